@@ -1,0 +1,83 @@
+# Helpers shared by every folder of src/.
+#
+# vtx_area(NAME SOURCES ... [DEPS area...] [LIBS lib...])
+#   One area of the program: an object library vtx_NAME whose objects all end up in
+#   libvtxapp (object libraries keep every static registration). DEPS names the
+#   areas whose headers and libraries it uses.
+#
+# vtx_test(NAME SOURCES ... AREAS area... [LIBS lib...])
+#   A GoogleTest executable linked from the objects of the areas it names (list
+#   every area it needs, dependencies included), so that an area's tests build
+#   without the areas after it.
+#
+# vtx_bench(NAME SOURCES ... AREAS area...)
+#   A Google Benchmark executable, linked the same way.
+
+define_property(GLOBAL PROPERTY VTX_AREAS BRIEF_DOCS "areas" FULL_DOCS "object libraries of libvtxapp")
+
+function(vtx_area name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;LIBS" ${ARGN})
+  add_library(vtx_${name} OBJECT ${A_SOURCES})
+  target_include_directories(vtx_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  foreach(d ${A_DEPS})
+    # Usage requirements only; objects are gathered by the final link.
+    target_include_directories(vtx_${name} PUBLIC $<TARGET_PROPERTY:vtx_${d},INTERFACE_INCLUDE_DIRECTORIES>)
+    target_link_libraries(vtx_${name} PUBLIC $<TARGET_PROPERTY:vtx_${d},INTERFACE_LINK_LIBRARIES>)
+    target_compile_definitions(vtx_${name} PUBLIC $<TARGET_PROPERTY:vtx_${d},INTERFACE_COMPILE_DEFINITIONS>)
+  endforeach()
+  if(A_LIBS)
+    target_link_libraries(vtx_${name} PUBLIC ${A_LIBS})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY VTX_AREAS ${name})
+endfunction()
+
+function(_vtx_link_areas target)
+  foreach(a ${ARGN})
+    target_link_libraries(${target} PRIVATE vtx_${a})
+  endforeach()
+endfunction()
+
+function(vtx_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;AREAS;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  _vtx_link_areas(${name} ${A_AREAS})
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock ${A_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VTX_TEST_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}")
+endfunction()
+
+function(vtx_bench name)
+  cmake_parse_arguments(A "" "" "SOURCES;AREAS;LIBS" ${ARGN})
+  if(NOT VTX_BENCH)
+    return()
+  endif()
+  add_executable(${name} ${A_SOURCES})
+  _vtx_link_areas(${name} ${A_AREAS})
+  target_link_libraries(${name} PRIVATE benchmark::benchmark benchmark::benchmark_main ${A_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()
+
+# libvtxapp: every area's objects in one shared library; the program and the driver
+# link against it.
+function(vtx_finish)
+  get_property(areas GLOBAL PROPERTY VTX_AREAS)
+  add_library(vtxapp_lib SHARED ${PROJECT_SOURCE_DIR}/src/vtxapp_lib.cpp)
+  set_target_properties(vtxapp_lib PROPERTIES OUTPUT_NAME vtxapp)
+  _vtx_link_areas(vtxapp_lib ${areas})
+  target_link_libraries(vtxapp_lib PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
+  foreach(a ${areas})
+    target_link_libraries(vtxapp_lib PUBLIC $<TARGET_PROPERTY:vtx_${a},INTERFACE_LINK_LIBRARIES>)
+    target_include_directories(vtxapp_lib PUBLIC $<TARGET_PROPERTY:vtx_${a},INTERFACE_INCLUDE_DIRECTORIES>)
+  endforeach()
+
+  add_executable(vtxapp ${PROJECT_SOURCE_DIR}/src/SOURCE/main.cpp)
+  target_link_libraries(vtxapp PRIVATE vtxapp_lib)
+
+  # The controller driver: its own module, named so that the program finds it
+  # beside itself.
+  add_library(zarek MODULE ${VTX_DRIVER_SOURCES})
+  target_link_libraries(zarek PRIVATE vtxapp_lib)
+  set_target_properties(zarek PROPERTIES PREFIX "" OUTPUT_NAME interfac)
+  add_dependencies(vtxapp zarek)
+endfunction()
