@@ -5,6 +5,9 @@
 #   libvtxapp (object libraries keep every static registration). DEPS names the
 #   areas whose headers and libraries it uses.
 #
+# A large area (geometry, core) is one object library whose sub-folders add their
+# sources with target_sources(vtx_AREA PRIVATE ...).
+#
 # vtx_test(NAME SOURCES ... AREAS area... [LIBS lib...])
 #   A GoogleTest executable linked from the objects of the areas it names (list
 #   every area it needs, dependencies included), so that an area's tests build
@@ -17,6 +20,10 @@ define_property(GLOBAL PROPERTY VTX_AREAS BRIEF_DOCS "areas" FULL_DOCS "object l
 
 function(vtx_area name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS;LIBS" ${ARGN})
+  if(NOT A_SOURCES)
+    # Sources come later from sub-folders; an empty unit keeps CMake content meanwhile.
+    set(A_SOURCES ${PROJECT_SOURCE_DIR}/src/empty.cpp)
+  endif()
   add_library(vtx_${name} OBJECT ${A_SOURCES})
   target_include_directories(vtx_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   foreach(d ${A_DEPS})
@@ -31,9 +38,15 @@ function(vtx_area name)
   set_property(GLOBAL APPEND PROPERTY VTX_AREAS ${name})
 endfunction()
 
+# An area named "app" stands for the whole of libvtxapp (the shared library), for
+# tests that need most of the program.
 function(_vtx_link_areas target)
   foreach(a ${ARGN})
-    target_link_libraries(${target} PRIVATE vtx_${a})
+    if(a STREQUAL "app")
+      target_link_libraries(${target} PRIVATE vtxapp_lib)
+    else()
+      target_link_libraries(${target} PRIVATE vtx_${a})
+    endif()
   endforeach()
 endfunction()
 
