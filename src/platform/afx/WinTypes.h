@@ -143,3 +143,20 @@ struct FILETIME {
 };
 
 #define MAX_PATH 260
+
+// 64-bit integers with 32-bit halves, as the storage and file interfaces pass sizes and
+// positions.
+union LARGE_INTEGER {
+  struct {
+    DWORD LowPart;
+    LONG HighPart;
+  };
+  LONGLONG QuadPart;
+};
+union ULARGE_INTEGER {
+  struct {
+    DWORD LowPart;
+    DWORD HighPart;
+  };
+  ULONGLONG QuadPart;
+};
