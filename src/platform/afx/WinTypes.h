@@ -59,6 +59,19 @@ typedef LONG* LPLONG;
 typedef BOOL* LPBOOL;
 typedef DWORD COLORREF;
 
+// Opaque handles: distinct pointer types, as with the Windows STRICT handles.
+typedef struct HKEY__* HKEY;
+typedef HKEY* PHKEY;
+typedef struct HINSTANCE__* HINSTANCE;
+typedef HINSTANCE HMODULE;
+
+struct SECURITY_ATTRIBUTES {
+  DWORD nLength;
+  LPVOID lpSecurityDescriptor;
+  BOOL bInheritHandle;
+};
+typedef SECURITY_ATTRIBUTES* LPSECURITY_ATTRIBUTES;
+
 #ifndef _T
 #define _T(x) L##x
 #endif
