@@ -6,6 +6,7 @@
 #include <cwchar>
 
 #include "core/helpers/VectorHelpers.h"
+#include "geometry/numeric/svd.h"
 
 namespace {
 
@@ -262,6 +263,12 @@ void CTransform::Orthonormalize(int keep_x) {
     y = z.UnitCross(x);
     SetVector(y, 2);
   }
+}
+
+void CTransform::OrthonormalizeBySVD() {
+  double* rows[3] = {m_matrix[0], m_matrix[1], m_matrix[2]};
+  // A decomposition that does not converge leaves R as it was.
+  orthonormalize3(rows);
 }
 
 CPoint3 CTransform::GetRotationAngles() const {

@@ -236,6 +236,21 @@ TEST(Transform, Orthonormalize) {
   EXPECT_NEAR(zz * z, z.Length(), 1e-12);
 }
 
+TEST(Transform, OrthonormalizeBySVDFindsNearestRotation) {
+  const CTransform exact = Skew();
+  CTransform t = exact;
+  // A symmetric disturbance: the nearest orthogonal matrix is the original one.
+  const double e[3][3] = {{1e-4, 2e-5, -3e-5}, {2e-5, -5e-5, 1e-5}, {-3e-5, 1e-5, 4e-5}};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      for (int k = 0; k < 3; ++k) t.m_matrix[i][j] += e[i][k] * exact.m_matrix[k][j];
+  EXPECT_FALSE(t == exact);
+  t.OrthonormalizeBySVD();
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) EXPECT_NEAR(t.m_matrix[i][j], exact.m_matrix[i][j], 1e-8);
+  ExpectNear(t.m_origin, exact.m_origin, 0);
+}
+
 TEST(Transform, IntersectCoordinatePlane) {
   const CTransform t = QuarterTurn();
   CPoint3 q;
