@@ -64,6 +64,7 @@ typedef struct HKEY__* HKEY;
 typedef HKEY* PHKEY;
 typedef struct HINSTANCE__* HINSTANCE;
 typedef HINSTANCE HMODULE;
+typedef struct HWND__* HWND;
 
 struct SECURITY_ATTRIBUTES {
   DWORD nLength;
