@@ -1,0 +1,9 @@
+# Collections, files and archives of the framework stand-in.
+set(AFX_FILE_SOURCES
+  ${CMAKE_CURRENT_SOURCE_DIR}/CFile.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/CMemFile.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/CStdioFile.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/CArchive.cpp
+)
+set(AFX_FILE_TESTS
+)
