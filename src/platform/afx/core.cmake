@@ -15,4 +15,11 @@ set(AFX_CORE_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/Guid.cpp
 )
 set(AFX_CORE_TESTS
+  ${CMAKE_CURRENT_SOURCE_DIR}/tests/cstring_format_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tests/cstring_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tests/text_convert_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tests/runtime_class_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tests/exception_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tests/guid_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tests/ctime_test.cpp
 )
