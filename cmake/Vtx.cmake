@@ -29,7 +29,12 @@ function(vtx_area name)
   foreach(d ${A_DEPS})
     # Usage requirements only; objects are gathered by the final link.
     target_include_directories(vtx_${name} PUBLIC $<TARGET_PROPERTY:vtx_${d},INTERFACE_INCLUDE_DIRECTORIES>)
-    target_link_libraries(vtx_${name} PUBLIC $<TARGET_PROPERTY:vtx_${d},INTERFACE_LINK_LIBRARIES>)
+    # Read now (DEPS are declared first): a generator expression here would reach
+    # libvtxapp's link line unevaluated.
+    get_target_property(dep_libs vtx_${d} INTERFACE_LINK_LIBRARIES)
+    if(dep_libs)
+      target_link_libraries(vtx_${name} PUBLIC ${dep_libs})
+    endif()
     target_compile_definitions(vtx_${name} PUBLIC $<TARGET_PROPERTY:vtx_${d},INTERFACE_COMPILE_DEFINITIONS>)
   endforeach()
   if(A_LIBS)
