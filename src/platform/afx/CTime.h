@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <ctime>
 
+class CArchive;
+
 class CTime {
  public:
   CTime() = default;
@@ -52,3 +54,7 @@ class CTime {
 
   std::int64_t m_time = 0;
 };
+
+// The archive form: the seconds since 1970 as a signed 64-bit value.
+CArchive& operator<<(CArchive& ar, CTime time);
+CArchive& operator>>(CArchive& ar, CTime& rtime);

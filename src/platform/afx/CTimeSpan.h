@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class CArchive;
+
 class CTimeSpan {
  public:
   CTimeSpan() = default;
@@ -35,3 +37,7 @@ class CTimeSpan {
  private:
   std::int64_t m_span = 0;
 };
+
+// The archive form: the seconds as a signed 64-bit value.
+CArchive& operator<<(CArchive& ar, CTimeSpan span);
+CArchive& operator>>(CArchive& ar, CTimeSpan& rspan);

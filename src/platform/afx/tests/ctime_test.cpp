@@ -1,3 +1,5 @@
+#include "platform/afx/CArchive.h"
+#include "platform/afx/CMemFile.h"
 #include "platform/afx/CTime.h"
 #include "platform/afx/SystemTime.h"
 
@@ -90,6 +92,29 @@ TEST_F(CTimeTest, ArithmeticWithSpans) {
   EXPECT_EQ(span.GetMinutes(), 4);
   EXPECT_EQ(span.GetSeconds(), 5);
   EXPECT_EQ(span.Format(L"%D days %H:%M:%S %%"), L"2 days 03:04:05 %");
+}
+
+TEST(TimeArchive, SecondsAsSigned64BitLittleEndian) {
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store);
+    ar << CTime(std::time_t(1709211909)) << CTimeSpan(-2);
+    ar.Close();
+  }
+  ASSERT_EQ(file.GetLength(), 16u);
+  file.SeekToBegin();
+  BYTE bytes[16];
+  ASSERT_EQ(file.Read(bytes, 16), 16u);
+  const BYTE want[16] = {0x05, 0x81, 0xE0, 0x65, 0, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(bytes[i], want[i]) << "byte " << i;
+
+  file.SeekToBegin();
+  CArchive ar(&file, CArchive::load);
+  CTime t;
+  CTimeSpan s;
+  ar >> t >> s;
+  EXPECT_EQ(t.GetTime(), 1709211909);
+  EXPECT_EQ(s.GetTotalSeconds(), -2);
 }
 
 TEST(SystemClock, TicksAdvanceAndWallClockAgrees) {
