@@ -35,10 +35,11 @@ BOOL CException::GetErrorMessage(LPWSTR lpszError, UINT nMaxError, UINT* pnHelpC
   return text.IsEmpty() ? FALSE : TRUE;
 }
 
-CString CException::GetErrorMessage() const { return MessageText(); }
-
 int CException::ReportError(UINT nType, UINT nMessageID) const {
-  CString text = MessageText();
+  CString text;
+  constexpr UINT kMax = 1024;
+  GetErrorMessage(text.GetBuffer(kMax), kMax);
+  text.ReleaseBuffer();
   if (text.IsEmpty() && nMessageID != 0) text.LoadString(nMessageID);
   if (text.IsEmpty()) text = L"An unexpected error has occurred.";
   AfxErrorReporter reporter;

@@ -21,16 +21,16 @@ class CException : public CObject {
 
   // Copies the message, cut to nMaxError - 1 characters and terminated, into
   // lpszError; FALSE (and an empty buffer) when the exception has no message.
+  // The base takes the text from MessageText.
   virtual BOOL GetErrorMessage(LPWSTR lpszError, UINT nMaxError, UINT* pnHelpContext = nullptr) const;
-  // The message as a string; empty when there is none.
-  CString GetErrorMessage() const;
 
-  // Shows the message (or the text of string nMessageID when it has none) to the user
-  // through the installed reporter and returns the reporter's answer.
+  // Shows the message of GetErrorMessage (or the text of string nMessageID when it has
+  // none) to the user through the installed reporter and returns the reporter's answer.
   virtual int ReportError(UINT nType = 0, UINT nMessageID = 0) const;
 
  protected:
-  // The message text of this exception; empty when there is none.
+  // The message text of this exception; empty when there is none. Subclasses give their
+  // text by overriding this (or GetErrorMessage itself).
   virtual CString MessageText() const { return CString(); }
 
  private:

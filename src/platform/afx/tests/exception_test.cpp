@@ -11,6 +11,12 @@
 
 namespace {
 
+CString MessageOf(const CException& e) {
+  wchar_t text[512];
+  e.GetErrorMessage(text, 512);
+  return text;
+}
+
 TEST(Exceptions, ThrownAsPointersWithTheirClass) {
   struct Case {
     std::function<void()> raise;
@@ -43,7 +49,7 @@ TEST(Exceptions, FileAndArchiveCarryCauseAndName) {
     EXPECT_EQ(e->m_cause, CFileException::fileNotFound);
     EXPECT_EQ(e->m_lOsError, ENOENT);
     EXPECT_EQ(e->m_strFileName, L"/tmp/x.prg");
-    EXPECT_EQ(e->GetErrorMessage(), L"/tmp/x.prg was not found.");
+    EXPECT_EQ(MessageOf(*e), L"/tmp/x.prg was not found.");
     e->Delete();
   }
   try {
@@ -51,12 +57,12 @@ TEST(Exceptions, FileAndArchiveCarryCauseAndName) {
   } catch (CArchiveException* e) {
     EXPECT_EQ(e->m_cause, CArchiveException::endOfFile);
     EXPECT_TRUE(e->m_strFileName.IsEmpty());
-    EXPECT_EQ(e->GetErrorMessage(), L"An unexpected end of an unnamed file was found while reading.");
+    EXPECT_EQ(MessageOf(*e), L"An unexpected end of an unnamed file was found while reading.");
     e->Delete();
   }
   // A cause outside the list gets the generic text rather than reading past it.
   CFileException odd(99, -1, L"f");
-  EXPECT_EQ(odd.GetErrorMessage(), L"An unspecified error occurred while accessing f.");
+  EXPECT_EQ(MessageOf(odd), L"An unspecified error occurred while accessing f.");
 }
 
 TEST(Exceptions, MessageIntoBufferIsCutAndTerminated) {
