@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 class CString;
 
@@ -29,6 +30,10 @@ inline decltype(auto) FormatArg(T&& v) {
   else
     return static_cast<T&&>(v);
 }
+// What may pass through C varargs: scalars, pointers, arrays of them, and CString.
+template <class... Args>
+inline constexpr bool kFormattable =
+    (std::is_trivially_copyable_v<std::remove_cvref_t<decltype(FormatArg(std::declval<Args>()))>> && ...);
 }  // namespace afx_detail
 
 class CString {
@@ -128,17 +133,21 @@ class CString {
   // text, %c a wide character, %ld/%lu 32 bits, %I64d/%lld 64 bits, %Lf a double.
   template <class... Args>
   void Format(LPCWSTR pszFormat, Args&&... args) {
+    static_assert(afx_detail::kFormattable<Args...>, "pass text to Format as a pointer or a CString");
     FormatRaw(pszFormat, afx_detail::FormatArg(static_cast<Args&&>(args))...);
   }
   // Same, with the format text loaded from the string table.
   template <class... Args>
   void Format(UINT nFormatID, Args&&... args) {
+    static_assert(afx_detail::kFormattable<Args...>, "pass text to Format as a pointer or a CString");
     CString fmt;
     fmt.LoadString(nFormatID);
     FormatRaw(fmt.GetString(), afx_detail::FormatArg(static_cast<Args&&>(args))...);
   }
   template <class... Args>
   void AppendFormat(LPCWSTR pszFormat, Args&&... args) {
+    static_assert(afx_detail::kFormattable<Args...>, "pass text to Format as a pointer or a CString");
+    static_assert(afx_detail::kFormattable<Args...>, "pass text to Format as a pointer or a CString");
     AppendFormatRaw(pszFormat, afx_detail::FormatArg(static_cast<Args&&>(args))...);
   }
   void FormatV(LPCWSTR pszFormat, va_list args);
