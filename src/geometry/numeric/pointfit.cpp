@@ -116,7 +116,8 @@ double project_to_plane3(const double* point, const double* normal, const double
 }
 
 double point_line_distance(int dim, const double* line, const double* q, double* out, int flag) {
-  double v[3];
+  if (dim > 3) dim = 3;
+  double v[3] = {0, 0, 0};
   for (int i = 0; i < dim; ++i) v[i] = q[i] - line[i];
   const double f = vec_dot(dim, v, line + dim);
   const double h = vec_norm(dim, v);
