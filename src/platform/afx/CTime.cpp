@@ -22,16 +22,16 @@ CTime::CTime(const SYSTEMTIME& st, int nDST)
 
 CTime CTime::GetCurrentTime() { return CTime(std::time(nullptr)); }
 
-BOOL CTime::GetLocalTm(struct tm* ptm) const {
-  if (ptm == nullptr) return FALSE;
+struct tm* CTime::GetLocalTm(struct tm* ptm) const {
+  if (ptm == nullptr) return nullptr;
   const std::time_t t = GetTime();
-  return localtime_r(&t, ptm) ? TRUE : FALSE;
+  return localtime_r(&t, ptm);
 }
 
-BOOL CTime::GetGmtTm(struct tm* ptm) const {
-  if (ptm == nullptr) return FALSE;
+struct tm* CTime::GetGmtTm(struct tm* ptm) const {
+  if (ptm == nullptr) return nullptr;
   const std::time_t t = GetTime();
-  return gmtime_r(&t, ptm) ? TRUE : FALSE;
+  return gmtime_r(&t, ptm);
 }
 
 int CTime::LocalField(int tm::*field) const {

@@ -18,7 +18,7 @@ class CTime {
   // Local time from its parts; nDST < 0 lets the C library decide daylight saving.
   // Parts out of range normalise as mktime does (month 13 is January of the next year).
   CTime(int nYear, int nMonth, int nDay, int nHour, int nMin, int nSec, int nDST = -1);
-  explicit CTime(const SYSTEMTIME& st, int nDST = -1);
+  CTime(const SYSTEMTIME& st, int nDST = -1);
 
   static CTime GetCurrentTime();
 
@@ -31,9 +31,10 @@ class CTime {
   int GetSecond() const;
   int GetDayOfWeek() const;   // 1 = Sunday .. 7 = Saturday
 
-  // Broken-down local or UTC time; FALSE when the time cannot be represented.
-  BOOL GetLocalTm(struct tm* ptm) const;
-  BOOL GetGmtTm(struct tm* ptm) const;
+  // Broken-down local or UTC time into *ptm; returns ptm, or null when the time cannot
+  // be represented.
+  struct tm* GetLocalTm(struct tm* ptm) const;
+  struct tm* GetGmtTm(struct tm* ptm) const;
   BOOL GetAsSystemTime(SYSTEMTIME& st) const;
 
   // strftime codes (%Y, %m, %d, %H, %M, %S, %A, %B, %c, %x, ...) on local time,

@@ -126,7 +126,7 @@ TEST(SystemClock, TicksAdvanceAndWallClockAgrees) {
   GetSystemTime(&utc);
   const CTime now = CTime::GetCurrentTime();
   struct tm t = {};
-  ASSERT_TRUE(now.GetGmtTm(&t));
+  ASSERT_NE(now.GetGmtTm(&t), nullptr);
   EXPECT_EQ(utc.wYear, t.tm_year + 1900);
   EXPECT_LT(utc.wMilliseconds, 1000);
 }
