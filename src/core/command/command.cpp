@@ -2,6 +2,7 @@
 
 #include "core/command/CommandFlags.h"
 #include "core/command/CommandResource.h"
+#include "core/command/CommandServices.h"
 #include "core/helpers/search_UID.h"
 #include "core/program/part_program.h"
 
@@ -61,6 +62,8 @@ CVTXcommand::~CVTXcommand() {
 
 void CVTXcommand::DetachFromOwner() {
   CVTXpart_program* p = m_owner;
+  if (auto fn = CommandServices().OnCommandDeleted) fn(p, this);
+  if (auto fn = CommandServices().RemoveCommandFieldExpressions) fn(p, this);
   if (p->DialogCommand == this) p->DialogCommand = nullptr;
   if (p->RecalcCommand == this) p->RecalcCommand = nullptr;
   if (p->PendingCommand == this) p->PendingCommand = nullptr;

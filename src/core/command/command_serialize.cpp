@@ -14,8 +14,8 @@ CString CBitVector::ToString() const {
   return CString(text);
 }
 
-#if __has_include("platform/afx/Archive.h")
-#include "platform/afx/Archive.h"
+#include "platform/afx/CArchive.h"
+#include "core/command/CommandServices.h"
 
 void CBitVector::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
@@ -34,6 +34,10 @@ void CBitVector::Serialize(CArchive& ar) {
 namespace {
 bool OldArmForm(int s) { return s < 824 || (s >= 900 && s <= 907); }
 bool InRange(int s, int lo1, int hi1, int lo2) { return (s >= lo1 && s <= hi1) || s >= lo2; }
+void SerializeFieldExpressions(CVTXpart_program* owner, CArchive& ar, CVTXcommand* c) {
+  if (auto fn = CommandServices().SerializeFieldExpressions) fn(owner, ar, c);
+  else SerializeFieldExpressionsDefault(owner, ar, c);
+}
 }  // namespace
 
 void CVTXcommand::Serialize(CArchive& ar) {
@@ -61,6 +65,7 @@ void CVTXcommand::Serialize(CArchive& ar) {
       }
     }
     ar << static_cast<LONG>(m_sequence) << static_cast<DWORD>(m_markWord);
+    SerializeFieldExpressions(m_owner, ar, this);
     const ULONGLONG uid = get_UID();
     ar << static_cast<DWORD>(uid >> 32) << static_cast<DWORD>(uid & 0xFFFFFFFFu);
     if (InRange(s, 866, 899, 965)) ar << static_cast<DWORD>(m_supportedProbeTypes);
@@ -111,6 +116,7 @@ void CVTXcommand::Serialize(CArchive& ar) {
     ar >> mark;
     m_markWord = mark;
   }
+  if (s >= 104) SerializeFieldExpressions(m_owner, ar, this);
   if (s < 300) {
     if (m_owner) AssignUID(++m_owner->HighestUID);
   } else {
@@ -120,6 +126,8 @@ void CVTXcommand::Serialize(CArchive& ar) {
     if (uid != 0) {
       m_duplicateUID = uid;
       AssignUID(uid);
+      if (m_uid != uid && m_owner)
+        if (auto fn = CommandServices().ReplaceUID) fn(m_owner, uid, m_uid);
     }
   }
   DWORD probes = 0xFFFF;
@@ -159,7 +167,3 @@ void CVTXcommand::Serialize(CArchive& ar) {
     m_cadSourceSeq = seqNo;
   }
 }
-#else
-void CBitVector::Serialize(CArchive&) {}
-void CVTXcommand::Serialize(CArchive& ar) { CObject::Serialize(ar); }
-#endif
