@@ -9,4 +9,6 @@ set(AFX_FILE_SOURCES
 set(AFX_FILE_TESTS
   ${CMAKE_CURRENT_SOURCE_DIR}/tests/archive_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/tests/collections_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tests/cfile_file_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tests/stdio_file_test.cpp
 )
