@@ -10,7 +10,13 @@
 
 #include <cmath>
 
-class CPoint3 {
+#include "platform/afx/CObject.h"
+
+class CArchive;
+
+// Derives from CObject so that it can sit in the framework's containers and archives;
+// it has no run-time class of its own.
+class CPoint3 : public CObject {
  public:
   double x;
   double y;
@@ -22,8 +28,12 @@ class CPoint3 {
   explicit CPoint3(const double* v) { *this = v; }
   // The pointer must not be null.
   explicit CPoint3(const float* v) : x(v[0]), y(v[1]), z(v[2]) {}
-  CPoint3(const CPoint3& o) : x(o.x), y(o.y), z(o.z) {}
-  virtual ~CPoint3() = default;
+  CPoint3(const CPoint3& o) : CObject(), x(o.x), y(o.y), z(o.z) {}
+  ~CPoint3() override = default;
+
+  // x, y, z as three little-endian doubles, 24 bytes, no header. A load that fails
+  // part-way throws and leaves the point as it was.
+  void Serialize(CArchive& ar) override;
 
   CPoint3& operator=(const CPoint3& o) {
     x = o.x;
@@ -156,3 +166,6 @@ class CPoint3 {
   // Dot product.
   friend double operator*(const CPoint3& a, const CPoint3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 };
+
+CArchive& operator<<(CArchive& ar, const CPoint3& p);
+CArchive& operator>>(CArchive& ar, CPoint3& p);

@@ -7,6 +7,7 @@
 
 #include "core/helpers/VectorHelpers.h"
 #include "geometry/numeric/svd.h"
+#include "platform/afx/CArchive.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void CTransform::GetRecord(double* twelve) const {
   for (int i = 0; i < 9; ++i) twelve[3 + i] = m_matrix[i / 3][i % 3];
 }
 
-CTransform::CTransform(const CTransform& other) { *this = other; }
+CTransform::CTransform(const CTransform& other) : CObject() { *this = other; }
 
 CTransform::CTransform(CPoint3 direction, CPoint3 origin, int workplane) {
   SetIdentity();
@@ -351,4 +352,15 @@ int CTransform::FromText(const wchar_t* text) {
                &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11]);
   SetRecord(v);
   return static_cast<int>(found - text);
+}
+
+void CTransform::Serialize(CArchive& ar) {
+  double v[12];
+  if (ar.IsStoring()) {
+    GetRecord(v);
+    for (double d : v) ar << d;
+    return;
+  }
+  for (double& d : v) ar >> d;
+  SetRecord(v);
 }

@@ -14,9 +14,12 @@
 #include <string>
 
 #include "geometry/core/Point3.h"
+#include "platform/afx/CObject.h"
 #include "platform/afx/WinTypes.h"
 
-class CTransform {
+class CArchive;
+
+class CTransform : public CObject {
  public:
   double m_origin[3];
   double m_matrix[3][3];
@@ -26,7 +29,7 @@ class CTransform {
   CTransform(const CTransform& other);
   // LevelToVector on a fresh record; the direction is normalised on a copy.
   CTransform(CPoint3 direction, CPoint3 origin, int workplane);
-  virtual ~CTransform() = default;
+  ~CTransform() override = default;
   CTransform& operator=(const CTransform& other);
 
   void SetIdentity();
@@ -86,6 +89,10 @@ class CTransform {
   // Where the line meets the frame's coordinate plane on which axis `axis` is 0;
   // FALSE when the line is within 0.01 degrees of parallel to it.
   BOOL IntersectCoordinatePlane(CPoint3 point, CPoint3 direction, int axis, CPoint3& out) const;
+
+  // The twelve doubles as one raw block of 96 bytes in record order. A load that
+  // fails part-way throws and leaves the transform as it was.
+  void Serialize(CArchive& ar) override;
 
   // "TRANSFORM," and the twelve values with "%lf", then a line feed.
   std::wstring ToText() const;
