@@ -196,10 +196,9 @@ void CArray<TYPE, ARG_TYPE>::Serialize(CArchive& ar) {
     ar.WriteCount(m_nSize);
   } else {
     DWORD_PTR n = ar.ReadCount();
-    // Plain data cannot hold more elements than the archive has bytes left; this
-    // keeps a damaged count from claiming all memory before the read fails.
-    if constexpr (std::is_trivially_copyable_v<TYPE>) ar.EnsureAvailable(n, sizeof(TYPE));
-    else ar.EnsureAvailable(n, 1);
+    // Every stored element takes at least a byte: a damaged count fails here instead
+    // of claiming memory for elements the archive cannot hold.
+    ar.EnsureAvailable(n, 1);
     SetSize((INT_PTR)n, -1);
   }
   SerializeElements<TYPE>(ar, m_pData, m_nSize);

@@ -117,7 +117,7 @@ TEST(CArray, StoredAsCountThenElements) {
   EXPECT_EQ(back[0], 0x01020304u);
 
   CArray<double, double> tooMany;
-  Bytes damaged = {0xFF, 0xFF, 0x00, 0x00, 0x00, 0x10, 0x01};  // 0x10000000 doubles in 1 byte
+  Bytes damaged = {0xFF, 0xFF, 0x00, 0x00, 0x00, 0x10, 0x01};  // 0x10000000 doubles, 1 byte of data
   EXPECT_EQ(ArchiveCause([&] { LoadBytes(damaged, [&](CArchive& ar) { tooMany.Serialize(ar); }); }),
             CArchiveException::endOfFile);
 }
