@@ -68,14 +68,17 @@ CWnd* AfxGetMainWnd() {
   return thread != nullptr ? thread->GetMainWnd() : nullptr;
 }
 
+namespace {
+// The message last taken by AfxPumpMessage while there is no thread object.
+MSG g_msgCur{};
+}  // namespace
+
 BOOL AfxPumpMessage() {
   if (CWinThread* thread = AfxGetThread()) return thread->PumpMessage();
-  static MSG msg;
-  return CMessageQueue::Instance().PumpOne(&msg);
+  return CMessageQueue::Instance().PumpOne(&g_msgCur);
 }
 
 MSG* AfxGetCurrentMessage() {
-  static MSG none{};
   CWinThread* thread = AfxGetThread();
-  return thread != nullptr ? &thread->m_msgCur : &none;
+  return thread != nullptr ? &thread->m_msgCur : &g_msgCur;
 }
