@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/afx/CFile.h"
 #include "platform/ole/CompoundFile.h"
 
 namespace {
@@ -95,7 +96,8 @@ HRESULT readWhole(const std::string& path, std::vector<BYTE>* out) {
 
 bool toFileName(const std::wstring& wide, std::string* out) {
   try {
-    std::filesystem::path p(wide);
+    // Named as the framework's files are: backslashes separate folders.
+    const std::filesystem::path p(CFile::SystemPath(wide.c_str()));
     *out = std::filesystem::absolute(p).lexically_normal().string();
     return true;
   } catch (const std::exception&) {

@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <filesystem>
 
+#include "platform/afx/CFile.h"
 #include "platform/ole/CfbDocument.h"
 #include "platform/ole/CfbStorage.h"
 #include "platform/ole/Storage.h"
@@ -62,12 +62,7 @@ HRESULT StgOpenStorage(const OLECHAR* pwcsName, IStorage* pstgPriority, DWORD gr
 
 HRESULT StgIsStorageFile(const OLECHAR* pwcsName) {
   if (pwcsName == nullptr) return STG_E_INVALIDNAME;
-  std::string path;
-  try {
-    path = std::filesystem::path(pwcsName).string();
-  } catch (const std::exception&) {
-    return STG_E_INVALIDNAME;
-  }
+  const std::string path = CFile::SystemPath(pwcsName);
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return STG_E_FILENOTFOUND;
   static const BYTE kSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
