@@ -178,7 +178,9 @@ HRESULT CCfbDocument::Create(const std::wstring& path, DWORD mode, std::shared_p
 
 HRESULT CCfbDocument::Write(const std::vector<BYTE>& bytes) {
   const std::filesystem::path target(m_path);
-  std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string hidden(".");
+  hidden.append(target.filename().string()).append(".XXXXXX");
+  std::string pattern = (target.parent_path() / hidden).string();
   const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) return fromErrno(errno);
   // The new file keeps the old one's permissions, or gets the usual ones.
