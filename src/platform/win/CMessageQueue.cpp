@@ -157,6 +157,11 @@ void CMessageQueue::Impl::OnWake() {
 void CMessageQueue::Impl::OnQtTimer(int qtTimerId) {
   auto it = std::find_if(timers.begin(), timers.end(), [&](const WindowTimer& t) { return t.qtTimerId == qtTimerId; });
   if (it == timers.end()) return;
+  if (!CHandleMap::IsLive(it->hWnd)) {   // its window went away off the GUI thread
+    if (bridge != nullptr) bridge->killTimer(qtTimerId);
+    timers.erase(it);
+    return;
+  }
   // A tick that Peek queued early moved the due time on; Qt's own tick for the same
   // period must not queue a second one right after it.
   Clock::time_point now = Clock::now();

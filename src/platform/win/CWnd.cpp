@@ -24,7 +24,13 @@ LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
 }
 
 CWnd::~CWnd() {
-  if (m_hWnd != nullptr) DestroyWindow();
+  if (m_hWnd != nullptr && !DestroyWindow()) {
+    // Off the GUI thread nothing can be sent any more; the handle must still die
+    // with the object, so that nothing reaches freed memory through it.
+    CHandleMap::Remove(m_hWnd);
+    CMessageQueue::Instance().ForgetWindow(m_hWnd);
+    m_hWnd = nullptr;
+  }
 }
 
 CWnd* CWnd::FromHandle(HWND hWnd) { return CHandleMap::Lookup(hWnd); }
