@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <atomic>
@@ -211,6 +212,17 @@ TEST_F(MessageQueueTest, QuitComesAfterTheQueuedMessages) {
   EXPECT_EQ(log.size(), 2u);
   MSG msg;
   EXPECT_FALSE(PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE));   // taken once
+}
+
+TEST_F(MessageQueueTest, QtsOwnLoopDeliversMessagesAndEndsOnQuit) {
+  b.m_onMessage = [&](UINT message, WPARAM, LPARAM) -> LRESULT {
+    if (message == WM_USER + 2) PostQuitMessage(5);
+    return 0;
+  };
+  ASSERT_TRUE(PostMessage(a.m_hWnd, WM_USER + 1, 1, 0));
+  ASSERT_TRUE(PostMessage(b.m_hWnd, WM_USER + 2, 2, 0));
+  EXPECT_EQ(QCoreApplication::exec(), 5);
+  EXPECT_EQ(log, (std::vector<Delivery>{{a.m_hWnd, WM_USER + 1, 1}, {b.m_hWnd, WM_USER + 2, 2}}));
 }
 
 TEST_F(MessageQueueTest, PumpWaitsForAPostFromAnotherThread) {
