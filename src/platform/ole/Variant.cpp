@@ -34,7 +34,6 @@ bool isBaseType(VARTYPE vt) {
     case VT_DISPATCH:
     case VT_UNKNOWN:
     case VT_VARIANT:
-    case VT_DECIMAL:
       return true;
     default:
       return false;
