@@ -20,7 +20,7 @@ BOOL CCmdUI::DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) {
   if (m_nID == 0 || pTarget == nullptr) return TRUE;   // separators and the like
   m_bEnableChanged = FALSE;
   BOOL handled = pTarget->OnCmdMsg(m_nID, CN_UPDATE_COMMAND_UI, this, nullptr);
-  if (!handled && bDisableIfNoHndler && !m_bEnableChanged) {
+  if (bDisableIfNoHndler && !m_bEnableChanged) {
     AFX_CMDHANDLERINFO info{nullptr};
     Enable(pTarget->OnCmdMsg(m_nID, CN_COMMAND, this, &info));
   }

@@ -23,9 +23,10 @@ class CCmdUI {
   // Asks the route to offer the update to the next target as well.
   void ContinueRouting() { m_bContinueRouting = TRUE; }
 
-  // Offers the update to pTarget (and the targets it routes to). When nobody handles
-  // it and bDisableIfNoHndler is set, the item is disabled unless some target has a
-  // handler for the command itself. TRUE when an update handler ran.
+  // Offers the update to pTarget (and the targets it routes to). When no update
+  // handler called Enable and bDisableIfNoHndler is set, the item is enabled exactly
+  // when some target has a handler for the command itself. TRUE when an update
+  // handler took the update.
   BOOL DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
 
   UINT m_nID = 0;

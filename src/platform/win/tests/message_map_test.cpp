@@ -58,6 +58,7 @@ class CDerivedWnd : public CBaseWnd {
   void OnOpen() { g_log.push_back("derived open"); }
   void OnUpdateOpen(CCmdUI* pCmdUI) { pCmdUI->SetCheck(2); }
   void OnUpdateRoute(CCmdUI* pCmdUI) { pCmdUI->ContinueRouting(); }
+  void OnUpdateCheckOnly(CCmdUI* pCmdUI) { pCmdUI->SetCheck(1); }
   void OnTimer(UINT_PTR nIDEvent) { g_log.push_back("derived timer " + std::to_string(nIDEvent)); }
   void OnClose() { g_log.push_back("derived close"); }   // keeps the window
   DECLARE_MESSAGE_MAP()
@@ -68,6 +69,7 @@ BEGIN_MESSAGE_MAP(CDerivedWnd, CBaseWnd)
   ON_COMMAND(100, &CDerivedWnd::OnOpen)
   ON_UPDATE_COMMAND_UI(100, &CDerivedWnd::OnUpdateOpen)
   ON_UPDATE_COMMAND_UI(300, &CDerivedWnd::OnUpdateRoute)
+  ON_UPDATE_COMMAND_UI(301, &CDerivedWnd::OnUpdateCheckOnly)
   ON_WM_TIMER()
   ON_WM_CLOSE()
 END_MESSAGE_MAP()
@@ -137,6 +139,7 @@ TEST_F(MessageMapTest, UpdatesCommandUserInterface) {
       {999, TRUE, FALSE, FALSE, 0, L""},          // no handler at all: disabled
       {999, FALSE, FALSE, TRUE, 0, L""},          // ... unless the caller keeps it
       {300, TRUE, FALSE, FALSE, 0, L""},          // handler continued the routing
+      {301, TRUE, TRUE, FALSE, 1, L""},           // update handler without Enable, no command
   };
   for (const auto& c : cases) {
     CCmdUI ui;
