@@ -4,6 +4,8 @@
 // start-up; the command model calls through these points and never includes them.
 // An empty point means the service is absent and the documented fallback is used.
 class CArchive;
+class CString;
+class CObject;
 class CVTXcommand;
 class CVTXpart_program;
 
@@ -20,6 +22,54 @@ struct CCommandServices {
   void (*ReplaceUID)(CVTXpart_program* program, unsigned long long oldUid, unsigned long long newUid) = nullptr;
   // The edit window forgets a command that is being deleted.
   void (*OnCommandDeleted)(CVTXpart_program* program, CVTXcommand* command) = nullptr;
+  // The program's display option bit 0x1000: polar values in the rotary-table convention.
+  int (*RiruPolarConvention)(CVTXpart_program* program) = nullptr;
+
+  // ---- the current modal settings of a program (the execute list's state) ----
+  // The alignment command in force; null means no alignment (values unconverted).
+  CVTXcommand* (*CurrentAlignment)(CVTXpart_program* program) = nullptr;
+  // The workplane in force, 0 to 5; 0 without the service.
+  int (*CurrentWorkplane)(CVTXpart_program* program) = nullptr;
+  // Non-zero with the active tip's radius in *radius when probe compensation is on
+  // and the program has an active tip.
+  int (*ProbeCompTipRadius)(CVTXpart_program* program, double* radius) = nullptr;
+  // The polar-vector compensation mode of the modal settings (0 without the service).
+  int (*PolarVectorCompMode)(CVTXpart_program* program) = nullptr;
+  // The program's automation creation mode (18 and 19 take the workplane's vector).
+  int (*AutomationCreationMode)(CVTXpart_program* program) = nullptr;
+  // Non-zero while an automation client drives the program.
+  int (*AutomationActive)() = nullptr;
+  // The graphics view forgets a graphics element (id labels of features).
+  void (*DeleteGraphicsElement)(CVTXpart_program* program, unsigned element) = nullptr;
+
+  // The settings store: a stored double or the default; writing a double.
+  double (*GetProfileDouble)(const wchar_t* section, const wchar_t* key, double def) = nullptr;
+  void (*WriteProfileDouble)(const wchar_t* section, const wchar_t* key, double value) = nullptr;
+  // The id text shown for a feature (loop indices in brackets); may update displayId.
+  CString (*CalculateId)(CVTXcommand* command, const CString& id, CString& displayId) = nullptr;
+  // The program's CAD model tag, put in the top 8 bits of a feature's CAD object ids.
+  unsigned (*CadModelTag)(CVTXpart_program* program) = nullptr;
+  // The colour value of an index of the colour combo box.
+  unsigned (*ColorOfComboIndex)(int index) = nullptr;
+  // The program's 16-bit change-confirmation word (masks 2, 0x10, 0x20). Without the
+  // service one process-wide word stands in.
+  unsigned short* (*ChangeConfirmationWord)(CVTXpart_program* program) = nullptr;
+
+  // The program's offset alignment for repeated parts (null when none).
+  CVTXcommand* (*OffsetAlignment)(CVTXpart_program* program) = nullptr;
+  // The program's default tolerance for its current unit.
+  double (*DefaultTolerance)(CVTXpart_program* program) = nullptr;
+  // Carries an edit of a measured feature's nominals over to its hits; `before` is
+  // the copy kept when the edit began.
+  void (*CarryNominalChangeToHits)(CVTXcommand* feature, CVTXcommand* before) = nullptr;
+
+  // Non-zero while the program copies commands to or from the clipboard.
+  int (*ClipboardActive)(CVTXpart_program* program) = nullptr;
+  // The number of point groups a vision data object describes.
+  int (*VisionGroupCount)(CObject* visionData) = nullptr;
+  // Gives a display-metafile command its three capture values and name.
+  void (*SetCaptureValues)(CVTXcommand* metafile, int a, int b, int c, const CString& name) = nullptr;
+
   // Shows a message (string number, formatted text); answers the button pressed.
   int (*MessageBox)(unsigned stringId, const wchar_t* text, unsigned style) = nullptr;
 };
