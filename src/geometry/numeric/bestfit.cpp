@@ -5,6 +5,8 @@
 #include <new>
 
 #include "geometry/numeric/bestfit_workspace.h"
+#include "geometry/numeric/minmaxfit.h"
+#include "geometry/numeric/vectorfit.h"
 
 namespace {
 
@@ -58,15 +60,40 @@ void applyWeightFloor(BestFitWorkspace& ws, const double* q, double sum) {
   }
 }
 
-// Chooses the solver; only the closed-form fits of method 0 are built here.
+// Chooses the solver by dimension, method and constraint.
 int bestfit_solve(BestFitWorkspace& ws) {
+  static const double kZeroCentre[6] = {0, 0, 0, 0, 0, 0};
+  const double* centre = ws.centreGiven ? ws.centre.p : kZeroCentre;
   if (ws.method == 1) {
-    std::fputs("The vector best-fit method is not available.\n", stdout);
-    return 0;
+    if (ws.is3D) {
+      switch (ws.constraint) {
+        case 2: return vector_fit_translation(3);
+        case 3: return vector_fit_levmq(2);   // R keeps its third row and column, t[2] stays 0
+        case 1: return vector_fit_rotation(3, centre);
+        default: return vector_fit_levmq(3);
+      }
+    }
+    switch (ws.constraint) {
+      case 2: return vector_fit_translation(2);
+      case 1: return vector_fit_rotation(2, centre);
+      default: return vector_fit_levmq(2);
+    }
   }
   if (ws.is3D || ws.method == 0) return fit_closed_form();
-  std::fputs("The min-max best-fit method is not available.\n", stdout);
-  return 0;
+  if (!minmax_fit_2d()) return 0;
+  double tx = 0, ty = 0, a = 0;
+  minmax_parameters(&tx, &ty, &a);
+  const double c = std::cos(a), s = std::sin(a);
+  ws.R[0][0] = c;
+  ws.R[0][1] = -s;
+  ws.R[1][0] = s;
+  ws.R[1][1] = c;
+  ws.t[0] = tx;
+  ws.t[1] = ty;
+  ws.minmaxAngle = a;
+  ws.minmaxX = tx;
+  ws.minmaxY = ty;
+  return 1;
 }
 
 }  // namespace
