@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/command/CommandTypeRegistry.h"
+#include "core/command/CommandTypeTable.h"
 #include "core/command/command.h"
 #include "core/helpers/search_UID.h"
 #include "core/program/part_program.h"
@@ -24,7 +25,9 @@ std::set<int>& Registered() {
 const bool kBaseRegistered = RegisterCommandClass<CVTXcommand>(0);
 }  // namespace
 
-bool IsCommandTypeRegistered(int type) { return Registered().count(type) != 0; }
+bool IsCommandTypeRegistered(int type) {
+  return CommandTypeTables().m_CommandTypeMap.count(type) != 0 || Registered().count(type) != 0;
+}
 void MarkCommandTypeRegistered(int type) { Registered().insert(type); }
 
 bool RegisterCommandType(int type, CommandCreator create, unsigned size) {

@@ -14,6 +14,9 @@
 
 double CVTXbasic_feature::s_drawPointsRadius = -1.0;
 
+// The bare feature base is a command type of its own.
+static const bool kFeatureBaseRegistered = RegisterCommandClass<CVTXbasic_feature>(20);
+
 namespace {
 double ProfileDouble(const wchar_t* section, const wchar_t* key, double def) {
   auto fn = CommandServices().GetProfileDouble;
