@@ -3,6 +3,7 @@
 #include "platform/registry/RegistryLocation.h"
 #include "platform/registry/RegistryRoot.h"
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -25,11 +26,28 @@ struct RegistryState {
   std::unique_ptr<CRegistryRoot> roots[kRootCount];
   std::map<ULONG_PTR, OpenKey> handles;
   ULONG_PTR next = 0x10000;
+
+  // Changes of keys left open are written when the program ends.
+  ~RegistryState() { SaveAll(); }
+  void SaveAll() {
+    for (auto& root : roots) {
+      if (!root || !root->Dirty()) continue;
+      const LONG rc = root->Save();
+      if (rc != ERROR_SUCCESS)
+        std::fprintf(stderr, "registry: %s could not be written (error %ld); its last changes are lost\n",
+                     root->File().c_str(), static_cast<long>(rc));
+    }
+  }
 };
 
 RegistryState& State() {
   static RegistryState state;
   return state;
+}
+
+LONG SaveIfDirty(RegistryState& s, RegistryRootId id) {
+  const auto& root = s.roots[static_cast<int>(id)];
+  return root && root->Dirty() ? root->Save() : ERROR_SUCCESS;
 }
 
 bool IsPredefined(HKEY h, RegistryRootId& id) {
@@ -113,10 +131,17 @@ HKEY NewHandle(RegistryState& s, const Target& t, const std::vector<std::wstring
   return reinterpret_cast<HKEY>(id);
 }
 
-// Saves the root after a change; on failure runs `undo` so that memory matches the file.
+// After a change: through an open key the root is saved when the key is closed
+// (so that a run of changes is written once); through a root handle, which is never
+// closed, at once, and a failed save undoes the change.
 template <class Undo>
-LONG Commit(CRegistryRoot& root, Undo undo) {
-  const LONG rc = root.Save();
+LONG Commit(const Target& t, HKEY h, Undo undo) {
+  RegistryRootId id;
+  if (!IsPredefined(h, id)) {
+    t.root->MarkDirty();
+    return ERROR_SUCCESS;
+  }
+  const LONG rc = t.root->Save();
   if (rc != ERROR_SUCCESS) undo();
   return rc;
 }
@@ -188,7 +213,7 @@ LSTATUS RegCreateKeyEx(HKEY hKey, LPCTSTR lpSubKey, DWORD Reserved, LPTSTR lpCla
       node = made;
     }
     const std::wstring first = parts[existing];
-    rc = Commit(*t.root, [&] { parent->subkeys.erase(first); });
+    rc = Commit(t, hKey, [&] { parent->subkeys.erase(first); });
     if (rc != ERROR_SUCCESS) return rc;
   }
   if (lpdwDisposition) *lpdwDisposition = creates ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
@@ -201,7 +226,23 @@ LSTATUS RegCloseKey(HKEY hKey) {
   if (IsPredefined(hKey, id)) return ERROR_SUCCESS;
   RegistryState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);
-  return s.handles.erase(reinterpret_cast<ULONG_PTR>(hKey)) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+  auto it = s.handles.find(reinterpret_cast<ULONG_PTR>(hKey));
+  if (it == s.handles.end()) return ERROR_INVALID_HANDLE;
+  const RegistryRootId root = it->second.root;
+  s.handles.erase(it);
+  return SaveIfDirty(s, root);
+}
+
+LSTATUS RegFlushKey(HKEY hKey) {
+  RegistryState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  RegistryRootId root;
+  if (!IsPredefined(hKey, root)) {
+    auto it = s.handles.find(reinterpret_cast<ULONG_PTR>(hKey));
+    if (it == s.handles.end()) return ERROR_INVALID_HANDLE;
+    root = it->second.root;
+  }
+  return SaveIfDirty(s, root);
 }
 
 LSTATUS RegQueryValueEx(HKEY hKey, LPCTSTR lpValueName, LPDWORD lpReserved, LPDWORD lpType, LPBYTE lpData,
@@ -237,10 +278,10 @@ LSTATUS RegSetValueEx(HKEY hKey, LPCTSTR lpValueName, DWORD Reserved, DWORD dwTy
   if (at >= 0) {
     value.name = values[at].name;  // the name keeps the case it was created with
     std::swap(values[at], value);
-    return Commit(*t.root, [&] { std::swap(values[at], value); });
+    return Commit(t, hKey, [&] { std::swap(values[at], value); });
   }
   values.push_back(std::move(value));
-  return Commit(*t.root, [&] { values.pop_back(); });
+  return Commit(t, hKey, [&] { values.pop_back(); });
 }
 
 LSTATUS RegDeleteValue(HKEY hKey, LPCTSTR lpValueName) {
@@ -255,7 +296,7 @@ LSTATUS RegDeleteValue(HKEY hKey, LPCTSTR lpValueName) {
   if (!t.root->CanWrite()) return ERROR_ACCESS_DENIED;
   CRegistryValue removed = std::move(values[at]);
   values.erase(values.begin() + at);
-  return Commit(*t.root, [&] { values.insert(values.begin() + at, std::move(removed)); });
+  return Commit(t, hKey, [&] { values.insert(values.begin() + at, std::move(removed)); });
 }
 
 namespace {
@@ -277,7 +318,7 @@ LSTATUS DeleteSubkey(HKEY hKey, LPCTSTR sub, bool leafOnly) {
     CRegistryKeyNode emptied;
     std::swap(emptied.subkeys, t.node->subkeys);
     std::swap(emptied.values, t.node->values);
-    return Commit(*t.root, [&] {
+    return Commit(t, hKey, [&] {
       std::swap(emptied.subkeys, t.node->subkeys);
       std::swap(emptied.values, t.node->values);
     });
@@ -288,7 +329,7 @@ LSTATUS DeleteSubkey(HKEY hKey, LPCTSTR sub, bool leafOnly) {
   if (leafOnly && !target->subkeys.empty()) return ERROR_ACCESS_DENIED;
   if (!t.root->CanWrite()) return ERROR_ACCESS_DENIED;
   auto removed = parent->subkeys.extract(parts.back());
-  return Commit(*t.root, [&] { parent->subkeys.insert(std::move(removed)); });
+  return Commit(t, hKey, [&] { parent->subkeys.insert(std::move(removed)); });
 }
 
 }  // namespace
@@ -338,6 +379,7 @@ LSTATUS RegEnumValue(HKEY hKey, DWORD dwIndex, LPTSTR lpValueName, LPDWORD lpcch
 void RegistryReset() {
   RegistryState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);
+  s.SaveAll();
   s.handles.clear();
   for (auto& root : s.roots) root.reset();
 }

@@ -12,8 +12,12 @@
 //
 // Write access to a key needs write access to its root's file: a user who may not
 // write /var/lib/vtxapp gets ERROR_ACCESS_DENIED when opening a machine key for writing.
-// Every change is written through at once (temporary file renamed into place); when
-// the file cannot be written the change is undone in memory and the call fails.
+// Changes made through an open key are written when that key is closed or flushed
+// (and at the latest when the program ends); changes through a root handle itself are
+// written at once. A write replaces the whole file: a temporary file renamed into
+// place, so the file is always either the old or the new one. A close or flush whose
+// write fails returns the error and keeps the changes in memory for the next write;
+// a call on a root handle whose write fails is undone and returns the error.
 // A root file that cannot be parsed is reported on stderr, renamed aside to
 // "<file>.damaged-<time>" and replaced by an empty root; the call that met it returns
 // ERROR_REGISTRY_CORRUPT.
@@ -91,7 +95,9 @@ LSTATUS RegCreateKeyEx(HKEY hKey, LPCTSTR lpSubKey, DWORD Reserved, LPTSTR lpCla
                        REGSAM samDesired, LPSECURITY_ATTRIBUTES lpSecurityAttributes, PHKEY phkResult,
                        LPDWORD lpdwDisposition);
 LSTATUS RegOpenKeyEx(HKEY hKey, LPCTSTR lpSubKey, DWORD ulOptions, REGSAM samDesired, PHKEY phkResult);
+// Closing a key writes its root's pending changes; the result is that write's.
 LSTATUS RegCloseKey(HKEY hKey);
+LSTATUS RegFlushKey(HKEY hKey);
 
 // With lpData null only the type and size are returned. A buffer too small gives
 // ERROR_MORE_DATA with *lpcbData set to the size needed.
@@ -114,6 +120,6 @@ LSTATUS RegEnumKeyEx(HKEY hKey, DWORD dwIndex, LPTSTR lpName, LPDWORD lpcchName,
 LSTATUS RegEnumValue(HKEY hKey, DWORD dwIndex, LPTSTR lpValueName, LPDWORD lpcchValueName,
                      LPDWORD lpReserved, LPDWORD lpType, LPBYTE lpData, LPDWORD lpcbData);
 
-// Forgets every loaded root and closes every open key, so that the next call reads
-// the files again (after VTX_REGISTRY_DIR changed, or to see another process's writes).
+// Writes pending changes, forgets every loaded root and closes every open key, so
+// that the next call reads the files again (after VTX_REGISTRY_DIR changed).
 void RegistryReset();

@@ -73,7 +73,7 @@ void CRegistryRoot::ResetTree() {
 
 LONG CRegistryRoot::Refresh() {
   const FileId id = Identify(m_file);
-  if (m_loaded && id == m_id) return ERROR_SUCCESS;
+  if (m_loaded && (m_dirty || id == m_id)) return ERROR_SUCCESS;
   if (m_damaged && id == m_id) return ERROR_REGISTRY_CORRUPT;
   return Load(id);
 }
@@ -155,7 +155,7 @@ LONG CRegistryRoot::Save() {
   const std::string temp = m_file + ".tmp-" + std::to_string(::getpid());
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, m_mode);
   if (fd < 0) return FromErrno(errno);
-  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+  bool ok = WriteAll(fd, text);
   int err = errno;
   if (::close(fd) != 0 && ok) {
     ok = false;
@@ -170,5 +170,6 @@ LONG CRegistryRoot::Save() {
     return FromErrno(err);
   }
   m_id = Identify(m_file);
+  m_dirty = false;
   return ERROR_SUCCESS;
 }

@@ -25,8 +25,13 @@ class CRegistryRoot {
   bool CanWrite() const;
 
   // Writes the whole tree to a temporary file and renames it over the root's file.
-  // On failure the old file is untouched and no temporary file is left.
+  // On failure the old file is untouched, no temporary file is left and the root stays
+  // dirty, so that a later save tries again.
   LONG Save();
+
+  // Changes wait in memory until the next save; a dirty root is not read again.
+  void MarkDirty() { m_dirty = true; }
+  bool Dirty() const { return m_dirty; }
 
   const std::string& File() const { return m_file; }
 
@@ -49,6 +54,7 @@ class CRegistryRoot {
   mode_t m_mode;   // permissions of a newly written file
   std::unique_ptr<CRegistryKeyNode> m_tree;
   bool m_loaded = false;
+  bool m_dirty = false;
   bool m_damaged = false;  // a damaged file could not be set aside: neither read nor overwrite it
   FileId m_id;
 };

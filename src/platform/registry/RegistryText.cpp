@@ -60,10 +60,16 @@ bool NextUtf8(const std::string& s, size_t& pos, uint32_t& c) {
   return true;
 }
 
+// Lower-case hexadecimal, exactly `digits` digits (at least 1: enough for the value).
 void AppendHex(std::string& out, unsigned long long v, int digits) {
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "%0*llx", digits, v);
-  out += buf;
+  static const char kDigits[] = "0123456789abcdef";
+  char buf[16];
+  int n = 0;
+  do {
+    buf[n++] = kDigits[v & 0xF];
+    v >>= 4;
+  } while ((v != 0 || n < digits) && n < 16);
+  while (n > 0) out += buf[--n];
 }
 
 // Quoted name or text.

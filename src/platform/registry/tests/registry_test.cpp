@@ -150,6 +150,7 @@ TEST_F(RegistryTest, AnotherProcessSeesTheValuesAndTheirChanges) {
     ok = ok && RegCreateKeyEx(HKEY_USERS, L".DEFAULT\\Software\\ORX\\Veltrix\\Option_CMM3", 0, nullptr, 0,
                               KEY_WRITE, nullptr, &u, nullptr) == 0;
     ok = ok && RegSetValueEx(u, L"Mirrored", 0, REG_SZ, text.data(), static_cast<DWORD>(text.size())) == 0;
+    ok = ok && RegCloseKey(k) == ERROR_SUCCESS && RegCloseKey(u) == ERROR_SUCCESS;
     ::_exit(ok ? 0 : 1);
   }
   int status = 0;
@@ -353,33 +354,42 @@ TEST_F(RegistryTest, ADamagedFileIsSetAsideAndReported) {
   }
 }
 
-TEST_F(RegistryTest, AFailedWriteLeavesTheFileAndTheKeysAsTheyWere) {
+TEST_F(RegistryTest, AFailedWriteLeavesTheFileWholeAndLosesNoChange) {
   HKEY h = Create(HKEY_CURRENT_USER, kSection);
   Set(h, L"Kept", REG_DWORD, Bytes({1, 0, 0, 0}));
+  ASSERT_EQ(RegFlushKey(h), ERROR_SUCCESS);
   const fs::path file = fs::path(m_dir) / "HKEY_CURRENT_USER.txt";
   const std::string before = ReadFile(file);
 
   // A folder in the way of the temporary file makes every write fail.
   const fs::path blocker = fs::path(m_dir) / ("HKEY_CURRENT_USER.txt.tmp-" + std::to_string(::getpid()));
   fs::create_directory(blocker);
-  const std::vector<BYTE> two = Bytes({2, 0, 0, 0});
-  EXPECT_NE(RegSetValueEx(h, L"Kept", 0, REG_DWORD, two.data(), 4), ERROR_SUCCESS);
-  EXPECT_NE(RegSetValueEx(h, L"New", 0, REG_DWORD, two.data(), 4), ERROR_SUCCESS);
-  EXPECT_NE(RegDeleteValue(h, L"Kept"), ERROR_SUCCESS);
-  HKEY sub = nullptr;
-  EXPECT_NE(RegCreateKeyEx(h, L"Sub\\Deeper", 0, nullptr, 0, KEY_READ, nullptr, &sub, nullptr), ERROR_SUCCESS);
+
+  // Through an open key the changes wait for the close, which reports the failure.
+  Set(h, L"Kept", REG_DWORD, Bytes({2, 0, 0, 0}));
+  RegCloseKey(Create(h, L"Sub\\Deeper"));  // its own close fails too
+  EXPECT_NE(RegCloseKey(h), ERROR_SUCCESS);
+  // Through a root handle a change is written at once, and undone when that fails.
+  const std::vector<BYTE> three = Bytes({3, 0, 0, 0});
+  EXPECT_NE(RegSetValueEx(HKEY_CURRENT_USER, L"AtRoot", 0, REG_DWORD, three.data(), 4), ERROR_SUCCESS);
   EXPECT_NE(RegDeleteTree(HKEY_CURRENT_USER, L"Software"), ERROR_SUCCESS);
-  fs::remove(blocker);
 
   EXPECT_EQ(ReadFile(file), before);
-  EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"HKEY_CURRENT_USER.txt"});
+  fs::remove(blocker);
+  EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"HKEY_CURRENT_USER.txt"}) << "no temporary file is left";
   DWORD type;
   LONG rc;
-  EXPECT_EQ(Get(HKEY_CURRENT_USER, kSection, L"Kept", type, rc), Bytes({1, 0, 0, 0}));
-  Get(HKEY_CURRENT_USER, kSection, L"New", type, rc);
+  Get(HKEY_CURRENT_USER, L"", L"AtRoot", type, rc);
   EXPECT_EQ(rc, ERROR_FILE_NOT_FOUND);
-  EXPECT_EQ(RegOpenKeyEx(h, L"Sub", 0, KEY_READ, &sub), ERROR_FILE_NOT_FOUND);
-  RegCloseKey(h);
+
+  // The pending changes are written by the next flush.
+  EXPECT_EQ(RegFlushKey(HKEY_CURRENT_USER), ERROR_SUCCESS);
+  RegistryReset();
+  EXPECT_EQ(Get(HKEY_CURRENT_USER, kSection, L"Kept", type, rc), Bytes({2, 0, 0, 0}));
+  HKEY sub = nullptr;
+  EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, L"Software\\ORX\\Veltrix\\Option\\Sub\\Deeper", 0, KEY_READ, &sub),
+            ERROR_SUCCESS);
+  RegCloseKey(sub);
 }
 
 TEST_F(RegistryTest, AReadOnlyRootRefusesWriteAccess) {
