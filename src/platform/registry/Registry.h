@@ -40,28 +40,64 @@ typedef DWORD ACCESS_MASK;
 // Error codes of the calls (the system's numbers).
 #ifndef ERROR_SUCCESS
 #define ERROR_SUCCESS 0L
+#endif
+#ifndef ERROR_FILE_NOT_FOUND
 #define ERROR_FILE_NOT_FOUND 2L
+#endif
+#ifndef ERROR_ACCESS_DENIED
 #define ERROR_ACCESS_DENIED 5L
+#endif
+#ifndef ERROR_INVALID_HANDLE
 #define ERROR_INVALID_HANDLE 6L
+#endif
+#ifndef ERROR_NOT_ENOUGH_MEMORY
 #define ERROR_NOT_ENOUGH_MEMORY 8L
+#endif
+#ifndef ERROR_INVALID_PARAMETER
 #define ERROR_INVALID_PARAMETER 87L
+#endif
+#ifndef ERROR_BAD_PATHNAME
 #define ERROR_BAD_PATHNAME 161L
+#endif
+#ifndef ERROR_MORE_DATA
 #define ERROR_MORE_DATA 234L
+#endif
+#ifndef ERROR_NO_MORE_ITEMS
 #define ERROR_NO_MORE_ITEMS 259L
+#endif
+#ifndef ERROR_BADKEY
 #define ERROR_BADKEY 1010L
+#endif
+#ifndef ERROR_CANTOPEN
 #define ERROR_CANTOPEN 1011L
+#endif
+#ifndef ERROR_CANTREAD
 #define ERROR_CANTREAD 1012L
+#endif
+#ifndef ERROR_CANTWRITE
 #define ERROR_CANTWRITE 1013L
+#endif
+#ifndef ERROR_REGISTRY_CORRUPT
 #define ERROR_REGISTRY_CORRUPT 1015L
+#endif
+#ifndef ERROR_KEY_DELETED
 #define ERROR_KEY_DELETED 1018L
 #endif
 
 // Access rights.
 #ifndef DELETE
 #define DELETE 0x00010000L
+#endif
+#ifndef READ_CONTROL
 #define READ_CONTROL 0x00020000L
+#endif
+#ifndef WRITE_DAC
 #define WRITE_DAC 0x00040000L
+#endif
+#ifndef WRITE_OWNER
 #define WRITE_OWNER 0x00080000L
+#endif
+#ifndef SYNCHRONIZE
 #define SYNCHRONIZE 0x00100000L
 #endif
 #define KEY_QUERY_VALUE 0x0001
