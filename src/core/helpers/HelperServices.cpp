@@ -1,0 +1,16 @@
+#include "core/helpers/HelperServices.h"
+
+CHelperServices& HelperServices() {
+  static CHelperServices services;
+  return services;
+}
+
+int ProgramDisplayPrecision(CVTXpart_program* program) {
+  auto fn = HelperServices().DisplayPrecision;
+  return program && fn ? fn(program) : 3;
+}
+
+double ProgramUnitFactor(CVTXpart_program* program) {
+  auto fn = HelperServices().UnitFactor;
+  return program && fn ? fn(program) : 1.0;
+}
