@@ -90,15 +90,7 @@ void CVTXcommand::DetachFromOwner() {
     if (p->GetArmCommand(arm) == this) p->SetArmCommand(arm, nullptr);
   if (p->FirstCommand == this) p->SetFirstCommand(m_next);
   if (p->CurrentCommand == this) p->SetCurrentCommand(m_prev ? m_prev : m_next);
-  if (!p->Closing) {
-    // Previous instances point at the live neighbours; move them off this command.
-    if (m_next)
-      for (CVTXcommand* i = m_next->m_prevInstance; i; i = i->m_prevInstance)
-        if (i->m_prev == this) i->m_prev = m_prev;
-    if (m_prev)
-      for (CVTXcommand* i = m_prev->m_prevInstance; i; i = i->m_prevInstance)
-        if (i->m_next == this) i->m_next = m_next;
-  }
+  if (!p->Closing) unlinkPrevInstancePtrs();
 }
 
 int* CMultiArmState::Array(int which) {

@@ -29,7 +29,7 @@ struct CMultiArmState {
 
 class CVTXcommand : public CObject {
  public:
-  enum CountMethod : int { COUNT_ALL = 0, COUNT_EXECUTED = 1 };
+  enum CountMethod : int { COUNT_ALL = 0, COUNT_EXECUTED = 1, COUNT_OWN = 2 };
 
   explicit CVTXcommand(CVTXpart_program* owner);
   CVTXcommand(CVTXpart_program* owner, CBitVector flags);
@@ -478,6 +478,19 @@ class CVTXcommand : public CObject {
   CVTXcommand* GetInstanceRing() const { return m_instanceRing; }
   void SetPrevInstance(CVTXcommand* c) { m_prevInstance = c; }
   void SetInstanceRing(CVTXcommand* c) { m_instanceRing = c; }
+  // Points the neighbours' instances past this command before it leaves the list.
+  void unlinkPrevInstancePtrs();
+  // 1 while delete_prev_instances deletes a chain.
+  static int m_bDeletingInstances;
+  // Replaces the command by the one its class answers for a deprecated command.
+  static void handleDeprecatedCommand(CVTXcommand*& command);
+
+  // ---- station copies of bundle alignments ----
+  int IsBundledFeature();
+  CVTXcommand* CreateStationCopyIfNeeded(int station);
+  CVTXcommand* CreateActiveStationCopyIfNeeded();
+  CVTXcommand* ReplaceActiveStationCopy();
+  void DeleteCopyWithStationIndex(int station);
 
   // ---- small accessors ----
   CVTXpart_program* GetOwner() const { return m_owner; }

@@ -396,20 +396,6 @@ void CVTXcommand::Parameter(CommandParameter, int* out) { if (out) *out = 0; }
 LONG CVTXcommand::GetRecordSID() { return m_recordSID; }
 void CVTXcommand::SetRecordSID(LONG sid) { m_recordSID = sid; }
 int CVTXcommand::UpdateLoopAlignment(CVTXcommand*, CTransform&, int&, int&, int&, int&, int&) { return 0; }
-void CVTXcommand::SetOriginalMachineToParts() {
-  if (m_hasOriginalTransform) return;
-  m_originalMachineToParts = std::make_unique<CTransform>();
-  m_hasOriginalTransform = 1;
-}
-void CVTXcommand::ResetOriginalMachineToParts() {
-  m_originalMachineToParts.reset();
-  m_hasOriginalTransform = 0;
-}
-CTransform& CVTXcommand::GetOriginalMachineToParts() {
-  if (!m_originalMachineToParts) m_originalMachineToParts = std::make_unique<CTransform>();
-  return *m_originalMachineToParts;
-}
-int CVTXcommand::HasOriginalMachineToParts() { return m_hasOriginalTransform; }
 CVTXcommand* CVTXcommand::LookForDefaultTolerances(CVTXcommand*, int& found) {
   found = 0;
   return nullptr;

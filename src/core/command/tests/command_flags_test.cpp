@@ -101,7 +101,7 @@ TEST(CommandFlags, ExecuteRunsOnlyRegisteredTypesAndFixesMeasureCounts) {
     Counting cmd(&p, c.type);
     cmd.SetMeasureCount(c.count);
     EXPECT_EQ(cmd.execute(0, 0), c.result) << c.type;
-    EXPECT_EQ(cmd.GetMeasureCount(CVTXcommand::COUNT_ALL), c.countAfter) << c.type;
+    EXPECT_EQ(cmd.GetMeasureCount(CVTXcommand::COUNT_OWN), c.countAfter) << c.type;
   }
 }
 

@@ -224,7 +224,7 @@ TEST(CommandSerialize, MeasureCountTravelsOnlyWithWholeProgramFiles) {
   f.p.LoadingProgram = 1;
   Load(d, whole);
   f.p.LoadingProgram = 0;
-  EXPECT_EQ(d.GetMeasureCount(CVTXcommand::COUNT_ALL), 4);
+  EXPECT_EQ(d.GetMeasureCount(CVTXcommand::COUNT_OWN), 4);
 }
 
 TEST(CommandSerialize, FieldExpressionBlockIsSkippedWithoutATableAndTruncationThrows) {
