@@ -2,6 +2,7 @@
 // What the global helpers read of the part program's modal state, its windows and the
 // machines, offered by the folders that own that state. They register at start-up;
 // an empty point means the service is absent and the stated fallback is used.
+#include "platform/afx/CString.h"
 #include "platform/afx/WinTypes.h"
 
 class CVTXcommand;
@@ -28,6 +29,43 @@ struct CHelperServices {
   // The pieces between these two form one field group (a point's three components).
   void (*BeginFieldGroup)(CVTXcommand* command) = nullptr;
   void (*EndFieldGroup)(CVTXpart_program* program) = nullptr;
+
+  // ---- what the lookup of commands by id needs ----
+  // The edit window takes in an edit of the current line not yet read into the program.
+  void (*CommitPendingEdit)(CVTXpart_program* program) = nullptr;
+  // The option that lets references from a subroutine body reach the calling program.
+  int (*SubroutineSearchesCaller)(CVTXpart_program* program) = nullptr;
+  // Execute mode of the program's current modal settings (0 while learning).
+  int (*ExecuteMode)(CVTXpart_program* program) = nullptr;
+  // The command that called a subroutine start during execution, or null.
+  CVTXcommand* (*SubroutineCaller)(CVTXcommand* subroutineStart) = nullptr;
+  // Parses an id as an expression. -1: not parsed; 0: parsed, but its root is neither
+  // a feature reference nor an addition; 1: evaluated with `context`, *found the
+  // command of the resulting feature reference (or null).
+  int (*EvaluateReferenceId)(CVTXpart_program* program, LPCWSTR id, CVTXcommand* context,
+                             CVTXcommand** found) = nullptr;
+  // The modal settings' table of feature-reference variables: whether there is one,
+  // the id with every bracketed index list evaluated, and the lookup of a name.
+  int (*HasFeatureReferenceTable)(CVTXpart_program* program) = nullptr;
+  CString (*NormalizeIndexLists)(CVTXpart_program* program, LPCWSTR id) = nullptr;
+  CVTXcommand* (*FindFeatureReference)(CVTXpart_program* program, LPCWSTR name) = nullptr;
+  // A new search-id proxy for a pattern id (not in the list, owned by the caller), or
+  // null when the id is not a valid pattern.
+  CVTXcommand* (*CreateSearchIdProxy)(CVTXpart_program* program, LPCWSTR id, int modeSwitch, int mode,
+                                      CVTXcommand* start) = nullptr;
+  // The outside alignment name that a RECALL alignment command recalls.
+  CString (*RecalledAlignmentName)(CVTXcommand* recall) = nullptr;
+  // The expression store: whether an expression of `command` refers to `target`'s id,
+  // and renaming such references from one id to another.
+  int (*ExpressionRefersTo)(CVTXpart_program* program, CVTXcommand* command, CVTXcommand* target) = nullptr;
+  void (*RenameExpressionReferences)(CVTXpart_program* program, CVTXcommand* command, LPCWSTR oldId,
+                                     LPCWSTR newId) = nullptr;
+  // Queues one update of a command's edit-window text.
+  void (*QueueCommandTextUpdate)(CVTXcommand* command) = nullptr;
+  // The attaching commands of the program, one at a time from index 0: the attach
+  // command's unique id and the program holding it; false past the end.
+  bool (*AttachingCommand)(CVTXpart_program* program, int index, ULONGLONG* uid,
+                           CVTXpart_program** holder) = nullptr;
 };
 
 // The process-wide table, filled during start-up and only read afterwards.
