@@ -51,9 +51,30 @@ class CSetting : public CObject {
   bool AnyUser() const { return (m_nFlags & SETTING_ANY_USER) != 0; }
   bool PerComputer() const { return (m_nFlags & SETTING_PER_COMPUTER) != 0; }
 
+  // Typed set operations for machine index m: the value is converted into the
+  // setting's kind and written to the registry. When the write fails the slot keeps
+  // its former value and the result is false.
+  bool SetIntValue(int m, int value);
+  bool SetDWORDValue(int m, DWORD value);
+  bool SetDoubleValue(int m, double value);
+  bool SetBoolValue(int m, bool value);
+  bool SetStringValue(int m, const CString& value);
+
   // Registry access for machine index m.
   bool ReadValue(int m);
+  // Writes slot m. A text of 256 characters or more could not be read back, so it is
+  // refused (false) rather than stored. For a setting kept per user the result is the
+  // user's own write; the mirror under the default profile is best effort.
+  bool WriteValue(int m);
+  // Deletes the value (true also when it was never stored).
+  bool DeleteValue(int m);
   bool KeyExists(int m) const;
+  bool CanWrite(int m) const;
+  // Deletes machine m's whole section key, per user (and its default-profile mirror)
+  // or else per computer; true when neither exists.
+  bool DeleteSectionKey(int m);
+  // Every machine back to the registered default, nothing stored.
+  void ResetToDefaults();
   CString SectionName(int m) const;
   CString KeyPath(int m) const;
 
@@ -76,6 +97,16 @@ class CSetting : public CObject {
   void Init(LPCWSTR section, LPCWSTR entry, int kind, BOOL anyUser, BOOL perComputer);
   void ReadAll();
 };
+
+// Longest text a setting keeps: the registry value is read back through 256 characters
+// including the terminating zero.
+constexpr int kMaxSettingText = 255;
+
+// Deletes a registry key with all its subkeys; ERROR_BADKEY for an empty path.
+LONG DeleteKeyTree(HKEY root, const CString& path);
+
+// The application's administrator switch: every setting may be written while it is set.
+extern BOOL AdminPrivileges;
 
 // The tree's key of a setting.
 inline const CString& TemplateBtreeKey(const CSetting* s, int) { return s->m_strKey; }

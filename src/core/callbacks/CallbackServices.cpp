@@ -1,0 +1,6 @@
+#include "core/callbacks/CallbackServices.h"
+
+CCallbackServices& CallbackServices() {
+  static CCallbackServices services;
+  return services;
+}

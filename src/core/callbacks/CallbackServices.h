@@ -1,0 +1,36 @@
+#pragma once
+// What the exported driver callbacks and settings writes need of later parts of the
+// program (the active program's id letters and windows, the execution machinery, the
+// scripts, the multiple-arm link). Those parts register here at start-up; an empty
+// point means the service is absent and the documented fallback is used.
+#include "platform/afx/CString.h"
+#include "platform/afx/WinTypes.h"
+
+class CVTXcommand;
+class CVTXpart_program;
+
+// ID letter families named by the "...Ltrs<n>" entries of the options section.
+enum IdLetterFamily {
+  ID_FAMILY_FEATURE,     // n 0 (generic) to 17
+  ID_FAMILY_DIMENSION,   // n 0 to 16
+  ID_FAMILY_FCF,         // feature control frames, n 0 to 16
+  ID_FAMILY_ALIGNMENT,
+  ID_FAMILY_ASSIGNMENT,
+  ID_FAMILY_LABEL,
+  ID_FAMILY_SIXTH,       // the "CS" group
+  ID_FAMILY_COMMENT,
+  ID_FAMILY_QUERY,
+  ID_FAMILY_COP_OPERATOR,
+};
+
+struct CCallbackServices {
+  // Gives the active program's id letter group new letters and counts its ids from
+  // the group's start again.
+  void (*SetIdLetters)(CVTXpart_program* program, int family, int index, const CString& letters) = nullptr;
+  // The program's window update for a change of kind `what`.
+  void (*UpdateUI)(CVTXpart_program* program, int what, bool now) = nullptr;
+  // Non-zero once the main frame exists.
+  int (*MainFrameExists)() = nullptr;
+};
+
+CCallbackServices& CallbackServices();
