@@ -1,32 +1,764 @@
 #include "suite/VTXSFit/VTXSFit.h"
 
 #include <cmath>
-#include <vector>
+#include <memory>
+#include <new>
 
-#include "geometry/primitives/CMFit.h"
+#include "platform/crt/Rand.h"
+#include "suite/VTXSFit/FitReference.h"
+#include "suite/VTXSFit/FitShapes.h"
+#include "suite/VTXSFit/FitSolver.h"
+
+using namespace sfit;
 
 namespace {
 
-std::vector<CMPoint> Rows(int n, int dimension, double** points) {
-  std::vector<CMPoint> pts;
-  pts.reserve(n);
-  for (int i = 0; i < n; ++i) pts.emplace_back(points[i][0], points[i][1], dimension >= 3 ? points[i][2] : 0.0);
-  return pts;
+constexpr double kPi = 3.141592653589793;
+
+// One DSFit call as the shape fits see it.
+struct Request {
+  int approximation = 0;
+  int kind = 0;
+  FitData data;
+  double** vecs = nullptr;
+  int cVector = 0, cPoint = 0, cRadius = 0, cAngle = 0;  // 0 free, -1 start, 1 fixed
+  bool startValues = false;                               // option 9: the record holds start values
+  bool rejectOutliers = false;                            // option 14
+  const CDSFitVals* in = nullptr;
+  double* work = nullptr;  // n doubles
+  int* order = nullptr;    // n ints
+
+  bool UseVector() const { return cVector != 0 || startValues; }
+  bool UsePoint() const { return cPoint != 0 || startValues; }
+  bool UseRadius() const { return cRadius != 0 || startValues; }
+  bool UseAngle() const { return cAngle != 0 || startValues; }
+};
+
+int UsedCount(const FitData& d) {
+  int c = 0;
+  for (int i = 0; i < d.n; ++i) c += d.Used(i) ? 1 : 0;
+  return c;
 }
 
-double MeanRadius(int n, const double* radii, bool compensate) {
-  if (!compensate || !radii || n <= 0) return 0.0;
-  double sum = 0.0;
-  for (int i = 0; i < n; ++i) sum += radii[i];
-  return sum / n;
+void Centroid(const FitData& d, double* c) {
+  c[0] = c[1] = c[2] = 0.0;
+  int count = 0;
+  double p[3];
+  for (int i = 0; i < d.n; ++i) {
+    if (!d.Used(i)) continue;
+    d.Point(i, p);
+    for (int k = 0; k < 3; ++k) c[k] += p[k];
+    ++count;
+  }
+  if (count)
+    for (int k = 0; k < 3; ++k) c[k] /= count;
 }
 
-void Store(double* out, const double* in) {
-  for (int i = 0; i < 3; ++i) out[i] = in[i];
+// Scatter matrix of the points about c; eigenvalues ascending, vectors in columns.
+void PointScatter(const FitData& d, const double* c, double values[3], double V[3][3]) {
+  double S[3][3] = {};
+  double p[3];
+  for (int i = 0; i < d.n; ++i) {
+    if (!d.Used(i)) continue;
+    d.Point(i, p);
+    const double q[3] = {p[0] - c[0], p[1] - c[1], p[2] - c[2]};
+    for (int a = 0; a < 3; ++a)
+      for (int b = 0; b < 3; ++b) S[a][b] += q[a] * q[b];
+  }
+  SymmetricEigen3(S, values, V);
+}
+
+void Column(const double V[3][3], int k, double* out) {
+  for (int i = 0; i < 3; ++i) out[i] = V[i][k];
+}
+
+// First and last used points: the chord that orients directions.
+bool Chord(const FitData& d, double* chord) {
+  int first = -1, last = -1;
+  for (int i = 0; i < d.n; ++i)
+    if (d.Used(i)) {
+      if (first < 0) first = i;
+      last = i;
+    }
+  if (first < 0) return false;
+  double a[3], b[3];
+  d.Point(first, a);
+  d.Point(last, b);
+  for (int k = 0; k < 3; ++k) chord[k] = b[k] - a[k];
+  return true;
+}
+
+void FreeMask(const ParamRoles& roles, const Request& q, int np, bool* mask) {
+  for (int k = 0; k < kMaxParams; ++k) mask[k] = k < np;
+  if (q.cVector == 1)
+    for (int k : roles.vector)
+      if (k >= 0) mask[k] = false;
+  if (q.cPoint == 1)
+    for (int k : roles.point)
+      if (k >= 0) mask[k] = false;
+  if (q.cRadius == 1 && roles.radius >= 0) mask[roles.radius] = false;
+  if (q.cAngle == 1 && roles.angle >= 0) mask[roles.angle] = false;
+}
+
+// Runs the approximation on a model that holds its start; fills the deviations and
+// form of out. Returns 0 or an error code.
+int Solve(FitModel& m, const Request& q, const bool* mask, CDSFitVals& out) {
+  double result;
+  if (q.approximation == DSFIT_MIN_SEPARATION) {
+    if (SolveLeastSquares(m, q.data, mask, nullptr, 200) < 0.0) return DSFIT_ERR_DEGENERATE;
+    result = SolveMinimax(m, q.data, mask, q.work);
+  } else {
+    result = SolveLeastSquares(m, q.data, mask, nullptr, 200);
+  }
+  if (result < 0.0) return DSFIT_ERR_DEGENERATE;
+  const ResidualStats st = Residuals(m, q.data);
+  int free = 0;
+  for (int k = 0; k < m.ParamCount(); ++k) free += mask[k] ? 1 : 0;
+  out.m_maxDeviation = st.largest;
+  out.m_minDeviation = st.smallest;
+  if (q.approximation == DSFIT_LEAST_SQUARES) {
+    const int dof = st.count - free;
+    out.m_form = dof > 0 ? std::sqrt(st.sumSquares / dof) : 0.0;
+  } else {
+    out.m_form = st.largest - st.smallest;
+  }
+  // Outliers, one per pass: the point farthest from the shape goes when it lies
+  // beyond the factor times the standard deviation; the caller refits without it.
+  if (q.rejectOutliers && out.m_rejected && out.m_outlierFactor > 0.0 && st.worst >= 0 && st.count > free) {
+    const double sigma = std::sqrt(st.sumSquares / (st.count - free));
+    const double worst = std::fmax(std::fabs(st.largest), std::fabs(st.smallest));
+    if (sigma > 0.0 && worst > out.m_outlierFactor * sigma) out.m_rejected[st.worst] = 1;
+  }
+  return 0;
+}
+
+// Parameters of the used points along dir from origin: smallest and largest.
+void Extent(const FitData& d, const double* origin, const double* dir, double* lo, double* hi) {
+  double p[3];
+  bool first = true;
+  for (int i = 0; i < d.n; ++i) {
+    if (!d.Used(i)) continue;
+    d.Point(i, p);
+    const double t = (p[0] - origin[0]) * dir[0] + (p[1] - origin[1]) * dir[1] + (p[2] - origin[2]) * dir[2];
+    if (first || t < *lo) *lo = t;
+    if (first || t > *hi) *hi = t;
+    first = false;
+  }
+}
+
+// Algebraic circle through planar points in the model's frame about (ox, oy).
+bool KasaCircle(const CircleModel& frame, const FitData& d, double ox, double oy, double* cx, double* cy, double* R) {
+  double A[kMaxParams][kMaxParams] = {}, b[kMaxParams] = {};
+  double p[3], xy[2];
+  for (int i = 0; i < d.n; ++i) {
+    if (!d.Used(i)) continue;
+    d.Point(i, p);
+    frame.Local(p, xy);
+    const double x = xy[0] - ox, y = xy[1] - oy, z = x * x + y * y;
+    const double row[3] = {x, y, 1.0};
+    for (int a = 0; a < 3; ++a) {
+      for (int c = 0; c < 3; ++c) A[a][c] += row[a] * row[c];
+      b[a] += row[a] * z;
+    }
+  }
+  if (!SolveDense(3, A, b)) return false;
+  *cx = 0.5 * b[0];
+  *cy = 0.5 * b[1];
+  const double r2 = b[2] + *cx * *cx + *cy * *cy;
+  if (!(r2 > 0.0) || !std::isfinite(r2)) return false;
+  *cx += ox;
+  *cy += oy;
+  *R = std::sqrt(r2);
+  return true;
+}
+
+// Mean offset of the used points (the radius change of a compensated start).
+double MeanOffset(const FitData& d) {
+  double s = 0.0;
+  int c = 0;
+  for (int i = 0; i < d.n; ++i)
+    if (d.Used(i)) {
+      s += d.Offset(i);
+      ++c;
+    }
+  return c ? s / c : 0.0;
+}
+
+// ---- lines ----
+int FitLine(const Request& q, CDSFitVals& out) {
+  const FitData& d = q.data;
+  if (UsedCount(d) < 2) return DSFIT_ERR_TOO_FEW;
+  double c[3], ev[3], V[3][3], dir[3];
+  Centroid(d, c);
+  PointScatter(d, c, ev, V);
+  if (!(ev[2] > 0.0)) return DSFIT_ERR_DEGENERATE;  // all points coincide
+  Column(V, 2, dir);
+  if (q.UseVector()) {
+    for (int k = 0; k < 3; ++k) dir[k] = q.in->m_vector[k];
+    if (d.dim == 2) dir[2] = 0.0;
+    if (Normalize3(dir) <= 0.0) return DSFIT_ERR_DEGENERATE;
+  }
+  double ref[3] = {q.in->m_referenceVector[0], q.in->m_referenceVector[1], d.dim == 2 ? 0.0 : q.in->m_referenceVector[2]};
+  bool mask[kMaxParams];
+  double point[3], normal[3];
+  if (d.dim == 2) {
+    Line2Model m;
+    m.Set(c, std::atan2(dir[1], dir[0]));
+    // The offsets lie on the reference side: turn the line so its normal does.
+    if (-std::sin(m.s[2]) * ref[0] + std::cos(m.s[2]) * ref[1] < 0.0) m.s[2] += kPi;
+    FreeMask(Line2Model::Roles(), q, 2, mask);
+    if (int rc = Solve(m, q, mask, out)) return rc;
+    point[0] = m.s[0];
+    point[1] = m.s[1];
+    point[2] = 0.0;
+    dir[0] = std::cos(m.s[2]);
+    dir[1] = std::sin(m.s[2]);
+    dir[2] = 0.0;
+    normal[0] = -dir[1];
+    normal[1] = dir[0];
+    normal[2] = 0.0;
+  } else {
+    Line3Model m;
+    m.Set(c, dir, ref);
+    FreeMask(Line3Model::Roles(), q, 4, mask);
+    if (int rc = Solve(m, q, mask, out)) return rc;
+    for (int k = 0; k < 3; ++k) {
+      point[k] = m.s[k];
+      dir[k] = m.s[3 + k];
+      normal[k] = m.s[6 + k];
+    }
+  }
+  // Direction: the fixed or start vector's sense, else from the first hit to the last.
+  double sense[3];
+  if (q.UseVector()) {
+    for (int k = 0; k < 3; ++k) sense[k] = q.in->m_vector[k];
+  } else {
+    Chord(d, sense);
+  }
+  if (Dot3(dir, sense) < 0.0)
+    for (int k = 0; k < 3; ++k) dir[k] = -dir[k];
+  double lo = 0, hi = 0;
+  Extent(d, point, dir, &lo, &hi);
+  for (int k = 0; k < 3; ++k) {
+    out.m_point[k] = point[k];
+    out.m_vector[k] = dir[k];
+    out.m_referenceVector[k] = normal[k];
+  }
+  out.m_startParameter = lo;
+  out.m_endParameter = hi;
+  return 0;
+}
+
+// ---- plane ----
+int FitPlane(const Request& q, const double* hitSum, CDSFitVals& out) {
+  const FitData& d = q.data;
+  if (UsedCount(d) < 3) return DSFIT_ERR_TOO_FEW;
+  double c[3], ev[3], V[3][3], n[3];
+  Centroid(d, c);
+  PointScatter(d, c, ev, V);
+  Column(V, 0, n);
+  if (q.cVector != 1 && !(ev[1] > 1e-24 * ev[2])) return DSFIT_ERR_DEGENERATE;  // collinear
+  // The side of the normal: the vector passed in, or the hits' vectors.
+  double side[3] = {q.in->m_vector[0], q.in->m_vector[1], q.in->m_vector[2]};
+  if (!q.UseVector() && hitSum && Norm3(hitSum) > 0.0)
+    for (int k = 0; k < 3; ++k) side[k] = hitSum[k];
+  if (q.UseVector()) {
+    for (int k = 0; k < 3; ++k) n[k] = q.in->m_vector[k];
+    if (Normalize3(n) <= 0.0) return DSFIT_ERR_DEGENERATE;
+  }
+  if (Dot3(n, side) < 0.0)
+    for (int k = 0; k < 3; ++k) n[k] = -n[k];
+  PlaneModel m;
+  m.Set(c, n);
+  m.Shift(MeanOffset(d));
+  bool mask[kMaxParams];
+  FreeMask(PlaneModel::Roles(), q, 3, mask);
+  if (int rc = Solve(m, q, mask, out)) return rc;
+  // The point: the centroid's foot on the plane.
+  const double h = (c[0] - m.s[0]) * m.s[3] + (c[1] - m.s[1]) * m.s[4] + (c[2] - m.s[2]) * m.s[5];
+  for (int k = 0; k < 3; ++k) {
+    out.m_point[k] = c[k] - h * m.s[3 + k];
+    out.m_vector[k] = m.s[3 + k];
+  }
+  return 0;
+}
+
+// ---- circle ----
+int FitCircle(const Request& q, CDSFitVals& out) {
+  const FitData& d = q.data;
+  if (UsedCount(d) < 3) return DSFIT_ERR_TOO_FEW;
+  CircleModel m;
+  double c[3], normal[3] = {0, 0, 1};
+  Centroid(d, c);
+  if (d.dim >= 3) {
+    double ev[3], V[3][3], u[3], w[3];
+    PointScatter(d, c, ev, V);
+    if (!(ev[1] > 1e-24 * ev[2])) return DSFIT_ERR_DEGENERATE;
+    Column(V, 0, normal);
+    const double side[3] = {q.in->m_vector[0], q.in->m_vector[1], q.in->m_vector[2]};
+    if (Dot3(normal, side) < 0.0)
+      for (int k = 0; k < 3; ++k) normal[k] = -normal[k];
+    PerpendicularBasis(normal, u, w);
+    m.SetPlane(c, u, w);
+  } else {
+    m.SetPlanar();
+  }
+  double ox = d.dim >= 3 ? 0.0 : c[0], oy = d.dim >= 3 ? 0.0 : c[1];
+  if (!KasaCircle(m, d, ox, oy, &m.s[0], &m.s[1], &m.s[2])) return DSFIT_ERR_DEGENERATE;
+  m.s[2] -= MeanOffset(d);
+  if (q.UsePoint()) {
+    double xy[2];
+    m.Local(q.in->m_point, xy);
+    m.s[0] = xy[0];
+    m.s[1] = xy[1];
+  }
+  if (q.UseRadius() && (q.cRadius == 1 || q.in->m_radius1 > 0.0)) m.s[2] = q.in->m_radius1;
+  bool mask[kMaxParams];
+  FreeMask(CircleModel::Roles(), q, 3, mask);
+  int rc = 0;
+  if (q.approximation == DSFIT_MIN_CIRCUMSCRIBED || q.approximation == DSFIT_MAX_INSCRIBED) {
+    // From the least-squares circle.
+    if (SolveLeastSquares(m, d, mask, nullptr, 200) < 0.0) return DSFIT_ERR_DEGENERATE;
+    const bool ok = q.approximation == DSFIT_MIN_CIRCUMSCRIBED ? MinCircumscribed(m, d, q.order) : MaxInscribed(m, d);
+    if (!ok) return DSFIT_ERR_DEGENERATE;
+    const ResidualStats st = Residuals(m, d);
+    out.m_maxDeviation = st.largest;
+    out.m_minDeviation = st.smallest;
+    out.m_form = st.largest - st.smallest;
+  } else {
+    rc = Solve(m, q, mask, out);
+  }
+  if (rc) return rc;
+  if (!(m.s[2] > 0.0)) return DSFIT_ERR_DEGENERATE;
+  if (d.dim >= 3) {
+    for (int k = 0; k < 3; ++k) out.m_point[k] = m.s[3 + k] + m.s[0] * m.s[6 + k] + m.s[1] * m.s[9 + k];
+  } else {
+    out.m_point[0] = m.s[0];
+    out.m_point[1] = m.s[1];
+    out.m_point[2] = 0.0;
+  }
+  for (int k = 0; k < 3; ++k) out.m_vector[k] = normal[k];
+  out.m_radius1 = m.s[2];
+  return 0;
+}
+
+// ---- sphere ----
+int FitSphere(const Request& q, CDSFitVals& out) {
+  const FitData& d = q.data;
+  if (UsedCount(d) < 4) return DSFIT_ERR_TOO_FEW;
+  double c[3];
+  Centroid(d, c);
+  double A[kMaxParams][kMaxParams] = {}, b[kMaxParams] = {}, p[3];
+  for (int i = 0; i < d.n; ++i) {
+    if (!d.Used(i)) continue;
+    d.Point(i, p);
+    const double x = p[0] - c[0], y = p[1] - c[1], z = p[2] - c[2];
+    const double row[4] = {x, y, z, 1.0}, s = x * x + y * y + z * z;
+    for (int a = 0; a < 4; ++a) {
+      for (int e = 0; e < 4; ++e) A[a][e] += row[a] * row[e];
+      b[a] += row[a] * s;
+    }
+  }
+  if (!SolveDense(4, A, b)) return DSFIT_ERR_DEGENERATE;  // coplanar
+  SphereModel m;
+  for (int k = 0; k < 3; ++k) m.s[k] = 0.5 * b[k];
+  const double r2 = b[3] + Dot3(m.s, m.s);
+  if (!(r2 > 0.0)) return DSFIT_ERR_DEGENERATE;
+  for (int k = 0; k < 3; ++k) m.s[k] += c[k];
+  m.s[3] = std::sqrt(r2) - MeanOffset(d);
+  if (q.UsePoint())
+    for (int k = 0; k < 3; ++k) m.s[k] = q.in->m_point[k];
+  if (q.UseRadius() && (q.cRadius == 1 || q.in->m_radius1 > 0.0)) m.s[3] = q.in->m_radius1;
+  bool mask[kMaxParams];
+  FreeMask(SphereModel::Roles(), q, 4, mask);
+  if (int rc = Solve(m, q, mask, out)) return rc;
+  if (!(m.s[3] > 0.0)) return DSFIT_ERR_DEGENERATE;
+  for (int k = 0; k < 3; ++k) out.m_point[k] = m.s[k];
+  out.m_radius1 = m.s[3];
+  return 0;
+}
+
+// ---- cylinder and cone ----
+// Candidate axes: the vector passed in, the directions the hit vectors avoid or
+// share, the principal directions of the points, and a few from the run time's
+// generator.
+int AxisCandidates(const Request& q, const double* centroid, double cand[][3]) {
+  int count = 0;
+  auto add = [&](const double* v) {
+    double a[3] = {v[0], v[1], v[2]};
+    if (Normalize3(a) <= 0.0) return;
+    for (int k = 0; k < count; ++k)
+      if (std::fabs(Dot3(a, cand[k])) > 1.0 - 1e-12) return;
+    for (int k = 0; k < 3; ++k) cand[count][k] = a[k];
+    ++count;
+  };
+  if (q.UseVector()) add(q.in->m_vector);
+  if (q.cVector == 1) return count;
+  const FitData& d = q.data;
+  if (q.vecs) {
+    double S[3][3] = {}, ev[3], V[3][3], col[3];
+    for (int i = 0; i < d.n; ++i) {
+      if (!d.Used(i)) continue;
+      for (int a = 0; a < 3; ++a)
+        for (int b = 0; b < 3; ++b) S[a][b] += q.vecs[i][a] * q.vecs[i][b];
+    }
+    SymmetricEigen3(S, ev, V);
+    Column(V, 0, col);
+    add(col);
+    if (q.kind == DSFIT_CONE) {
+      Column(V, 2, col);
+      add(col);
+    }
+  }
+  double ev[3], V[3][3], col[3];
+  PointScatter(d, centroid, ev, V);
+  for (int k = 0; k < 3; ++k) {
+    Column(V, k, col);
+    add(col);
+  }
+  for (int k = 0; k < 3; ++k) {
+    double r[3];
+    for (double& x : r) x = crt_rand() / static_cast<double>(CRT_RAND_MAX) - 0.5;
+    add(r);
+  }
+  return count;
+}
+
+// Start of a cylinder or cone on one axis: circle of the projected points, and for
+// a cone the slope of the radii along the axis.
+bool AxialStart(const Request& q, const double* centroid, const double* axis, AxialModel& m, bool cone) {
+  const FitData& d = q.data;
+  double u[3], w[3];
+  PerpendicularBasis(axis, u, w);
+  CircleModel frame;
+  frame.SetPlane(centroid, u, w);
+  double cx, cy, R;
+  if (!KasaCircle(frame, d, 0.0, 0.0, &cx, &cy, &R)) return false;
+  double point[3];
+  for (int k = 0; k < 3; ++k) point[k] = centroid[k] + cx * u[k] + cy * w[k];
+  double angle = 0.0, radius = R - MeanOffset(d);
+  if (q.UsePoint()) {
+    // A given point is on the axis.
+    for (int k = 0; k < 3; ++k) point[k] = q.in->m_point[k];
+  }
+  if (cone) {
+    // Radii against heights: rho = radius + h tan(angle).
+    double sh = 0, sr = 0, shh = 0, shr = 0, p[3];
+    int c = 0;
+    for (int i = 0; i < d.n; ++i) {
+      if (!d.Used(i)) continue;
+      d.Point(i, p);
+      const double dd[3] = {p[0] - point[0], p[1] - point[1], p[2] - point[2]};
+      const double h = Dot3(dd, axis);
+      const double qv[3] = {dd[0] - h * axis[0], dd[1] - h * axis[1], dd[2] - h * axis[2]};
+      const double rho = Norm3(qv) - d.Offset(i);
+      sh += h;
+      sr += rho;
+      shh += h * h;
+      shr += h * rho;
+      ++c;
+    }
+    const double den = c * shh - sh * sh;
+    double slope = den > 0.0 ? (c * shr - sh * sr) / den : 0.0;
+    if (q.UseAngle() && q.in->m_angle > 0.0) slope = std::tan(q.in->m_angle);
+    radius = (sr - slope * sh) / c;
+    angle = std::atan(slope);
+  } else if (q.UseRadius() && (q.cRadius == 1 || q.in->m_radius1 > 0.0)) {
+    radius = q.in->m_radius1;
+  }
+  m.Set(point, axis, radius, angle);
+  return true;
+}
+
+int FitAxial(const Request& q, CDSFitVals& out) {
+  const bool cone = q.kind == DSFIT_CONE;
+  const FitData& d = q.data;
+  if (UsedCount(d) < (cone ? 6 : 5)) return DSFIT_ERR_TOO_FEW;
+  double c[3];
+  Centroid(d, c);
+  double cand[12][3];
+  const int nc = AxisCandidates(q, c, cand);
+  bool mask[kMaxParams];
+  FreeMask(AxialModel::Roles(cone), q, cone ? 6 : 5, mask);
+  AxialModel best(cone);
+  double bestSse = -1.0;
+  for (int k = 0; k < nc; ++k) {
+    AxialModel m(cone);
+    if (!AxialStart(q, c, cand[k], m, cone)) continue;
+    const double sse = SolveLeastSquares(m, d, mask, nullptr, 60);
+    if (sse >= 0.0 && (bestSse < 0.0 || sse < bestSse)) {
+      bestSse = sse;
+      best = m;
+    }
+  }
+  if (bestSse < 0.0) return DSFIT_ERR_DEGENERATE;
+  best.Recentre(c);
+  if (int rc = Solve(best, q, mask, out)) return rc;
+  double axis[3] = {best.s[3], best.s[4], best.s[5]};
+  double point[3] = {best.s[0], best.s[1], best.s[2]};
+  double radius = best.s[12], angle = best.s[13];
+  if (cone) {
+    if (angle < 0.0) {
+      for (double& a : axis) a = -a;
+      angle = -angle;
+    }
+    const double t = std::tan(angle);
+    if (!(t > 1e-9) || !(angle < kPi / 2)) return DSFIT_ERR_DEGENERATE;
+    // Apex: where the radius along the axis reaches 0.
+    const double h = -radius / t;
+    for (int k = 0; k < 3; ++k) point[k] += h * axis[k];
+    double lo = 0, hi = 0;
+    Extent(d, point, axis, &lo, &hi);
+    for (int k = 0; k < 3; ++k) {
+      out.m_point[k] = point[k];
+      out.m_vector[k] = axis[k];
+    }
+    out.m_angle = angle;
+    out.m_startParameter = lo;
+    out.m_endParameter = hi;
+    out.m_radius1 = lo * t;
+    out.m_radius2 = hi * t;
+    return 0;
+  }
+  if (!(radius > 0.0)) return DSFIT_ERR_DEGENERATE;
+  double sense[3];
+  if (q.UseVector()) {
+    for (int k = 0; k < 3; ++k) sense[k] = q.in->m_vector[k];
+  } else {
+    Chord(d, sense);
+  }
+  if (Dot3(axis, sense) < 0.0)
+    for (double& a : axis) a = -a;
+  double lo = 0, hi = 0;
+  Extent(d, point, axis, &lo, &hi);
+  for (int k = 0; k < 3; ++k) {
+    out.m_point[k] = point[k] + lo * axis[k];
+    out.m_vector[k] = axis[k];
+  }
+  out.m_radius1 = radius;
+  out.m_startParameter = 0.0;
+  out.m_endParameter = hi - lo;
+  return 0;
+}
+
+// ---- planar shapes: ellipse, slots, polygon ----
+// Principal frame of planar points: angle of the major axis and the extents.
+void PlanarFrame(const FitData& d, double* c, double* angle, double* ev) {
+  Centroid(d, c);
+  double sxx = 0, syy = 0, sxy = 0, p[3];
+  int n = 0;
+  for (int i = 0; i < d.n; ++i) {
+    if (!d.Used(i)) continue;
+    d.Point(i, p);
+    const double x = p[0] - c[0], y = p[1] - c[1];
+    sxx += x * x;
+    syy += y * y;
+    sxy += x * y;
+    ++n;
+  }
+  *angle = 0.5 * std::atan2(2 * sxy, sxx - syy);
+  const double m = 0.5 * (sxx + syy), r = std::sqrt(0.25 * (sxx - syy) * (sxx - syy) + sxy * sxy);
+  ev[0] = n ? (m + r) / n : 0.0;
+  ev[1] = n ? (m - r) / n : 0.0;
+}
+
+void LocalExtent(const FitData& d, const double* c, double angle, double* xr, double* yr) {
+  const double cs = std::cos(angle), sn = std::sin(angle);
+  double p[3];
+  bool first = true;
+  for (int i = 0; i < d.n; ++i) {
+    if (!d.Used(i)) continue;
+    d.Point(i, p);
+    const double x = cs * (p[0] - c[0]) + sn * (p[1] - c[1]), y = -sn * (p[0] - c[0]) + cs * (p[1] - c[1]);
+    if (first || x < xr[0]) xr[0] = x;
+    if (first || x > xr[1]) xr[1] = x;
+    if (first || y < yr[0]) yr[0] = y;
+    if (first || y > yr[1]) yr[1] = y;
+    first = false;
+  }
+}
+
+double WrapAngle(double a, double period) {
+  a = std::fmod(a, period);
+  if (a < 0) a += period;
+  return a;
+}
+
+int FitEllipse(const Request& q, CDSFitVals& out) {
+  const FitData& d = q.data;
+  if (UsedCount(d) < 5) return DSFIT_ERR_TOO_FEW;
+  double c[3], angle, ev[2];
+  PlanarFrame(d, c, &angle, ev);
+  if (!(ev[1] > 1e-20 * ev[0])) return DSFIT_ERR_DEGENERATE;
+  bool mask[kMaxParams];
+  FreeMask(EllipseModel::Roles(), q, 5, mask);
+  const double off = MeanOffset(d);
+  EllipseModel best;
+  double bestSse = -1.0;
+  // Starts: the moments of a full ellipse, and the algebraic circle.
+  for (int start = 0; start < 2; ++start) {
+    EllipseModel m;
+    m.s[0] = c[0];
+    m.s[1] = c[1];
+    m.s[4] = angle;
+    if (start == 0) {
+      m.s[2] = std::sqrt(2 * ev[0]) - off;
+      m.s[3] = std::sqrt(2 * ev[1]) - off;
+    } else {
+      CircleModel frame;
+      frame.SetPlanar();
+      double R;
+      if (!KasaCircle(frame, d, c[0], c[1], &m.s[0], &m.s[1], &R)) continue;
+      m.s[2] = m.s[3] = R - off;
+    }
+    if (q.UsePoint()) {
+      m.s[0] = q.in->m_point[0];
+      m.s[1] = q.in->m_point[1];
+    }
+    if (q.UseAngle()) m.s[4] = q.in->m_angle;
+    const double sse = SolveLeastSquares(m, d, mask, nullptr, 200);
+    if (sse >= 0.0 && (bestSse < 0.0 || sse < bestSse)) {
+      bestSse = sse;
+      best = m;
+    }
+  }
+  if (bestSse < 0.0) return DSFIT_ERR_DEGENERATE;
+  if (int rc = Solve(best, q, mask, out)) return rc;
+  double a = std::fabs(best.s[2]), b = std::fabs(best.s[3]), phi = best.s[4];
+  if (b > a) {
+    std::swap(a, b);
+    phi += kPi / 2;
+  }
+  if (!(b > 1e-12 * a) || !std::isfinite(a)) return DSFIT_ERR_DEGENERATE;
+  phi = WrapAngle(phi + kPi / 2, kPi) - kPi / 2;
+  out.m_point[0] = best.s[0];
+  out.m_point[1] = best.s[1];
+  out.m_point[2] = 0.0;
+  out.m_radius1 = a;
+  out.m_radius2 = b;
+  out.m_angle = phi;
+  return 0;
+}
+
+int FitSlot(const Request& q, int hits, CDSFitVals& out) {
+  const FitData& d = q.data;
+  if (UsedCount(d) < 4) return DSFIT_ERR_TOO_FEW;
+  int kind = q.kind == DSFIT_ROUND_SLOT ? 0 : (q.kind == DSFIT_SQUARE_SLOT ? 1 : (hits == 4 ? 3 : 2));
+  double c[3], angle, ev[2];
+  PlanarFrame(d, c, &angle, ev);
+  if (!(ev[0] > 0.0)) return DSFIT_ERR_DEGENERATE;
+  const double off = MeanOffset(d);
+  bool mask[kMaxParams];
+  FreeMask(SlotModel::Roles(), q, 5, mask);
+  // A notch's open side leaves one half size to its start value.
+  if (kind == 2) mask[3] = false;
+  if (kind == 3) mask[4] = false;
+  SlotModel best(kind);
+  double bestSse = -1.0;
+  const int turns = kind >= 2 ? 4 : 1;
+  for (int t = 0; t < turns; ++t) {
+    SlotModel m(kind);
+    const double a = angle + t * kPi / 2;
+    double xr[2], yr[2];
+    LocalExtent(d, c, a, xr, yr);
+    const double cs = std::cos(a), sn = std::sin(a);
+    const double mx = 0.5 * (xr[0] + xr[1]), my = 0.5 * (yr[0] + yr[1]);
+    const double hx = 0.5 * (xr[1] - xr[0]), hy = 0.5 * (yr[1] - yr[0]);
+    m.s[0] = c[0] + cs * mx - sn * my;
+    m.s[1] = c[1] + sn * mx + cs * my;
+    m.s[2] = a;
+    if (kind == 0) {
+      m.s[4] = hy - off;
+      m.s[3] = std::fmax(hx - hy, 0.0);
+    } else {
+      m.s[4] = hx - off;
+      m.s[3] = hy - off;
+    }
+    if (kind == 2) {
+      // Bottom at the largest y; the given half size sets the mouth.
+      const double o = q.in->m_radius1 > 0.0 ? q.in->m_radius1 : hy;
+      const double bottom = yr[1] - off;
+      m.s[3] = o;
+      m.s[0] = c[0] + cs * mx - sn * (bottom - o);
+      m.s[1] = c[1] + sn * mx + cs * (bottom - o);
+    }
+    if (kind == 3 && q.in->m_radius2 > 0.0) m.s[4] = q.in->m_radius2;
+    if (q.UseAngle() && t == 0) m.s[2] = q.in->m_angle;
+    const double sse = SolveLeastSquares(m, d, mask, nullptr, 200);
+    if (sse >= 0.0 && (bestSse < 0.0 || sse < bestSse * (1 - 1e-9))) {
+      bestSse = sse;
+      best = m;
+    }
+  }
+  if (bestSse < 0.0) return DSFIT_ERR_DEGENERATE;
+  if (int rc = Solve(best, q, mask, out)) return rc;
+  double o = best.s[3], t = best.s[4], a = best.s[2];
+  if (kind == 0) o = std::fabs(o);
+  if (kind == 1) {
+    o = std::fabs(o);
+    t = std::fabs(t);
+    if (o > t) {
+      std::swap(o, t);
+      a += kPi / 2;
+    }
+  }
+  a = WrapAngle(a, 2 * kPi);
+  if (!std::isfinite(o) || !std::isfinite(t) || !(t > 0.0)) return DSFIT_ERR_DEGENERATE;
+  out.m_point[0] = best.s[0];
+  out.m_point[1] = best.s[1];
+  out.m_point[2] = 0.0;
+  out.m_angle = a;
+  out.m_radius1 = o;
+  out.m_radius2 = t;
+  return 0;
+}
+
+int FitPolygon(const Request& q, CDSFitVals& out) {
+  const FitData& d = q.data;
+  const int sides = q.in->m_sides;
+  if (sides < 3) return DSFIT_ERR_DEGENERATE;
+  if (UsedCount(d) < 4) return DSFIT_ERR_TOO_FEW;
+  double c[3];
+  Centroid(d, c);
+  CircleModel frame;
+  frame.SetPlanar();
+  double cx, cy, R;
+  if (!KasaCircle(frame, d, c[0], c[1], &cx, &cy, &R)) return DSFIT_ERR_DEGENERATE;
+  bool mask[kMaxParams];
+  FreeMask(PolygonModel::Roles(), q, 4, mask);
+  const double step = 2 * kPi / sides;
+  PolygonModel best;
+  double bestSse = -1.0;
+  const int tries = q.UseAngle() ? 1 : 12;
+  for (int k = 0; k < tries; ++k) {
+    PolygonModel m;
+    m.s[0] = cx;
+    m.s[1] = cy;
+    m.s[2] = q.UseAngle() ? q.in->m_angle : k * step / tries;
+    m.s[3] = R * 0.5 * (1.0 + std::cos(step / 2)) - MeanOffset(d);
+    m.s[4] = sides;
+    const double sse = SolveLeastSquares(m, d, mask, nullptr, 60);
+    if (sse >= 0.0 && (bestSse < 0.0 || sse < bestSse * (1 - 1e-9))) {
+      bestSse = sse;
+      best = m;
+    }
+  }
+  if (bestSse < 0.0) return DSFIT_ERR_DEGENERATE;
+  if (int rc = Solve(best, q, mask, out)) return rc;
+  if (!(best.s[3] > 0.0)) return DSFIT_ERR_DEGENERATE;
+  out.m_point[0] = best.s[0];
+  out.m_point[1] = best.s[1];
+  out.m_point[2] = 0.0;
+  out.m_angle = WrapAngle(best.s[2], step);
+  out.m_radius1 = best.s[3];
+  return 0;
 }
 
 bool Finite(const CDSFitVals& v) {
-  for (double d : {v.m_point[0], v.m_point[1], v.m_point[2], v.m_vector[0], v.m_vector[1], v.m_vector[2], v.m_radius1})
+  const double all[] = {v.m_point[0], v.m_point[1], v.m_point[2], v.m_vector[0], v.m_vector[1], v.m_vector[2],
+                        v.m_radius1, v.m_radius2, v.m_angle, v.m_startParameter, v.m_endParameter,
+                        v.m_maxDeviation, v.m_minDeviation, v.m_form};
+  for (double d : all)
     if (!std::isfinite(d)) return false;
   return true;
 }
@@ -36,90 +768,103 @@ bool Finite(const CDSFitVals& v) {
 int DSFit(int approximation, int& kind, CDSFitOptions options, int n, int dimension, double** points,
           double** vectors, CDSFitVals& vals, double* radii, int* constraints, void*) {
   if (!points || n <= 0 || dimension < 2 || dimension > 3) return DSFIT_ERR_TOO_FEW;
-  if (approximation != DSFIT_LEAST_SQUARES) return DSFIT_ERR_UNSUPPORTED;
-  const bool compensate = options.flags[CDSFitOptions::COMPENSATE] != 0;
-  const double r = MeanRadius(n, radii, compensate);
-  const std::vector<CMPoint> pts = Rows(n, dimension, points);
+  for (int i = 0; i < n; ++i)
+    if (!points[i]) return DSFIT_ERR_TOO_FEW;
+  if (approximation != DSFIT_LEAST_SQUARES && approximation != DSFIT_MIN_SEPARATION &&
+      approximation != DSFIT_MIN_CIRCUMSCRIBED && approximation != DSFIT_MAX_INSCRIBED)
+    return DSFIT_ERR_UNSUPPORTED;
+  if ((approximation == DSFIT_MIN_CIRCUMSCRIBED || approximation == DSFIT_MAX_INSCRIBED) && kind != DSFIT_CIRCLE)
+    return DSFIT_ERR_UNSUPPORTED;
+  const bool planarKind = kind == DSFIT_LINE_2D || kind == DSFIT_ELLIPSE || kind == DSFIT_ROUND_SLOT ||
+                          kind == DSFIT_SQUARE_SLOT || kind == DSFIT_NOTCH || kind == DSFIT_POLYGON;
+  Request q;
+  q.approximation = approximation;
+  q.kind = kind;
+  q.data.n = n;
+  q.data.dim = planarKind ? 2 : dimension;
+  q.data.pts = points;
+  q.data.off = options.flags[CDSFitOptions::COMPENSATE] && radii ? radii : nullptr;
+  q.vecs = vectors;
+  if (vectors)
+    for (int i = 0; i < n; ++i)
+      if (!vectors[i]) q.vecs = nullptr;
+  if (constraints) {
+    q.cVector = constraints[0];
+    q.cPoint = constraints[1];
+    q.cRadius = constraints[2];
+    q.cAngle = kind == DSFIT_ROUND_SLOT || kind == DSFIT_SQUARE_SLOT || kind == DSFIT_NOTCH ? 0 : constraints[4];
+  }
+  q.startValues = options.flags[CDSFitOptions::START_VALUES] != 0;
+  q.rejectOutliers = options.flags[CDSFitOptions::REJECT_OUTLIERS] != 0;
+  q.in = &vals;
+  std::unique_ptr<double[]> work;
+  std::unique_ptr<int[]> order;
+  try {
+    work.reset(new double[n]);
+    order.reset(new int[n]);
+  } catch (const std::bad_alloc&) {
+    return DSFIT_ERR_DEGENERATE;
+  }
+  q.work = work.get();
+  q.order = order.get();
+
   CDSFitVals out = vals;
-  CMFit fit;
+  int rc;
   switch (kind) {
     case DSFIT_LINE_2D:
-    case DSFIT_LINE_3D: {
-      CMLine line(CMPoint(0, 0, 0), CMVector(0, 0, 1));
-      if (!fit.fitLine(pts, line)) return n < 2 ? DSFIT_ERR_TOO_FEW : DSFIT_ERR_DEGENERATE;
-      Store(out.m_point, line.origin().xyz());
-      Store(out.m_vector, line.unitDirection().xyz());
+    case DSFIT_LINE_3D:
+      rc = FitLine(q, out);
       break;
-    }
     case DSFIT_PLANE: {
-      CMPlane plane;
-      if (!fit.fitPlane(pts, plane)) return n < 3 ? DSFIT_ERR_TOO_FEW : DSFIT_ERR_DEGENERATE;
-      CMPoint origin = plane.origin();
-      CMVector normal = plane.normal();
-      // The normal points to the probe side of the hits when vectors are given.
-      if (vectors) {
-        double s = 0.0;
-        for (int i = 0; i < n; ++i) s += CMVector::dot(normal.xyz(), vectors[i]);
-        if (s < 0.0) normal = -normal;
-      }
-      origin -= normal * r;
-      Store(out.m_point, origin.xyz());
-      Store(out.m_vector, normal.xyz());
+      double sum[3] = {0, 0, 0};
+      if (q.vecs)
+        for (int i = 0; i < n; ++i)
+          for (int k = 0; k < 3; ++k) sum[k] += q.vecs[i][k];
+      rc = FitPlane(q, q.vecs ? sum : nullptr, out);
       break;
     }
-    case DSFIT_CIRCLE: {
-      CMCircle circle(CMPoint(), CMVector(), 0.0);
-      if (!fit.fitCircle(pts, circle)) return n < 3 ? DSFIT_ERR_TOO_FEW : DSFIT_ERR_DEGENERATE;
-      Store(out.m_point, circle.centre().xyz());
-      Store(out.m_vector, circle.normal().xyz());
-      out.m_radius1 = circle.diameter() / 2.0 - r;
-      break;
-    }
-    case DSFIT_SPHERE: {
-      CMSphere sphere;
-      if (!fit.fitSphere(pts, sphere)) return n < 4 ? DSFIT_ERR_TOO_FEW : DSFIT_ERR_DEGENERATE;
-      Store(out.m_point, sphere.centre().xyz());
-      out.m_radius1 = sphere.radius() - r;
-      break;
-    }
-    default:
-      return DSFIT_ERR_UNSUPPORTED;
+    case DSFIT_CIRCLE: rc = FitCircle(q, out); break;
+    case DSFIT_SPHERE: rc = FitSphere(q, out); break;
+    case DSFIT_CYLINDER:
+    case DSFIT_CONE: rc = FitAxial(q, out); break;
+    case DSFIT_ELLIPSE: rc = FitEllipse(q, out); break;
+    case DSFIT_ROUND_SLOT:
+    case DSFIT_SQUARE_SLOT:
+    case DSFIT_NOTCH: rc = FitSlot(q, n, out); break;
+    case DSFIT_POLYGON: rc = FitPolygon(q, out); break;
+    default: return DSFIT_ERR_UNSUPPORTED;
   }
+  if (rc) return rc;
   if (!Finite(out)) return DSFIT_ERR_DEGENERATE;
-  out.m_maxDeviation = fit.largest();
-  out.m_minDeviation = fit.smallest();
-  out.m_form = fit.largest() - fit.smallest();
   vals = out;
-  (void)constraints;
   return 0;
 }
 
 int IN_OUT(int n, int dimension, double** points, double** vectors, void*) {
   if (!points || !vectors || n <= 0) return 0;
-  const std::vector<CMPoint> pts = Rows(n, dimension, points);
-  CMPoint centroid;
-  for (const CMPoint& p : pts) centroid += p;
-  centroid /= static_cast<double>(n);
+  const int dim = dimension >= 3 ? 3 : 2;
+  double c[3] = {0, 0, 0};
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < dim; ++k) c[k] += points[i][k];
+  for (double& x : c) x /= n;
   double s = 0.0;
-  for (int i = 0; i < n; ++i) {
-    const double v[3] = {vectors[i][0], vectors[i][1], dimension >= 3 ? vectors[i][2] : 0.0};
-    const CMVector out(centroid, pts[i]);
-    s += CMVector::dot(out.xyz(), v);
-  }
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < dim; ++k) s += (points[i][k] - c[k]) * vectors[i][k];
   // Hits of a hole carry vectors that point back towards its centre.
   return s < 0.0 ? 1 : 0;
 }
 
 int Circle2D(int n, double** points, double**, double* centre, double* radius, int approximation) {
-  if (!points || !centre || !radius || n < 3 || approximation != DSFIT_LEAST_SQUARES) return -1;
-  std::vector<CMPoint> pts = Rows(n, 2, points);
-  CMFit fit;
-  CMCircle circle(CMPoint(), CMVector(), 0.0);
-  if (!fit.fitCircle(pts, circle)) return -1;
-  if (!std::isfinite(circle.diameter()) || !(circle.diameter() > 0.0)) return -1;
-  centre[0] = circle.centre().x;
-  centre[1] = circle.centre().y;
-  *radius = circle.diameter() / 2.0;
+  if (!points || !centre || !radius || n < 3) return -1;
+  CDSFitVals vals;
+  vals.m_dimension = 2;
+  int kind = DSFIT_CIRCLE;
+  CDSFitOptions options;
+  options.flags[CDSFitOptions::ALWAYS_13] = options.flags[CDSFitOptions::ALWAYS_16] = 1;
+  if (DSFit(approximation, kind, options, n, 2, points, nullptr, vals, nullptr, nullptr, nullptr) != 0) return -1;
+  centre[0] = vals.m_point[0];
+  centre[1] = vals.m_point[1];
+  *radius = vals.m_radius1;
   return 0;
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+// Small dense linear algebra of the form-fitting library: everything here works on
+// fixed-size arrays on the stack and allocates nothing.
+
+namespace sfit {
+
+constexpr int kMaxParams = 8;
+
+// Solves A x = b (n <= kMaxParams, A row-major n x n) by Gaussian elimination with
+// partial pivoting; A and b are overwritten, x lands in b. Returns false when a
+// pivot is below tiny times the largest entry.
+bool SolveDense(int n, double A[kMaxParams][kMaxParams], double* b);
+
+// Eigenvalues (ascending) and unit eigenvectors (columns of V) of a symmetric 3 x 3
+// matrix by Jacobi rotations.
+void SymmetricEigen3(const double A[3][3], double values[3], double V[3][3]);
+
+// Two unit vectors u, w with (u, w, v) right-handed and orthonormal; v must be unit.
+void PerpendicularBasis(const double* v, double* u, double* w);
+
+double Dot3(const double* a, const double* b);
+double Norm3(const double* a);
+// Scales to unit length; returns the former length (0 leaves the vector as it is).
+double Normalize3(double* a);
+void Cross3(const double* a, const double* b, double* out);
+
+}  // namespace sfit
