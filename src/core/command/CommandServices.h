@@ -70,6 +70,12 @@ struct CCommandServices {
   // Gives a display-metafile command its three capture values and name.
   void (*SetCaptureValues)(CVTXcommand* metafile, int a, int b, int c, const CString& name) = nullptr;
 
+  // The program's dimension option word (bit 0x800: automatic dimensions use true
+  // position). Without the service one process-wide word stands in.
+  unsigned* (*DimensionOptionWord)(CVTXpart_program* program) = nullptr;
+  // The number of decimals of displayed values of the program.
+  int (*Decimals)(CVTXpart_program* program) = nullptr;
+
   // Shows a message (string number, formatted text); answers the button pressed.
   int (*MessageBox)(unsigned stringId, const wchar_t* text, unsigned style) = nullptr;
 };

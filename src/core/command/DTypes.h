@@ -9,6 +9,11 @@ namespace D_TYPES {
 enum D_TYPE : int {
   NINGUNO_TIPO = 0,   // plain field
   STATIC_TOGGLE = 1,  // feature-type toggle
+  DTYPE_AXIS = 132,           // axis name of a default dimension
+  DTYPE_NOMINAL = 166,        // nominal value
+  DTYPE_DIM_MEASURED = 328,   // measured dimension value
+  DTYPE_EMPTY = 689,          // an empty text
+  DTYPE_UID = 797,            // the command's UID as text
 };
 
 // A field value created by get_data and deleted by the caller.

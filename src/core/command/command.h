@@ -418,6 +418,15 @@ class CVTXcommand : public CObject {
   void SetNextLink(CVTXcommand* c) { m_next = c; }
   void SetPrevLink(CVTXcommand* c) { m_prev = c; }
 
+  // ---- field access ----
+  // The text form of a field; empty (found false) when the command has no such field.
+  CString get_text(D_TYPES::D_TYPE type, LONG index, CString& text, int& number, bool* found);
+  // The description list of the command's type, found once and cached (not owned).
+  DTypeInfoObjectList* GetDTypeInfoList();
+  // Appends every field entry of the description list; 0 without a list.
+  int EnumerateDTypes(CPtrList& out);
+  DTypeInfoObject* GetDTypeInfo(D_TYPES::D_TYPE type);
+
   // ---- identity ----
   ULONGLONG get_UID();
   void SetUID(ULONGLONG uid);

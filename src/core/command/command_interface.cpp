@@ -310,8 +310,6 @@ void CVTXcommand::set_default_PointInfo_order(int* order) {
   if (order) for (int i = 0; i < 4; ++i) order[i] = 0;
 }
 CString CVTXcommand::TypeDescription() { return S_MENU_NONE; }
-LONG CVTXcommand::GetDTypeCount(D_TYPES::D_TYPE) { return 0; }
-D_TYPES::D_TYPE2* CVTXcommand::get_data(D_TYPES::D_TYPE, LONG, CString&, int&) { return nullptr; }
 double CVTXcommand::get_double(D_TYPES::D_TYPE, LONG, bool* found) {
   if (found) *found = false;
   return 0.0;
@@ -322,9 +320,6 @@ LONG CVTXcommand::get_long(D_TYPES::D_TYPE, LONG, bool* found) {
 }
 CTransform CVTXcommand::get_alignment(int, int) { return CTransform(); }
 int CVTXcommand::set_alignment(int, CTransform&, int) { return 0; }
-void CVTXcommand::set_default_axes(int* axes) {
-  if (axes) axes[0] = 0;
-}
 void CVTXcommand::set_alignment_axes(int* axes) {
   if (!axes) return;
   axes[0] = 1202;
