@@ -76,6 +76,11 @@ struct CCommandServices {
   // The number of decimals of displayed values of the program.
   int (*Decimals)(CVTXpart_program* program) = nullptr;
 
+  // The dimension type equivalent to a feature control frame's characteristic (0: none).
+  int (*FcfDimensionType)(CVTXcommand* frame) = nullptr;
+  // The call command that entered a subroutine start, or null.
+  CVTXcommand* (*SubroutineCallOf)(CVTXcommand* subroutineStart) = nullptr;
+
   // Shows a message (string number, formatted text); answers the button pressed.
   int (*MessageBox)(unsigned stringId, const wchar_t* text, unsigned style) = nullptr;
 };

@@ -418,6 +418,15 @@ class CVTXcommand : public CObject {
   void SetNextLink(CVTXcommand* c) { m_next = c; }
   void SetPrevLink(CVTXcommand* c) { m_prev = c; }
 
+  // ---- context search ----
+  // The nearest commands of the kinds asked by two masks, before this command (up) or
+  // after it (down). found[i], bits1[i] and bits2[i] describe the i-th find in walk
+  // order; found[0] is null when nothing is found. perArm (arms 1..4 at 0..3) collects
+  // the nearest tip change of each arm and is not cleared here.
+  void search_up(DWORD mask1, DWORD* bits1, CVTXcommand** found, DWORD mask2, DWORD* bits2,
+                 CVTXcommand** perArm, int fcf);
+  void search_down(DWORD mask1, DWORD* bits1, CVTXcommand** found, DWORD mask2, DWORD* bits2, int fcf);
+
   // ---- field access ----
   // The text form of a field; empty (found false) when the command has no such field.
   CString get_text(D_TYPES::D_TYPE type, LONG index, CString& text, int& number, bool* found);
