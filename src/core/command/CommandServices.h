@@ -81,6 +81,13 @@ struct CCommandServices {
   // The call command that entered a subroutine start, or null.
   CVTXcommand* (*SubroutineCallOf)(CVTXcommand* subroutineStart) = nullptr;
 
+  // Whether the command (and its chain) may follow the place without breaking a block.
+  int (*CanInsertHere)(CVTXcommand* place, CVTXcommand* command) = nullptr;
+  // Brings the program's learn-time modal state up to the command (from the start).
+  void (*UpdateGlobalParameters)(CVTXpart_program* program, CVTXcommand* upTo) = nullptr;
+  // Non-zero while an automation request adds a command with automatic positioning.
+  int (*AutomationAutoPosition)() = nullptr;
+
   // Shows a message (string number, formatted text); answers the button pressed.
   int (*MessageBox)(unsigned stringId, const wchar_t* text, unsigned style) = nullptr;
 };

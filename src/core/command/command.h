@@ -547,6 +547,9 @@ class CVTXcommand : public CObject {
   CVTXcommand* ChainTail();
   void LinkChainAfter(CVTXcommand* after, CVTXcommand* chainTail, bool fixInstances);
   void MarkArmsForInsert(int arms);
+  int CanInsertAt(CVTXcommand* place);
+  void UpdateLearnState();
+  int PlaceAfterRefusal(CVTXcommand* cur, CVTXcommand* tail);
   int MarkingMode() const;
 
   int m_markingGuard = 0;

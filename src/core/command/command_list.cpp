@@ -1,5 +1,6 @@
 // List navigation, insertion, cutting and block queries of commands.
 #include "core/command/CommandFlags.h"
+#include "core/command/CommandServices.h"
 #include "core/command/command.h"
 #include "core/program/part_program.h"
 
@@ -100,11 +101,60 @@ int CVTXcommand::InsertAtEnd(int text, int arms, int) {
     LinkChainAfter(cur, tail, false);
     if (!p->InsertRangeFirst) p->InsertRangeFirst = this;
     p->InsertRangeLast = tail;
+  } else if (type() != 0 && !p->UndoStack.UndoInProgress && !CanInsertAt(cur)) {
+    // A refused place: the chain is linked elsewhere or not at all. A chain that is
+    // not linked stays the caller's (answer 1), so that it is never orphaned.
+    if (!PlaceAfterRefusal(cur, tail)) return 1;
   } else {
     LinkChainAfter(cur, tail, true);
+    UpdateLearnState();
   }
   p->SetCurrentCommand(tail);
   p->ModifiedFlag = p->CommandsChanged = 1;
+  return 0;
+}
+
+int CVTXcommand::CanInsertAt(CVTXcommand* place) {
+  auto fn = CommandServices().CanInsertHere;
+  return fn ? fn(place, this) : 1;
+}
+
+void CVTXcommand::UpdateLearnState() {
+  CVTXpart_program* p = m_owner;
+  if (!p || p->ExecuteMode) return;
+  if (auto fn = CommandServices().UpdateGlobalParameters) fn(p, p->CurrentCommand);
+}
+
+// Answers 1 when the chain has been linked (the last command of the chain is then the
+// place's successor), 0 when the insertion is refused or cancelled.
+int CVTXcommand::PlaceAfterRefusal(CVTXcommand* cur, CVTXcommand* tail) {
+  CVTXpart_program* p = m_owner;
+  const auto& sv = CommandServices();
+  const bool automated = sv.AutomationActive && sv.AutomationActive();
+  const bool autoPosition = automated && sv.AutomationAutoPosition && sv.AutomationAutoPosition();
+  if ((automated && !autoPosition) || p->ExecuteMode) return 0;
+  if (!automated) {
+    const int answer = sv.MessageBox ? sv.MessageBox(637, nullptr, 3) : 0;  // yes, no, cancel
+    constexpr int kYes = 6, kNo = 7;
+    if (answer != kYes && answer != kNo) return 0;  // cancel, a suppressed box or any other answer
+    if (answer == kNo) {
+      CVTXcommand* last = p->GetLastCommand();
+      if (last && CanInsertAt(last)) {
+        LinkChainAfter(last, tail, true);
+        return 1;
+      }
+    }
+  }
+  for (CVTXcommand* c = cur->m_next; c; c = c->m_next) {
+    p->SetCurrentCommand(c);
+    UpdateLearnState();
+    if (CanInsertAt(c)) {
+      LinkChainAfter(c, tail, true);
+      return 1;
+    }
+  }
+  p->SetCurrentCommand(cur);
+  if (sv.MessageBox) sv.MessageBox(638, nullptr, 0);
   return 0;
 }
 

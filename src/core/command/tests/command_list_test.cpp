@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/command/CommandFlags.h"
+#include "core/command/CommandServices.h"
 #include "core/command/command.h"
 #include "core/program/part_program.h"
 
@@ -135,4 +136,76 @@ TEST(CommandList, BlockQueries) {
   EXPECT_EQ(inner->betweenCommands(nullptr, endif), 0);
   p.RemoveCommandRecursively(ifc);
   EXPECT_EQ(ListOf(p), (std::vector<CVTXcommand*>{outside}));
+}
+
+namespace {
+// A command that a block refuses: the places listed in `refused` do not take it.
+class Guarded : public CVTXcommand {
+ public:
+  explicit Guarded(CVTXpart_program* p) : CVTXcommand(p) {}
+  int type() override { return 45; }
+};
+std::vector<CVTXcommand*> g_refused;
+std::vector<unsigned> g_asked;
+int g_answer = 0;
+}  // namespace
+
+TEST(CommandList, RefusedPlacesAskAndNeverOrphanTheCommand) {
+  CCommandServices saved = CommandServices();
+  CommandServices().CanInsertHere = [](CVTXcommand* place, CVTXcommand*) {
+    for (CVTXcommand* r : g_refused)
+      if (r == place) return 0;
+    return 1;
+  };
+  CommandServices().MessageBox = [](unsigned id, const wchar_t*, unsigned) {
+    g_asked.push_back(id);
+    return g_answer;
+  };
+  struct Case { int answer; int refuseLast; int result; int placedAt; std::vector<unsigned> asked; };
+  // placedAt: index of the command the new one follows, -1 when not linked.
+  const Case cases[] = {
+      {2, 0, 1, -1, {637}},        // cancel
+      {1, 0, 1, -1, {637}},        // a suppressed box answering OK: refused, not orphaned
+      {0, 0, 1, -1, {637}},
+      {7, 0, 0, 3, {637}},         // no: appended at the end
+      {6, 0, 0, 2, {637}},         // yes: the first accepted place after the current one
+      {7, 1, 0, 2, {637}},         // no, the end refuses too: the search
+  };
+  for (const auto& k : cases) {
+    CVTXpart_program p;
+    std::vector<CVTXcommand*> cmds;
+    for (int i = 0; i < 4; ++i) {
+      cmds.push_back(new CVTXcommand(&p));
+      cmds.back()->InsertAtEnd(0, 0);
+    }
+    p.SetCurrentCommand(cmds[0]);
+    g_refused = {cmds[0], cmds[1]};
+    if (k.refuseLast) g_refused.push_back(cmds[3]);
+    g_asked.clear();
+    g_answer = k.answer;
+    auto* g = new Guarded(&p);
+    EXPECT_EQ(g->InsertAtEnd(0, 0), k.result) << k.answer;
+    EXPECT_EQ(g_asked, k.asked) << k.answer;
+    if (k.placedAt < 0) {
+      EXPECT_EQ(g->GetPrev(), nullptr);
+      EXPECT_EQ(p.GetCurrentCommand(), cmds[0]);
+      delete g;  // still the caller's
+    } else {
+      EXPECT_EQ(g->GetPrev(), cmds[k.placedAt]) << k.answer;
+      EXPECT_EQ(p.GetCurrentCommand(), g);
+    }
+  }
+
+  // Every place refused: the search runs off the end and says so.
+  CVTXpart_program p;
+  auto* only = new CVTXcommand(&p);
+  only->InsertAtEnd(0, 0);
+  g_refused = {only};
+  g_asked.clear();
+  g_answer = 6;
+  auto* g = new Guarded(&p);
+  EXPECT_EQ(g->InsertAtEnd(0, 0), 1);
+  EXPECT_EQ(g_asked, (std::vector<unsigned>{637, 638}));
+  delete g;
+  CommandServices() = saved;
 }
