@@ -5,8 +5,13 @@
 #include "platform/afx/CString.h"
 #include "platform/afx/WinTypes.h"
 
+class CMachineMappingState;
+class CPoint3;
+class CTransform;
 class CVTXcommand;
 class CVTXpart_program;
+class CVTXtip_data;
+struct CTempCompData;
 
 struct CHelperServices {
   // Display precision of the program's current modal settings (normally 1 to 6);
@@ -66,6 +71,42 @@ struct CHelperServices {
   // command's unique id and the program holding it; false past the end.
   bool (*AttachingCommand)(CVTXpart_program* program, int index, ULONGLONG* uid,
                            CVTXpart_program** holder) = nullptr;
+
+  // ---- machines, tips and program state read by the point mapping ----
+  // The machine of arm 1 of a program (the globally active machine when the program or
+  // that machine is missing); the machine of the program's current arm.
+  CMachineMappingState* (*Arm1Machine)(CVTXpart_program* program) = nullptr;
+  CMachineMappingState* (*CurrentArmMachine)(CVTXpart_program* program) = nullptr;
+  // Temperature compensation: switch, mode (setting TempCompAutomatic), calibration in
+  // progress, the best-fit scale factor (1 without a scaling alignment), and the part
+  // fields of the active TEMPCOMP command of the current arm (false when none).
+  int (*TempCompOn)(CVTXpart_program* program) = nullptr;
+  int (*TempCompMode)(CVTXpart_program* program) = nullptr;
+  int (*TempCompCalibrating)(CVTXpart_program* program) = nullptr;
+  double (*BestFitScale)(CVTXpart_program* program) = nullptr;
+  bool (*ActiveTempCompPart)(CVTXpart_program* program, CTempCompData* part) = nullptr;
+  // The program's CNC link: non-zero when it has a journal file (2) or a CNC interface
+  // (1), with the work offset and alignment command filled in.
+  int (*CncLink)(CVTXpart_program* program, CPoint3* offset, CVTXcommand** alignment) = nullptr;
+  // The transform of the program's active station, or null.
+  const CTransform* (*StationTransform)(CVTXpart_program* program) = nullptr;
+  // The mirrored-axes test of the program.
+  int (*CanUseArm1Machine)(CVTXpart_program* program) = nullptr;
+  // Path mode of the current execute list.
+  int (*PathMode)(CVTXpart_program* program) = nullptr;
+  // The active tip of the nearest preceding LOAD PROBE of the current arm, from the
+  // current execute list's command; null when none.
+  CVTXtip_data* (*NearestLoadedTip)(CVTXpart_program* program) = nullptr;
+  // Tip data: type bits (0x100 a wrist tip), measured offset, removing and adding the
+  // tip offset to a position, and the optical offset of a vision tip.
+  int (*TipType)(CVTXtip_data* tip) = nullptr;
+  void (*TipMeasOffset)(CVTXtip_data* tip, CPoint3* offset) = nullptr;
+  void (*TipSubtractOffset)(CVTXtip_data* tip, double* xyz, int flag) = nullptr;
+  void (*TipAddOffset)(CVTXtip_data* tip, double* xyz, int flag) = nullptr;
+  void (*TipMagnificationOffset)(CVTXtip_data* tip, CPoint3* offset) = nullptr;
+
+  // The debug terminal: one trace text, shown only while debugging output is on.
+  void (*DebugPrint)(LPCWSTR text) = nullptr;
 };
 
 // The process-wide table, filled during start-up and only read afterwards.
@@ -74,3 +115,12 @@ CHelperServices& HelperServices();
 // The registered answers with their fallbacks.
 int ProgramDisplayPrecision(CVTXpart_program* program);
 double ProgramUnitFactor(CVTXpart_program* program);
+// One trace line to the debug terminal, formatted as CString::Format does.
+template <class... Args>
+void HelperTrace(LPCWSTR format, Args&&... args) {
+  if (auto fn = HelperServices().DebugPrint) {
+    CString text;
+    text.Format(format, static_cast<Args&&>(args)...);
+    fn(text);
+  }
+}
