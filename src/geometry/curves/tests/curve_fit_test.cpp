@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "geometry/curves/CurveFit.h"
+#include "geometry/curves/FitOptions.h"
+#include "geometry/numeric/bspline.h"
+
+namespace {
+
+struct Points {
+  int dim;
+  std::vector<std::vector<double>> rows;
+  std::vector<double*> ptrs;
+  Points(int d, int n, double (*fx)(double), double (*fy)(double), double (*fz)(double)) : dim(d) {
+    rows.resize(n);
+    for (int i = 0; i < n; ++i) {
+      const double s = static_cast<double>(i) / (n - 1);
+      rows[i] = {fx(s), fy(s), d == 3 ? fz(s) : 0};
+      rows[i].resize(d);
+    }
+    for (auto& r : rows) ptrs.push_back(r.data());
+  }
+};
+
+struct FitResult {
+  int status = 0;
+  unsigned short count = 0;
+  double** coords = nullptr;
+  double* knots = nullptr;
+  int dim = 2;
+  ~FitResult() {
+    if (coords) {
+      for (int c = 0; c < dim; ++c) std::free(coords[c]);
+      std::free(coords);
+    }
+    std::free(knots);
+  }
+  // Largest distance of the points from the curve, by dense sampling.
+  double worstDistance(const Points& p) const {
+    const int n = count - 1;
+    double worst = 0;
+    for (const auto& row : p.rows) {
+      double best = 1e300;
+      for (int k = 0; k <= 4000; ++k) {
+        double t = knots[3] + (knots[n + 1] - knots[3]) * k / 4000.0;
+        double q[3] = {0, 0, 0};
+        if (dim == 3)
+          bspline_eval3(n, coords[0], coords[1], coords[2], knots, &t, &q[0], &q[1], &q[2], 0);
+        else
+          bspline_eval2(n, coords[0], coords[1], knots, &t, &q[0], &q[1], 0);
+        double d = 0;
+        for (int c = 0; c < dim; ++c) d += (q[c] - row[c]) * (q[c] - row[c]);
+        best = std::min(best, std::sqrt(d));
+      }
+      worst = std::max(worst, best);
+    }
+    return worst;
+  }
+};
+
+void run(Points& p, int mode, double value, FitResult& r) {
+  r.dim = p.dim;
+  r.status = curvfit(static_cast<unsigned short>(p.rows.size()), p.ptrs.data(), &r.count, &r.coords, &r.knots,
+                     static_cast<unsigned short>(p.dim), mode, value);
+}
+
+}  // namespace
+
+TEST(CurveFit, FitsSmoothCurvesCloselyAndRestoresPoints) {
+  struct Case {
+    int dim;
+    int n;
+    int mode;
+    double value;
+    double tolerance;
+  };
+  // 13 or more control points switch to the sparse Jacobian.
+  const Case cases[] = {{2, 40, 0, 0.2, 5e-3}, {2, 200, 0, 0.15, 5e-3}, {3, 60, 0, 0.3, 5e-3}, {3, 50, 1, 0.01, 2e-2}};
+  for (const auto& c : cases) {
+    Points p(c.dim, c.n, [](double s) { return 10 * s; }, [](double s) { return 3 * std::sin(4 * s); },
+             [](double s) { return 2 * s * s; });
+    const auto before = p.rows;
+    FitResult r;
+    run(p, c.mode, c.value, r);
+    ASSERT_EQ(r.status, 0) << c.n;
+    EXPECT_GE(r.count, 4);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_DOUBLE_EQ(r.knots[i], r.knots[3]);
+      EXPECT_DOUBLE_EQ(r.knots[r.count + 1 + i], r.knots[r.count]);
+    }
+    for (size_t i = 0; i < before.size(); ++i)
+      for (int d = 0; d < c.dim; ++d) EXPECT_NEAR(p.rows[i][d], before[i][d], 1e-9);
+    EXPECT_LT(r.worstDistance(p), c.tolerance) << c.n << " points, dim " << c.dim;
+  }
+}
+
+TEST(CurveFit, PlanarSpatialPointsStayInTheirPlane) {
+  Points p(3, 30, [](double s) { return 5 * s; }, [](double s) { return std::cos(3 * s); },
+           [](double) { return 7.0; });
+  FitResult r;
+  run(p, 0, 0.3, r);
+  ASSERT_EQ(r.status, 0);
+  for (int i = 0; i < r.count; ++i) EXPECT_NEAR(r.coords[2][i], 7.0, 1e-9);
+}
+
+TEST(CurveFit, TooFewInterpolationPointsAreRefused) {
+  Points p(2, 10, [](double s) { return s; }, [](double s) { return s * s; }, nullptr);
+  FitResult r;
+  run(p, 0, 0.0, r);
+  EXPECT_EQ(r.status, -2);
+  EXPECT_EQ(r.coords, nullptr);
+  EXPECT_EQ(r.knots, nullptr);
+}
+
+TEST(CurveFit, ThinningCarriesOverOnce) {
+  fit_options().thinPoints = 1;
+  Points p(2, 20, [](double s) { return s; }, [](double s) { return std::sin(s); }, nullptr);
+  FitResult r;
+  run(p, 0, 0.5, r);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(fit_options().thinPoints, 0);
+}
