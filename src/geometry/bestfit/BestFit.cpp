@@ -66,12 +66,12 @@ int CVTXbest_fit::load_hits(int k, unsigned m, int w) {
   return 1;
 }
 
-void CVTXbest_fit::load_all(int ballCentres) {
+void CVTXbest_fit::load_all(int ballCentres, int workplane) {
   if (!owner) return;
-  load_hits(ballCentres ? BF_HIT_BALL_CENTRE : BF_HIT_SURFACE, point_kind, -1);
+  load_hits(ballCentres ? BF_HIT_BALL_CENTRE : BF_HIT_SURFACE, point_kind, workplane);
   const int points = hit_count;
-  load_hits(BF_HIT_RADIUS, point_kind, -1);
-  load_hits(BF_HIT_VECTOR, point_kind, -1);
+  load_hits(BF_HIT_RADIUS, point_kind, workplane);
+  load_hits(BF_HIT_VECTOR, point_kind, workplane);
   // Every array must cover every hit: a shorter one is not used.
   hit_count = points;
   if (hit_radii && hit_radii->GetSize() < points) {

@@ -95,6 +95,6 @@ class CVTXbest_fit {
   int owner_bit(const CBitVector& flag) const;
   void set_owner_bit(const CBitVector& flag, int value);
   // Loads points (ball centres or surface points), radii and vectors.
-  void load_all(int ballCentres);
+  void load_all(int ballCentres, int workplane = -1);
   int current_workplane() const;
 };
