@@ -6,6 +6,8 @@
 class CArchive;
 class CString;
 class CObject;
+class CPoint3;
+class CVTXtip_data;
 class CVTXcommand;
 class CVTXpart_program;
 
@@ -87,6 +89,32 @@ struct CCommandServices {
   void (*UpdateGlobalParameters)(CVTXpart_program* program, CVTXcommand* upTo) = nullptr;
   // Non-zero while an automation request adds a command with automatic positioning.
   int (*AutomationAutoPosition)() = nullptr;
+
+  // ---- the active probe of the program's current execution list ----
+  // Null means the service is absent; the probe folder fills these in.
+  struct Probe {
+    // The number of tips of the active probe; -1 when there is no active probe.
+    long (*CountTips)(CVTXpart_program* program) = nullptr;
+    // Half the tip's nominal diameter and its probe vector in the current alignment.
+    void (*TipGeometry)(CVTXpart_program* program, CVTXtip_data* tip, double* radius, CPoint3* vector) = nullptr;
+    // The closest tip for an approach (may create a tip for a wrist position) within
+    // the search angle.
+    CVTXtip_data* (*ClosestTip)(CVTXpart_program* program, const CPoint3& vector, const CPoint3& point,
+                                double searchAngle) = nullptr;
+    // Takes a tip out of the active probe's tip list and deletes it.
+    void (*RemoveTip)(CVTXpart_program* program, CVTXtip_data* tip) = nullptr;
+    // The direction held by the root component of the active probe; false without one.
+    bool (*RootDirection)(CVTXpart_program* program, CPoint3* direction) = nullptr;
+    // Runs the command at once with the tip in path-checking mode; 1 when a problem
+    // was recorded.
+    int (*ExecuteCommandNow)(CVTXpart_program* program, CVTXtip_data* tip, int phase, CVTXcommand* command) = nullptr;
+    // Distance from a point along a vector to the CAD model; false when nothing is hit.
+    bool (*PierceCad)(CVTXpart_program* program, const CPoint3& from, const CPoint3& along, double* distance) = nullptr;
+    // The probe-kind bits of the arm's active tip, and their display name.
+    unsigned (*ActiveProbeType)(CVTXpart_program* program, int arm) = nullptr;
+    // The program's extra approach angle in degrees.
+    double (*ExtraApproachAngle)(CVTXpart_program* program) = nullptr;
+  } probe;
 
   // Shows a message (string number, formatted text); answers the button pressed.
   int (*MessageBox)(unsigned stringId, const wchar_t* text, unsigned style) = nullptr;

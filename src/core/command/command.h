@@ -427,6 +427,13 @@ class CVTXcommand : public CObject {
                  CVTXcommand** perArm, int fcf);
   void search_down(DWORD mask1, DWORD* bits1, CVTXcommand** found, DWORD mask2, DWORD* bits2, int fcf);
 
+  // ---- approach checks ----
+  long CountTipsOnProbe();
+  // Deletes a tip that the check added to the active probe (count grew past countBefore).
+  void DeleteTipIfAdded(CVTXtip_data* tip, long countBefore);
+  // The number of hits in the hit block of `hit` and its 1-based place there.
+  void CountHits(CVTXcommand* hit, int& count, int& position);
+
   // ---- field access ----
   // The text form of a field; empty (found false) when the command has no such field.
   CString get_text(D_TYPES::D_TYPE type, LONG index, CString& text, int& number, bool* found);

@@ -281,7 +281,6 @@ int CVTXcommand::SetReportPartInfo(CReportProgramInfo*) { return 0; }
 bool CVTXcommand::has_SlotVector() { return false; }
 
 unsigned int CVTXcommand::GetCommandSupportsProbeType() { return m_supportedProbeTypes; }
-bool CVTXcommand::IsCommandValidForArm(bool, int, int*) { return true; }
 CVTXcommand* CVTXcommand::read_dialog(CDialog*, CVTXcommand** out) {
   if (out) *out = nullptr;
   return nullptr;
@@ -396,10 +395,5 @@ CVTXcommand* CVTXcommand::LookForDefaultTolerances(CVTXcommand*, int& found) {
   return nullptr;
 }
 void CVTXcommand::GetDefaultTolerances(double& plus, double& minus) { plus = minus = 0.0; }
-void CVTXcommand::GetOptimumTipVector(CPoint3&, CPoint3&, double*) {}
-int CVTXcommand::IsTipVectorOK(CVTXtip_data*, int&, int, double, double) { return 1; }
-CPoint3 CVTXcommand::GetStartPos() { return CPoint3(); }
-CPoint3 CVTXcommand::GetEndPos() { return CPoint3(); }
-int CVTXcommand::CheckVector(double*) { return 1; }
 void CVTXcommand::SetMeasureCount(int n) { m_measureCount = n; }
 CVTXcommand* CVTXcommand::handleDeprecatedCommand() { return this; }
