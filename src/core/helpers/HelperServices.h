@@ -105,7 +105,7 @@ struct CHelperServices {
   void (*TipAddOffset)(CVTXtip_data* tip, double* xyz, int flag) = nullptr;
   void (*TipMagnificationOffset)(CVTXtip_data* tip, CPoint3* offset) = nullptr;
 
-  // The debug terminal: one trace text, shown only while debugging output is on.
+  // A sink for trace texts in place of the debug terminal (tests).
   void (*DebugPrint)(LPCWSTR text) = nullptr;
 };
 
@@ -115,12 +115,12 @@ CHelperServices& HelperServices();
 // The registered answers with their fallbacks.
 int ProgramDisplayPrecision(CVTXpart_program* program);
 double ProgramUnitFactor(CVTXpart_program* program);
-// One trace line to the debug terminal, formatted as CString::Format does.
+// One trace text to the registered sink, else to the debug terminal (shown only while
+// debugging output is on).
+void HelperTraceText(LPCWSTR text);
 template <class... Args>
 void HelperTrace(LPCWSTR format, Args&&... args) {
-  if (auto fn = HelperServices().DebugPrint) {
-    CString text;
-    text.Format(format, static_cast<Args&&>(args)...);
-    fn(text);
-  }
+  CString text;
+  text.Format(format, static_cast<Args&&>(args)...);
+  HelperTraceText(text);
 }

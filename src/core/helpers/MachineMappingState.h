@@ -11,6 +11,7 @@
 
 #include "geometry/core/Point3.h"
 #include "geometry/core/Transform.h"
+#include "platform/afx/WinTypes.h"
 
 class CVTXpart_program;
 class CVTXtip_data;
@@ -60,6 +61,15 @@ class CMachineMappingState {
   // Reorders a point into the controller's axis order (direction 0) and back (1).
   virtual void MapPointAxes(CPoint3& p, int direction) {}
 
+  // ---- what the driver's messages and keys need ----
+  virtual int GetArmNumber() { return ArmNumber; }
+  // Sends one text line to the peer program instance of a multiple-arm link.
+  virtual void SendArmRelayLine(LPCWSTR line) {}
+  // The bound driver's manual state (non-zero in manual), or -1 without a driver.
+  virtual int DriverInManual() { return -1; }
+  // The machine's window, which takes the completion of a manual hit.
+  virtual HWND GetMachineWindow() { return nullptr; }
+
   CVTXpart_program* MappingProgram = nullptr;  // not owned
 
   // ---- rotary tables (read on the arm-1 machine) ----
@@ -82,6 +92,11 @@ class CMachineMappingState {
   int RemoteSlave = 0;          // the slave side of a multiple-arm link
   int ArmConnectionType = 0;    // 0 for arm 1
   int MachineNumber = 0;
+  int ArmNumber = 1;
+  int m_InExecuteNowCount = 0;   // codes from the driver are dropped while non-zero
+  int BelongsToProgramStart = 0; // the machine of the default program before any is open
+  int ReadoutOption = 0;         // the readout keys switch the readouts
+  int Readouts = 0;              // readouts shown
 
   // ---- temperature compensation ----
   CTempCompData TempAxis[3];
