@@ -1,0 +1,36 @@
+#pragma once
+
+// Cylinder and cone model of the nonlinear element fits. Parameters: axis point
+// x, y, z; axis components ax, ay; p5 (cylinder: radius; cone: offset, so that the
+// apex lies at P0 - (p5 / sin theta) a); p6 (cone: half-angle in radians); sign of
+// the axis z component. The unit axis is (ax, ay, s sqrt(1 - min(1, ax^2 + ay^2))).
+// Points are fitted in cyclically permuted coordinates in which the axis z
+// component is the largest.
+
+struct FitElement;
+
+double cylinder_distance(int dim, const double* params, const double* point, double* foot, int flag);
+double cone_distance(int dim, const double* params, const double* point, double* foot, int flag);
+// Partial derivatives of the distance with respect to the eight parameters.
+void cylinder_derivatives(int dim, const double* point, const double* params, double* row);
+void cone_derivatives(int dim, const double* point, const double* params, double* row);
+
+// 1 with start values in the element, the points (and the foot matrix, a copy)
+// permuted; 0 when the first three points are collinear. kind: 0 the normal of the
+// circle through the first three points, 1 and 2 the smallest and largest principal
+// axis, 3 the given axis, others the middle principal axis.
+int cone_cylinder_start(int n, FitElement* element, double** points, double** foot, const double* givenAxis,
+                        int kind);
+
+int choose_axis_permutation(const double* axis);   // 0 x dominant, 1 y dominant, 2 identity
+void reset_axis_permutation(int permutation);
+int axis_permutation();
+void permute_vector(double* v);
+void unpermute_vector(double* v);
+void permute_points(int n, double** points);
+void unpermute_points(int n, double** points);
+// Axis point and unit axis back in the caller's frame: un-permute, turn by R^T and
+// add the centring point.
+void axis_and_point_in_frame(const double* params, double* axisPoint, double* axis, const double* centre,
+                             double** rotation);
+void unit_axis(const double* params, double* a);

@@ -1,0 +1,253 @@
+#include "geometry/numeric/element_lm.h"
+
+#include <cmath>
+
+#include "geometry/numeric/alloc.h"
+#include "geometry/numeric/element_fit.h"
+#include "geometry/numeric/kernels.h"
+#include "geometry/numeric/levmq.h"
+
+namespace {
+
+struct ElementWork {
+  // Least-squares work, sized by m points and n parameters.
+  int m = 0, n = 0;
+  double* r = nullptr;
+  double** J = nullptr;
+  double* g = nullptr;
+  double* s = nullptr;
+  double* row = nullptr;
+  // Projection work, sized by m and the dimension d.
+  int pm = 0, pd = 0;
+  double** foot = nullptr;
+  double** second = nullptr;
+  double** axisWork = nullptr;
+  int axisRows = 0;
+  double** rotation = nullptr;
+  // Cached sqrt(M) of the gradient measure.
+  int lastM = -1;
+  double rootM = 1;
+};
+
+ElementWork& work() {
+  static ElementWork w;
+  return w;
+}
+
+void free_lm_work() {
+  ElementWork& w = work();
+  free_Dvector(&w.r);
+  free_Dmatrix(&w.J);
+  free_Dvector(&w.g);
+  free_Dvector(&w.s);
+  free_Dvector(&w.row);
+  w.m = w.n = 0;
+}
+
+void alloc_lm_work(int n, int m) {
+  ElementWork& w = work();
+  free_Dmatrix(&w.J);
+  w.J = calloc_Dmatrix(m, n);
+  if (n != w.n || !w.g) {
+    free_Dvector(&w.g);
+    free_Dvector(&w.s);
+    free_Dvector(&w.row);
+    w.g = calloc_Dvector(n);
+    w.s = calloc_Dvector(n);
+    w.row = calloc_Dvector(8);
+  }
+  if (m != w.m || !w.r) {
+    free_Dvector(&w.r);
+    w.r = calloc_Dvector(m);
+  }
+  w.m = m;
+  w.n = n;
+}
+
+void free_axis_work() {
+  ElementWork& w = work();
+  free_Dmatrix(&w.axisWork);
+  w.axisRows = 0;
+}
+
+void resize_axis_work(int m, int) {
+  ElementWork& w = work();
+  if (w.axisWork && w.axisRows == m) return;
+  free_axis_work();
+  w.axisWork = calloc_Dmatrix(m, 3);
+  w.axisRows = m;
+}
+
+void alloc_projection_work(int m, const FitElement* e) {
+  ElementWork& w = work();
+  if (!w.rotation) {
+    w.rotation = calloc_Dmatrix(3, 3);
+    for (int i = 0; i < 3; ++i) w.rotation[i][i] = 1;
+  }
+  const int d = e->dimension;
+  if (d == w.pd && m == w.pm && w.foot) return;
+  free_Dmatrix(&w.foot);
+  free_Dmatrix(&w.second);
+  w.foot = calloc_Dmatrix(m, d);
+  if (e->type != 11) {
+    w.second = calloc_Dmatrix(m, d);
+    resize_axis_work(m, d);
+  }
+  w.pm = m;
+  w.pd = d;
+}
+
+void free_projection_work() {
+  ElementWork& w = work();
+  free_Dmatrix(&w.foot);
+  free_Dmatrix(&w.second);
+  free_axis_work();
+  w.pm = w.pd = 0;
+}
+
+}  // namespace
+
+double** element_fit_rotation() {
+  ElementWork& w = work();
+  if (!w.rotation) {
+    w.rotation = calloc_Dmatrix(3, 3);
+    for (int i = 0; i < 3; ++i) w.rotation[i][i] = 1;
+  }
+  return w.rotation;
+}
+
+void element_fit_free_rotation() { free_Dmatrix(&work().rotation); }
+double** element_fit_foot_work() { return work().foot; }
+double** element_fit_axis_work() { return work().axisWork; }
+
+void element_fit_setup(int m, FitElement* e) {
+  if (!e) return;
+  switch (e->type) {
+    case 11:
+      if (element_fit_services().ellipse_setup) element_fit_services().ellipse_setup();
+      [[fallthrough]];
+    case 5:
+    case 6:
+    case 9:
+      alloc_projection_work(m, e);
+      break;
+    case 0:
+      break;
+    default:
+      return;
+  }
+  alloc_lm_work(e->nparams, m);
+  LevmqInstance& inst = levmq_element_instance();
+  inst.lambdaMin = 1e-12;
+  inst.beta = 0.75;
+}
+
+void element_fit_release(FitElement* e) {
+  if (!e || (e->type != 5 && e->type != 6 && e->type != 9 && e->type != 11)) return;
+  free_lm_work();
+  free_projection_work();
+  levmq_release(levmq_element_instance());
+}
+
+double element_gradient_measure(int M, int n, const double* r, double* g) {
+  ElementWork& w = work();
+  mat_t_vec_mult(M, n, w.J, r, g);
+  if (M != w.lastM) {
+    w.lastM = M;
+    w.rootM = std::sqrt(static_cast<double>(M));
+  }
+  return 2 * vec_norm(n, g) / ((vec_norm(M, r) + 1) * w.rootM);
+}
+
+double element_fit_evaluate(int m, int n, int d, const int*, double** points, unsigned, double* r, const double* x,
+                            double** J, double** foot, int code) {
+  ElementWork& w = work();
+  const FitElement* e = current_fit_element();
+  const ElementFitServices& sv = element_fit_services();
+  if ((code / 1000) % 10 && (m != w.pm || d != w.pd || !w.foot)) {
+    free_Dmatrix(&w.foot);
+    w.foot = calloc_Dmatrix(m, d);
+    w.pm = m;
+    w.pd = d;
+  }
+  double sse = 0;
+  if ((code / 100) % 10 && e && e->distance && sv.element_residuals)
+    sse = sv.element_residuals(e->distance, m, d, x, points, foot, w.foot);
+  if ((code / 10) % 10 && foot && w.foot) copy_Dmatrix(m, d, w.foot, foot);
+  if (code % 10 && e && e->derivative && sv.element_jacobian)
+    sv.element_jacobian(e->derivative, m, d, points, w.foot, x, r, w.g, w.row, J);
+  (void)n;
+  return sse;
+}
+
+int element_lm_minimize(int m, int n, int d, const int* flags, double** points, unsigned type, double* x,
+                        double* xt, double* sse, double* lambda, double* gradient) {
+  constexpr double kGradTol = 1e-7, kPredLimit = 9.999999999999998e-15, kAcceptOnExit = 2e-15;
+  constexpr double kChangeTol = 5e-8, kLambdaMax = 1e10;
+  ElementWork& w = work();
+  const FitElement* e = current_fit_element();
+  if (!w.J || w.m != m || w.n < n) alloc_lm_work(n, m);
+  double** foot = w.second ? w.second : w.foot;
+  auto hook = [&](double* v, int mode) {
+    if (e && e->normalise) e->normalise(m, static_cast<int>(type), v, points, foot, mode);
+  };
+  auto evaluate = [&](const double* v, int code) {
+    return element_fit_evaluate(m, n, d, flags, points, type, w.r, v, w.J, foot, code);
+  };
+  *lambda = 0.01;
+  int recompute = 1;
+  hook(x, 1);
+  double SSE = evaluate(x, 1111);
+  *sse = SSE;
+  *gradient = element_gradient_measure(m, n, w.r, w.g);
+  double radius = std::sqrt(SSE / m);
+  if (radius < 1e-6) radius = 1e-6;
+  if (*gradient < kGradTol) return 0;
+  for (int i = 1;; ++i) {
+    double len = 0, pred = 0;
+    const int stepResult = levmq(levmq_element_instance(), m, n, w.J, w.g, w.s, radius, &len, lambda, &pred, recompute);
+    for (int k = 0; k < n; ++k) xt[k] = x[k] - w.s[k];
+    hook(xt, 1);
+    const double SSEt = evaluate(xt, 100);
+    auto acceptFinal = [&]() {
+      vec_copy(n, xt, x);
+      evaluate(x, 10);
+      *sse = SSEt;
+    };
+    if (std::fabs(pred) < kPredLimit) {
+      if (pred <= kAcceptOnExit && SSEt < SSE) acceptFinal();
+      else *sse = SSE;
+      return i;
+    }
+    double rho = (SSE - SSEt) / std::fabs(pred);
+    if (rho > 0 && pred > 0) rho = -rho;
+    if (rho >= 0.2) {
+      vec_copy(n, xt, x);
+      evaluate(x, 11);
+      const double change = std::fabs(SSE - SSEt);
+      SSE = SSEt;
+      *sse = SSEt;
+      *gradient = element_gradient_measure(m, n, w.r, w.g);
+      if (*gradient < kGradTol || change < kChangeTol || SSE < kChangeTol) return i;
+      if (rho > 0.8 || stepResult == 0) radius = radius > 3 * len ? radius : 3 * len;
+      recompute = 1;
+    } else if (rho > 0) {
+      if (std::fabs(SSE - SSEt) < kChangeTol || SSEt < kChangeTol) {
+        acceptFinal();
+        return i;
+      }
+      radius /= 2;
+      hook(x, 10);
+      recompute = 0;
+    } else {
+      if (*lambda > kLambdaMax) {
+        *sse = SSE;
+        return -1;
+      }
+      hook(x, 10);
+      radius /= 2;
+      recompute = 0;
+    }
+    if (i + 1 > 100) return -1;
+  }
+}
