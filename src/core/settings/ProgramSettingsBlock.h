@@ -1,0 +1,65 @@
+#pragma once
+// The settings block at the end of a part-program file: tagged records (a 32-bit tag,
+// then its fields) written in ascending tag order and read in any order until the end
+// of the stream. Which tags are written, and some layouts, follow the file's schema.
+#include <vector>
+
+#include "platform/afx/WinTypes.h"
+
+class CArchive;
+class CTransform;
+class CVTXpart_program;
+struct CTempCompEntry;
+
+// Writes the block when the archive stores, else reads it. Archive exceptions pass
+// through: the end of the stream is the block's normal end; an unknown tag, or a count
+// the program cannot hold, raises the bad-schema cause.
+void SerializeProgramSettings(CArchive& ar, CVTXpart_program* program);
+
+// The tags the writer emits for a file of schema s, in order.
+std::vector<int> ProgramSettingsTags(int s);
+
+// The graphics view's print option as the application keeps it (tag 26).
+extern int global_print_option_copy;
+
+// A GUID as its own 16 bytes in memory order (first field, two 16-bit fields, eight
+// bytes). A stream that ends inside it raises the end-of-file cause.
+void SerializeGUID(CArchive& ar, GUID& value);
+
+// What the block reaches in other parts of the program; each registers at start-up.
+// A missing entry means the part is absent.
+struct CSettingsBlockServices {
+  void (*CADSetRounding)(int on, int digits) = nullptr;
+  // The graphics view's print option, automatic positioning and pierce-on-rotate.
+  int (*GetPrintOption)(CVTXpart_program* program) = nullptr;
+  void (*SetPrintOption)(CVTXpart_program* program, int option) = nullptr;
+  DWORD (*GetAutoPosition)(CVTXpart_program* program) = nullptr;
+  void (*SetAutoPosition)(CVTXpart_program* program, DWORD value) = nullptr;
+  void (*SetPierceCadOn3DRotate)(CVTXpart_program* program, int on) = nullptr;
+  // The edit window's own print selection, when it has one and a print target.
+  bool (*EditWindowPrintSelection)(CVTXpart_program* program, DWORD* word) = nullptr;
+  // The quick-start bar takes the selected distance preset.
+  void (*ApplyDistancePreset)(CVTXpart_program* program) = nullptr;
+  // Another instance of the program was running at start-up.
+  bool (*OtherInstanceRunning)() = nullptr;
+  // Arm 1 or 2's temperature-compensation table (arm 2 falls back to arm 1); false
+  // when the program has no machine. Reading applies only the part's entry (3).
+  bool (*GetTempCompTable)(CVTXpart_program* program, int arm, CTempCompEntry* four) = nullptr;
+  void (*SetTempCompPartEntry)(CVTXpart_program* program, int arm, const CTempCompEntry& entry) = nullptr;
+  // The open execution window's normal position and show state.
+  bool (*FetchExecutionWindowPlacement)(CVTXpart_program* program, int placement[5]) = nullptr;
+  // The program's arm switch (arm 1 never changes; 2 to 4 need multiple-arm operation).
+  void (*SwitchArm)(CVTXpart_program* program, int arm) = nullptr;
+  // The fixture components with their placements and fixed flags, then the linked
+  // flag (from schema 2097), written or read at the schema.
+  void (*SerializeFixtures)(CVTXpart_program* program, CArchive& ar, int schema) = nullptr;
+  // Applies the fixture transform to the graphics view's display lists.
+  void (*ApplyFixtureTransform)(CVTXpart_program* program, const CTransform& fixture, const CTransform& placement) =
+      nullptr;
+  // The stations of a bundle alignment after the active number and count.
+  void (*SerializeStations)(CVTXpart_program* program, CArchive& ar, int schema) = nullptr;
+  // Open programs with the same GUID and file re-bind their external references.
+  void (*RebindExternalReferences)(CVTXpart_program* program) = nullptr;
+};
+
+CSettingsBlockServices& SettingsBlockServices();
