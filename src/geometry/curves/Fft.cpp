@@ -1,0 +1,226 @@
+#include "geometry/curves/Fft.h"
+
+#include <cmath>
+#include <complex>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using Complex = std::complex<double>;
+
+const int kMaxFactors = 11;
+
+// Work storage: the rotation factors of odd radices, the permutation table and the
+// line buffers of a transform. Capacities only grow until released.
+struct FftWork {
+  std::vector<double> scratch[4];
+  std::vector<int> perm;
+  std::vector<Complex> line, out, twiddle, rotor;
+} g_work;
+
+void memoryMessage() { std::fputs("Error: fftradix() - insufficient memory.\n", stderr); }
+
+bool grow(int maxFactors, int maxPerm) {
+  try {
+    for (auto& s : g_work.scratch)
+      if (static_cast<int>(s.size()) < maxFactors) s.resize(maxFactors);
+    if (static_cast<int>(g_work.perm.size()) < maxPerm) g_work.perm.resize(maxPerm);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+// Decimation in time over the factor table: in has stride `stride`, out is dense.
+void transform(const Complex* in, Complex* out, int n, int stride, const int* factors, int level, int total) {
+  if (n == 1) {
+    out[0] = in[0];
+    return;
+  }
+  const int p = factors[level];
+  const int m = n / p;
+  for (int r = 0; r < p; ++r) transform(in + r * stride, out + r * m, m, stride * p, factors, level + 1, total);
+  // Combine the p sub-transforms; twiddle[j] = exp(s 2 pi i j / total).
+  const int step = total / n;
+  Complex* rot = g_work.rotor.data();
+  for (int k = 0; k < m; ++k) {
+    for (int r = 0; r < p; ++r) rot[r] = out[r * m + k] * g_work.twiddle[(static_cast<long>(r) * k * step) % total];
+    for (int q = 0; q < p; ++q) {
+      Complex sum = rot[0];
+      const long base = static_cast<long>(q) * m * step;   // exponent of W_n^(q m) per r
+      for (int r = 1; r < p; ++r) sum += rot[r] * g_work.twiddle[(r * base) % total];
+      g_work.line[q * m + k] = sum;
+    }
+    for (int q = 0; q < p; ++q) out[q * m + k] = g_work.line[q * m + k];
+  }
+}
+
+}  // namespace
+
+int fft_factor(int n, int* factors) {
+  int square[kMaxFactors + 2];
+  int nSquare = 0, count = 0;
+  auto push = [&](int* table, int& c, int f) {
+    if (c >= kMaxFactors) return false;
+    table[c++] = f;
+    return true;
+  };
+  int sqFree[64];
+  int nFree = 0;
+  while (n % 16 == 0) {
+    if (!push(square, nSquare, 4)) return -1;
+    n /= 16;
+  }
+  for (int j = 3; j * j <= n; j += 2) {
+    while (n % (j * j) == 0) {
+      if (!push(square, nSquare, j)) return -1;
+      n /= j * j;
+    }
+  }
+  int middle = 0;
+  if (n <= 4) {
+    if (n != 1) middle = n;
+  } else {
+    if (n % 4 == 0) {
+      if (!push(square, nSquare, 2)) return -1;
+      n /= 4;
+    }
+    for (int d = 2; d <= n;) {
+      if (n % d == 0) {
+        if (nFree >= 63) return -1;
+        sqFree[nFree++] = d;
+        n /= d;
+      } else {
+        d = d == 2 ? 3 : (d + 1) / 2 * 2 + 1;
+      }
+    }
+  }
+  for (int i = 0; i < nSquare; ++i)
+    if (!push(factors, count, square[i])) return -1;
+  if (middle && !push(factors, count, middle)) return -1;
+  for (int i = 0; i < nFree; ++i)
+    if (!push(factors, count, sqFree[i])) return -1;
+  for (int i = nSquare - 1; i >= 0; --i)
+    if (!push(factors, count, square[i])) return -1;
+  return count;
+}
+
+int fftradix(double* re, double* im, int nTotal, int nPass, int nSpan, int iSign, int maxFactors, int maxPerm) {
+  if (nPass < 2) return 0;
+  if (iSign == 0 || nSpan < nPass || nSpan % nPass != 0 || nTotal < nSpan) return -1;
+  int factors[kMaxFactors];
+  const int nf = fft_factor(nPass, factors);
+  if (nf < 0) {
+    std::fputs("Error: fftradix()---exceeded number of factors.\n", stderr);
+    memoryMessage();
+    fft_release();
+    return -1;
+  }
+  int largest = 2;
+  for (int i = 0; i < nf; ++i)
+    if (factors[i] > largest) largest = factors[i];
+  // A factor larger than the caller's maxFactors still gets room.
+  if (!grow(maxFactors > largest ? maxFactors : largest, maxPerm > nPass ? maxPerm : nPass)) {
+    memoryMessage();
+    fft_release();
+    return -1;
+  }
+  try {
+    if (static_cast<int>(g_work.line.size()) < nPass) {
+      g_work.line.resize(nPass);
+      g_work.out.resize(nPass);
+    }
+    g_work.twiddle.resize(nPass);
+    if (static_cast<int>(g_work.rotor.size()) < largest) g_work.rotor.resize(largest);
+  } catch (const std::bad_alloc&) {
+    memoryMessage();
+    fft_release();
+    return -1;
+  }
+  const double sign = iSign > 0 ? 1 : -1;
+  for (int j = 0; j < nPass; ++j) {
+    const double a = sign * 2 * M_PI * j / nPass;
+    g_work.twiddle[j] = Complex(std::cos(a), std::sin(a));
+  }
+  const int inc = std::abs(iSign);
+  const int stride = nSpan / nPass;
+  std::vector<Complex> in(nPass);
+  for (int block = 0; block < nTotal; block += nSpan) {
+    for (int j = 0; j < stride; ++j) {
+      const long first = block + j;
+      for (int k = 0; k < nPass; ++k) {
+        const long at = (first + static_cast<long>(k) * stride) * inc;
+        in[k] = Complex(re[at], im[at]);
+      }
+      transform(in.data(), g_work.out.data(), nPass, 1, factors, 0, nPass);
+      for (int k = 0; k < nPass; ++k) {
+        const long at = (first + static_cast<long>(k) * stride) * inc;
+        re[at] = g_work.out[k].real();
+        im[at] = g_work.out[k].imag();
+      }
+    }
+  }
+  return 0;
+}
+
+int fftn(int ndim, const int* dims, double* re, double* im, int iSign, double scaling) {
+  std::vector<int> d;
+  if (!dims) {
+    if (ndim > 0) d.push_back(ndim);
+  } else if (ndim == 0) {
+    for (int i = 0; dims[i] != 0; ++i) d.push_back(dims[i]);
+  } else {
+    d.assign(dims, dims + ndim);
+  }
+  long total = 1;
+  int largest = 1;
+  for (int v : d) {
+    if (v < 1) {
+      std::fputs("Error: fftn() dimension error.\n", stderr);
+      fft_release();
+      return -1;
+    }
+    total *= v;
+    if (v > largest) largest = v;
+  }
+  if (d.empty()) {
+    std::fputs("Error: fftn() dimension error.\n", stderr);
+    fft_release();
+    return -1;
+  }
+  long span = 1;
+  for (int v : d) {
+    span *= v;
+    if (fftradix(re, im, static_cast<int>(total), v, static_cast<int>(span), iSign, largest, largest) != 0)
+      return -1;
+  }
+  double divisor = 1;
+  if (scaling < 0)
+    divisor = scaling >= -1 ? static_cast<double>(total) : std::sqrt(static_cast<double>(total));
+  else if (scaling != 0 && scaling != 1)
+    divisor = scaling;
+  if (divisor != 1) {
+    const int inc = std::abs(iSign);
+    for (long i = 0; i < total; ++i) {
+      re[i * inc] /= divisor;
+      im[i * inc] /= divisor;
+    }
+  }
+  return 0;
+}
+
+void fft_release() {
+  for (auto& s : g_work.scratch) std::vector<double>().swap(s);
+  std::vector<int>().swap(g_work.perm);
+  std::vector<Complex>().swap(g_work.line);
+  std::vector<Complex>().swap(g_work.out);
+  std::vector<Complex>().swap(g_work.twiddle);
+  std::vector<Complex>().swap(g_work.rotor);
+}
+
+int fft_size_pow2(int n, int* exponent) {
+  *exponent = static_cast<int>(std::ceil(std::log2(static_cast<double>(n)) * std::log10(2.0) * 3.321928094887362));
+  return 1 << *exponent;
+}
