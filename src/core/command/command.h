@@ -414,6 +414,8 @@ class CVTXcommand : public CObject {
   CVTXcommand* getEndBlockCommand(CVTXcommand* start);
   int getBlockCommands(CVTXcommand*& start, CVTXcommand*& end);
   int betweenCommands(CVTXcommand* first, CVTXcommand* second);
+  // The command with the id above this one (compound ids allowed), or null.
+  CVTXcommand* is_id_above(CString id);
   // Raw link setters for the owner's list maintenance.
   void SetNextLink(CVTXcommand* c) { m_next = c; }
   void SetPrevLink(CVTXcommand* c) { m_prev = c; }

@@ -1,5 +1,6 @@
 // Flag changes and tests, marking passes and the execution entry.
 #include "core/command/CommandFlags.h"
+#include "core/command/CommandServices.h"
 #include "core/command/CommandTypeRegistry.h"
 #include "core/command/command.h"
 #include "core/program/part_program.h"
@@ -40,6 +41,8 @@ void CVTXcommand::sbit(const CBitVector& flag, int value) {
       default:
         m_flags.Set(MARKED, value);
     }
+    if (p && bit(MARKED) && p->EWMarkDependMode)
+      if (auto fn = CommandServices().MarkExpressionReferences) fn(p, this);
     if (p && bit(MARKED) && p->EWMarkChildMode) mark_child();
   } else {
     m_flags.Set(flag, value);
@@ -125,7 +128,12 @@ void CVTXcommand::mark(int arg) {
 }
 
 int CVTXcommand::execute(int a, int b) {
-  if (!IsCommandTypeRegistered(type())) return 0;
+  if (!IsCommandTypeRegistered(type())) {
+    // Types the factory can make but the table does not list are never run.
+    auto box = CommandServices().MessageBox;
+    if (m_owner && m_owner->ExecuteMode && box) box(7, TypeDescription().GetString(), 48);
+    return 0;
+  }
   const int t = type();
   if (m_measureCount < 0 && t != 70 && t != 71) m_measureCount = -m_measureCount;
   return executeprivate(a, b);

@@ -2,6 +2,7 @@
 #include "core/command/CommandFlags.h"
 #include "core/command/CommandServices.h"
 #include "core/command/command.h"
+#include "core/helpers/search_id.h"
 #include "core/program/part_program.h"
 
 CVTXcommand* CVTXcommand::GetHeadPosition() {
@@ -258,4 +259,15 @@ int CVTXcommand::betweenCommands(CVTXcommand* first, CVTXcommand* second) {
     if (c == second) return seenThis ? 1 : 0;
   }
   return 0;
+}
+
+// The command named by the id, searched upwards from the command before this one.
+CVTXcommand* CVTXcommand::is_id_above(CString id) {
+  CVTXpart_program* p = m_owner;
+  if (!p) return nullptr;
+  CVTXcommand* remembered = p->CurrentCommand;
+  if (m_prev) p->SetCurrentCommand(m_prev);
+  CVTXcommand* found = search_id(p, id.GetString(), 0, 0, nullptr, 1, 0);
+  p->SetCurrentCommand(remembered);
+  return found;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/command/CommandFlags.h"
+#include "core/command/CommandServices.h"
 #include "core/command/CommandTypeRegistry.h"
 #include "core/command/command.h"
 #include "core/program/part_program.h"
@@ -143,4 +144,27 @@ TEST(CommandInterface, BaseDefaults) {
   int axes[4] = {9, 9, 9, 9};
   c.set_alignment_axes(axes);
   EXPECT_EQ(axes[0] + axes[1] + axes[2] + axes[3], 1202 + 1203 + 1204);
+}
+
+TEST(CommandFlags, UnregisteredTypesAreNotRunAndTheOperatorIsToldWhileExecuting) {
+  CCommandServices saved = CommandServices();
+  static int told = 0;
+  CommandServices().MessageBox = [](unsigned id, const wchar_t*, unsigned style) {
+    told = id == 7 && style == 48 ? told + 1 : -100;
+    return 1;
+  };
+  CVTXpart_program p;
+  CVTXcommand c(&p);
+  c.SetMeasureCount(-2);
+  // A type without a table row (none is registered in this test program).
+  struct Unlisted : CVTXcommand {
+    using CVTXcommand::CVTXcommand;
+    int type() override { return 12349; }
+  } u(&p);
+  EXPECT_EQ(u.execute(0, 0), 0);
+  EXPECT_EQ(told, 0) << "learning: nothing is shown";
+  p.ExecuteMode = 1;
+  EXPECT_EQ(u.execute(0, 0), 0);
+  EXPECT_EQ(told, 1);
+  CommandServices() = saved;
 }
