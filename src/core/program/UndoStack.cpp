@@ -1,57 +1,96 @@
 #include "core/program/UndoStack.h"
 
-#include "core/command/CommandFlags.h"
 #include "core/command/command.h"
-#include "core/helpers/search_UID.h"
+#include "core/program/UndoDTypeChange.h"
+#include "core/program/UndoMarker.h"
+#include "core/program/part_program.h"
 
-void CUndoStack::Push(CUndoBaseClass* record) {
-  if (!record) return;
-  if (Disabled) {
+int global_disable_summary_mode_and_undo = 0;
+
+int CUndoStack::Push(CUndoBaseClass* record) {
+  if (!record) return 0;
+  if (Disabled || global_disable_summary_mode_and_undo) {
     delete record;
-    return;
+    return 0;
   }
-  if (ClearsRedo) ClearsRedo->Clear();
+  const bool marker = record->GetKind() == UNDO_MARKER;
+  CVTXcommand* cur = Program ? Program->CurrentCommand : nullptr;
+  if (marker && MergeAlignmentEdits && cur && (cur->is_alignment() || cur->can_insert_in_aln())) {
+    delete record;
+    return 0;
+  }
   m_records.push_front(record);
-  while (m_records.size() > m_max) {
-    delete m_records.back();
-    m_records.pop_back();
-  }
+  if (ClearsRedo && !marker && Program && &Program->RedoStack != this) Program->RedoStack.Clear();
+  return 1;
 }
 
 CUndoBaseClass* CUndoStack::Pop() {
-  if (m_records.empty()) return nullptr;
+  if (Disabled || m_records.empty()) return nullptr;
   CUndoBaseClass* r = m_records.front();
   m_records.pop_front();
-  return r;
+  if (!HoldingAlignmentChange && r->GetKind() == UNDO_ALIGNMENT_CHANGE && Name != L"Retry Redo" &&
+      Name != L"Retry Undo") {
+    HoldingAlignmentChange = 1;
+    HeldAlignmentChange = r;
+    r = nullptr;
+    if (!m_records.empty()) {
+      r = m_records.front();
+      m_records.pop_front();
+    }
+  }
+  if (HoldingAlignmentChange) {
+    if (!(r && r->AffectsAlignment())) {
+      if (r) m_records.push_front(r);
+      r = HeldAlignmentChange;
+      HoldingAlignmentChange = 0;
+      HeldAlignmentChange = nullptr;
+    }
+  }
+  return OrderFieldChanges(r);
+}
+
+// Of the field changes of one list field in one action, an added entry is undone
+// highest index first and a removed one lowest first; redo reverses the order.
+CUndoBaseClass* CUndoStack::OrderFieldChanges(CUndoBaseClass* record) {
+  if (!record || record->GetKind() != UNDO_DTYPE_CHANGE) return record;
+  const bool undo = Name == L"Undo";
+  if (!undo && Name != L"Redo") return record;
+  auto* result = static_cast<CUndoDTypeChange*>(record);
+  const bool removed = result->NewText.IsEmpty() && !result->OldText.IsEmpty();
+  const bool added = result->OldText.IsEmpty() && !result->NewText.IsEmpty();
+  if (!removed && !added) return record;
+  const bool lowestFirst = removed == undo;
+  for (auto& slot : m_records) {
+    if (slot->GetKind() == UNDO_MARKER) break;
+    if (slot->GetKind() != UNDO_DTYPE_CHANGE) continue;
+    auto* other = static_cast<CUndoDTypeChange*>(slot);
+    if (other->CommandUID != result->CommandUID || other->DType != result->DType) continue;
+    const bool earlier = lowestFirst ? other->Index < result->Index : other->Index > result->Index;
+    if (!earlier) continue;
+    slot = result;
+    result = other;
+  }
+  return result;
 }
 
 void CUndoStack::Clear() {
   for (CUndoBaseClass* r : m_records) delete r;
   m_records.clear();
+  delete HeldAlignmentChange;
+  HeldAlignmentChange = nullptr;
+  HoldingAlignmentChange = 0;
 }
 
-CUndoFlagWordBitChange::CUndoFlagWordBitChange(CVTXpart_program* program, CVTXcommand* command,
-                                               const CBitVector& flag, int previous)
-    : CUndoBaseClass(program), m_uid(command ? command->get_UID() : 0), m_flag(flag.FlagNumber()),
-      m_previous(previous) {}
-
-int CUndoFlagWordBitChange::Apply(int value) {
-  CVTXcommand* c = search_UID(m_program, m_uid);
-  if (!c || c->bit(HALFWAYUNDONECOMMAND)) return 0;
-  c->sbit(CBitVector(m_flag), value);
-  return 1;
+int CUndoStack::HasChanges() const {
+  for (CUndoBaseClass* r : m_records)
+    if (r->GetKind() != 0 && r->GetKind() != UNDO_MARKER) return 1;
+  return 0;
 }
 
-int CUndoFlagWordBitChange::Undo() { return Apply(m_previous); }
-int CUndoFlagWordBitChange::Redo() { return Apply(m_previous ? 0 : 1); }
-
-int CUndoFlagWordBitChange::AffectsAlignment() {
-  CVTXcommand* c = search_UID(m_program, m_uid);
-  return c && c->type() >= 1 && c->type() <= 19 ? 1 : 0;
-}
-
-int CUndoFlagWordBitChange::ReplaceUID(ULONGLONG oldUID, ULONGLONG newUID) {
-  if (m_uid != oldUID) return 0;
-  m_uid = newUID;
-  return 1;
+void CUndoStack::ReplaceUIDs(CVTXcommand** oldCommands, CVTXcommand** newCommands, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (!oldCommands[i] || !newCommands[i]) continue;
+    const ULONGLONG from = oldCommands[i]->get_UID(), to = newCommands[i]->get_UID();
+    for (CUndoBaseClass* r : m_records) r->ReplaceUID(from, to);
+  }
 }

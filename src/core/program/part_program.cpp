@@ -1,39 +1,124 @@
 #include "core/program/part_program.h"
 
+#include <algorithm>
+#include <ctime>
+
+#include "core/command/CommandFlags.h"
 #include "core/command/command.h"
+#include "core/program/MachineInterfaceBase.h"
+#include "core/program/ModalSettingsBase.h"
+#include "core/program/ProgramServices.h"
+#include "platform/ole/Storage.h"
 
 CVTXpart_program* global_part_program_start = nullptr;
 CVTXpart_program* global_part_program_end = nullptr;
 CVTXpart_program* global_part_program_active = nullptr;
+CVTXpart_program* global_default_part_program = nullptr;
+CVTXpart_program* global_part_program_in_tool_bar = nullptr;
 
-CVTXpart_program::CVTXpart_program() : SchemaNumber(global_VTXSCHEMA) {
-  UndoStack.ClearsRedo = &RedoStack;
+CVTXpart_program::CVTXpart_program(const wchar_t* fileName, BYTE createdHidden)
+    : MainProgram(this), SchemaNumber(global_VTXSCHEMA), FileSchema(global_VTXSCHEMA) {
+  ProgramTrace(L"MSDEBUG: CVTXpart_program begin this=%p\n", static_cast<void*>(this));
+  CreatedHidden = createdHidden;
+  CreationTime = static_cast<long long>(std::time(nullptr));
+  UndoStack.ClearsRedo = 1;
+  MachineName = L"OFFLINE";
+
+  // Join the list of open programs.
+  if (global_part_program_start) {
+    IsSecondaryProgram = 1;
+    MachineStateMarker = global_part_program_end ? global_part_program_end->MachineStateMarker : 0;
+  } else {
+    global_part_program_start = this;
+    global_part_program_active = this;
+  }
   PrevProgram = global_part_program_end;
   if (global_part_program_end) global_part_program_end->NextProgram = this;
   global_part_program_end = this;
-  if (!global_part_program_start) global_part_program_start = this;
-  if (!global_part_program_active) global_part_program_active = this;
+
+  if (auto create = ProgramServices().CreateMachineInterface) {
+    CMachineInterfaceBase* m = create(this, MachineName, -1, 0);
+    if (m && (m->GetPartProgram() == this || !IsSecondaryProgram)) MachineInterfaceForArm[0] = m;
+  }
+  SetCurrentCommand(nullptr);
+  if (fileName) SetPath(fileName);
+  else Name = L".";
+  if (auto create = ProgramServices().CreateLearnSettings) {
+    LearnSettings = create(this);
+    if (LearnSettings) {
+      ActiveSettings = LearnSettings;
+      SetCurrentSettingsForArm(1, LearnSettings);
+    }
+  }
+  ProgramTrace(L"MSDEBUG: CVTXpart_program end this=%p\n", static_cast<void*>(this));
 }
 
 CVTXpart_program::~CVTXpart_program() {
-  Closing = 1;
-  DeleteAllCommands();
-  UndoStack.Clear();
-  RedoStack.Clear();
-  if (PrevProgram) PrevProgram->NextProgram = NextProgram;
-  if (NextProgram) NextProgram->PrevProgram = PrevProgram;
+  ProgramTrace(L"MSDEBUG: ~CVTXpart_program begin this=%p\n", static_cast<void*>(this));
+  CloseStorage();
+  // Leave the list of open programs.
   if (global_part_program_start == this) global_part_program_start = NextProgram;
   if (global_part_program_end == this) global_part_program_end = PrevProgram;
   if (global_part_program_active == this) global_part_program_active = PrevProgram ? PrevProgram : NextProgram;
+  if (global_part_program_in_tool_bar == this) global_part_program_in_tool_bar = nullptr;
+  if (global_default_part_program == this) global_default_part_program = nullptr;
+  if (PrevProgram) PrevProgram->NextProgram = NextProgram;
+  if (NextProgram) NextProgram->PrevProgram = PrevProgram;
+
+  Closing = 1;
+  delete StartupViewSet;
+  StartupViewSet = nullptr;
+  DeleteAllCommands();
+  UndoStack.Clear();
+  RedoStack.Clear();
+  // Execute lists unlink themselves from the program when they are deleted.
+  while (ActiveSettings && ActiveSettings != LearnSettings) {
+    CModalSettingsBase* e = ActiveSettings;
+    delete e;
+    if (ActiveSettings == e) ActiveSettings = nullptr;
+  }
+  delete LearnSettings;
+  LearnSettings = ActiveSettings = nullptr;
+  // The machine interfaces this program created go with it (the application's list
+  // of machines, which would keep them for the first program, is not built here).
+  for (auto& m : MachineInterfaceForArm) {
+    CMachineInterfaceBase* mi = m;
+    m = nullptr;
+    if (mi && mi->GetPartProgram() == this) delete mi;
+  }
+  ProgramTrace(L"MSDEBUG: ~CVTXpart_program end this=%p\n", static_cast<void*>(this));
+}
+
+void CVTXpart_program::CloseStorage() {
+  if (!Storage) return;
+  Storage->Commit(0);
+  Storage->Release();
+  Storage = nullptr;
+}
+
+// ---------------------------------------------------------------- command list
+
+void CVTXpart_program::SetCurrentCommand(CVTXcommand* c) {
+  if (SkipNextSetCurrentCommand) {
+    SkipNextSetCurrentCommand = 0;
+    return;
+  }
+  CurrentCommand = c;
+  // The cursor timer of the edit window and the guided-measurement bar follow the
+  // cursor through the edit window, which registers its own hook.
 }
 
 CVTXcommand* CVTXpart_program::GetLastCommand() const {
-  CVTXcommand* c = FirstCommand;
+  CVTXcommand* c = CurrentCommand ? CurrentCommand : FirstCommand;
   while (c && c->GetNext()) c = c->GetNext();
   return c;
 }
 
-int CVTXpart_program::GetCurrentArmNumber() const { return ExecuteMode ? ExecutingArm : CurrentLearnArm; }
+int CVTXpart_program::GetCurrentArmNumber() const {
+  if (ActiveSettings && ActiveSettings != LearnSettings && ActiveSettings->ExecuteMode)
+    return ActiveSettings->GetArmNumber();
+  return ExecuteMode ? ExecutingArm : CurrentLearnArm;
+}
 
 int CVTXpart_program::RemoveCommand(CVTXcommand* c) {
   if (!c) return 0;
@@ -59,4 +144,161 @@ int CVTXpart_program::RemoveCommandRecursively(CVTXcommand* c) {
 void CVTXpart_program::DeleteAllCommands() {
   while (FirstCommand) delete FirstCommand;  // each deletion moves the head on
   CurrentCommand = nullptr;
+}
+
+void CVTXpart_program::ClearProgramState() {
+  DeleteAllCommands();
+  UndoStack.Clear();
+  RedoStack.Clear();
+  TrackedCommandUids.clear();
+  ExecutedCommandUids.clear();
+  ReadTexts.clear();
+  ChangedCommands.clear();
+  HighestSequenceNumber = 0;
+  for (auto& f : MeasuringFeatureForArm) f = nullptr;
+  StepCommand = StepFromCommand = StepToCommand = nullptr;
+  if (ActiveSettings) {
+    ActiveSettings->CurrentAlignment = nullptr;
+    ActiveSettings->ActiveProbe = nullptr;
+    ActiveSettings->DialogCommand = nullptr;
+    ActiveSettings->CurrentFeature = nullptr;
+  }
+}
+
+CString CVTXpart_program::GetProgramFileName() const { return Path + Name + L"PRG"; }
+
+void CVTXpart_program::SetPath(const wchar_t* fileName) {
+  CString full(fileName ? fileName : L".");
+  const int slash = std::max(full.ReverseFind(L'/'), full.ReverseFind(L'\\'));
+  CString file = full;
+  if (slash >= 0) {
+    Path = full.Left(slash + 1);
+    file = full.Mid(slash + 1);
+  }
+  // The name keeps its trailing "." so that Name + "PRG" is the file name.
+  const int dot = file.ReverseFind(L'.');
+  Name = dot >= 0 ? file.Left(dot + 1) : file + L".";
+}
+
+// ---------------------------------------------------------------- skip marks
+
+void CVTXpart_program::PropagateInputSkip(CVTXcommand* c) {
+  if (!c) return;
+  auto refers = ProgramServices().ExpressionsReferenceCommand;
+  for (CVTXcommand* x = c->GetNext(); x; x = x->GetNext()) {
+    const bool depends = (refers && !c->is_SearchID() && refers(MainProgram, x, c)) ||
+                         (x->type() != 123 && x->use_pointer(c));
+    if (!depends || x->bit(SKIPPED_DURING_EXECUTION_BECAUSE_INPUT_SKIPPED)) continue;
+    x->sbit(SKIPPED_DURING_EXECUTION_BECAUSE_INPUT_SKIPPED, 1);
+    PropagateInputSkip(x);
+  }
+}
+
+void CVTXpart_program::ClearSkipMarks() {
+  for (CVTXcommand* c = FirstCommand; c; c = c->GetNext())
+    if (c->bit(SKIPPED_DURING_EXECUTION_BECAUSE_INPUT_SKIPPED)) c->sbit(SKIPPED_DURING_EXECUTION_BECAUSE_INPUT_SKIPPED, 0);
+  for (CVTXcommand* c = FirstCommand; c; c = c->GetNext())
+    if (c->bit(SKIPPED_DURING_EXECUTION)) PropagateInputSkip(c);
+}
+
+int CVTXpart_program::IsDeferredReporting() const {
+  const CModalSettingsBase* e = MainProgram->ActiveSettings;
+  if (!e) return 0;
+  return e->StepMode == 0 && ((e->ExecuteMode & 1) || (e->StateFlags & LIST_DEFERRED)) &&
+                 !(e->StateFlags & END_WITH_PENDING) && e->PathMode == 0
+             ? 1
+             : 0;
+}
+
+void CVTXpart_program::NoteChangedCommand(CVTXcommand* c) {
+  if (!c) return;
+  const CModalSettingsBase* e = MainProgram->ActiveSettings;
+  if (e && e != MainProgram->LearnSettings && e->ExecuteMode) return;
+  ChangedCommands.insert(c->get_UID());
+  ModifiedFlag = CommandsChanged = 1;
+}
+
+// ---------------------------------------------------------------- per-arm state
+
+CModalSettingsBase* CVTXpart_program::GetCurrentSettingsForArm(int arm) const {
+  return arm >= 1 && arm <= 4 ? CurrentSettingsForArm[arm - 1] : nullptr;
+}
+
+void CVTXpart_program::SetCurrentSettingsForArm(int arm, CModalSettingsBase* list) {
+  if (arm < 1 || arm > 4) return;
+  if (arm == 1 && !list) return;  // arm 1 always has settings
+  CurrentSettingsForArm[arm - 1] = list;
+}
+
+void CVTXpart_program::SetCurrentSettings(CModalSettingsBase* list, int arm, int tag) {
+  if (!list) return;
+  if (arm < 1) arm = list->GetArmNumber();
+  ProgramTrace(L"MSDEBUG: SetCurrentSettings %p arm=%d tag=%d\n", static_cast<void*>(list), arm, tag);
+  SetCurrentSettingsForArm(arm, list);
+  ActiveSettings = list;
+  SyncActiveState();
+}
+
+void CVTXpart_program::ForgetSettings(CModalSettingsBase* list) {
+  if (!list) return;
+  for (int arm = 1; arm <= 4; ++arm) {
+    if (CurrentSettingsForArm[arm - 1] != list) continue;
+    CModalSettingsBase* parent = list->GetParentSettings();
+    CurrentSettingsForArm[arm - 1] = parent ? parent : (arm == 1 ? LearnSettings : nullptr);
+  }
+  if (ActiveSettings == list) {
+    CModalSettingsBase* parent = list->GetParentSettings();
+    ActiveSettings = parent ? parent : (list == LearnSettings ? nullptr : LearnSettings);
+  }
+  if (LearnSettings == list) LearnSettings = nullptr;
+  SyncActiveState();
+}
+
+void CVTXpart_program::SyncActiveState() {
+  const CModalSettingsBase* e = ActiveSettings;
+  ExecuteMode = e && e != LearnSettings ? e->ExecuteMode : 0;
+  PathMode = e ? e->PathMode : 0;
+  ExecutingArm = e ? e->GetArmNumber() : 1;
+  ExecutingCommand = e ? e->ExecutingCommand : nullptr;
+  EndCommand = e ? e->EndCommand : nullptr;
+}
+
+void CVTXpart_program::ResetExecutionFrom(CVTXcommand* c) {
+  CModalSettingsBase* e = MainProgram->ActiveSettings;
+  if (!c || !e) return;
+  const int arm = e->GetArmNumber();
+  for (CVTXcommand* x = c; x; x = x->GetNext()) {
+    const bool ranOutOfOrder = x->bit(EXECUTED_OUT_OF_ORDER) && !x->bit(EXECUTING) && x->GetHasBeenExecuted(arm);
+    if (!ranOutOfOrder) {
+      x->sbit(EXECUTING, 0);
+      x->SetHasBeenExecuted(arm, 0);
+      x->SetHasBeenExecutedOnce(arm, 0);
+    }
+    if (x == e->ExecutingCommand) break;
+  }
+  if (c != e->OutOfOrderCommand) SetExecutingCommand(e, c, 1);
+}
+
+void CVTXpart_program::SetMeasuringFeatureForArm(int arm, CVTXcommand* c) {
+  if (arm >= 1 && arm <= 4) MeasuringFeatureForArm[arm - 1] = c;
+}
+
+CMachineInterfaceBase* CVTXpart_program::GetMachineInterfaceForArm(int arm) const {
+  return arm >= 1 && arm <= 4 ? MainProgram->MachineInterfaceForArm[arm - 1] : nullptr;
+}
+
+void CVTXpart_program::SetExecuteListFlagOnAllArms(DWORD bits, int on, int remember) {
+  for (int arm = 1; arm <= 4; ++arm) {
+    CModalSettingsBase* e = MainProgram->CurrentSettingsForArm[arm - 1];
+    if (!e) continue;
+    if (remember) SavedListFlags[arm - 1] = e->StateFlags & bits;
+    e->StateFlags = on ? (e->StateFlags | bits) : (e->StateFlags & ~bits);
+  }
+}
+
+void CVTXpart_program::RestoreExecuteListFlagOnAllArms(DWORD bits) {
+  for (int arm = 1; arm <= 4; ++arm) {
+    CModalSettingsBase* e = MainProgram->CurrentSettingsForArm[arm - 1];
+    if (e) e->StateFlags = (e->StateFlags & ~bits) | (SavedListFlags[arm - 1] & bits);
+  }
 }

@@ -1,19 +1,38 @@
 #pragma once
-// The open part program: owner of the command list and of the state commands read
-// through their owner pointer. This holds the part the command model needs; the
-// program's windows, machines and files join it as they are built.
+// The open part program: owner of the command list, of the per-arm execution state,
+// of the undo and redo stacks and of the state commands read through their owner
+// pointer. It executes its commands tick by tick and writes and reads its program file.
+#include <list>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "core/command/CommandIndex.h"
 #include "core/program/UndoStack.h"
+#include "geometry/core/Point3.h"
+#include "geometry/core/Transform.h"
+#include "platform/afx/CString.h"
 #include "platform/afx/WinTypes.h"
 
 class CVTXcommand;
+class CModalSettingsBase;
+class CMachineInterfaceBase;
+class CMachineRequestBase;
+class IStorage;
+class CArchive;
+
+// Default feature-ID prefix and counters of one kind of command.
+struct IDsOfEachType {
+  CString Prefix;
+  int Next = 1;
+  int Second = 0;
+};
 
 class CVTXpart_program {
  public:
-  CVTXpart_program();
+  // fileName: the program's file name with or without folder (null stands for ".").
+  // createdHidden: the program a Basic script builds for itself.
+  explicit CVTXpart_program(const wchar_t* fileName = nullptr, BYTE createdHidden = 0);
   ~CVTXpart_program();
   CVTXpart_program(const CVTXpart_program&) = delete;
   CVTXpart_program& operator=(const CVTXpart_program&) = delete;
@@ -22,14 +41,19 @@ class CVTXpart_program {
   CVTXcommand* GetFirstCommand() const { return FirstCommand; }
   void SetFirstCommand(CVTXcommand* c) { FirstCommand = c; }
   CVTXcommand* GetCurrentCommand() const { return CurrentCommand; }
-  void SetCurrentCommand(CVTXcommand* c) { CurrentCommand = c; }
+  void SetCurrentCommand(CVTXcommand* c);
+  // The end of the list walked from the current command (from the first without one).
   CVTXcommand* GetLastCommand() const;
+  CVTXpart_program* GetMainProgram() const { return MainProgram; }
   // Unlinks the command and deletes it (the edit window's removal route).
   int RemoveCommand(CVTXcommand* c);
   // Removes a start-block command together with its whole block.
   int RemoveCommandRecursively(CVTXcommand* c);
   // Deletes every command of the list.
   void DeleteAllCommands();
+  // Deletes the commands and the execution state derived from them, so that the
+  // program is empty again (a failed open leaves it so).
+  void ClearProgramState();
 
   CVTXcommand* GetDialogCommand() const { return DialogCommand; }
   void SetDialogCommand(CVTXcommand* c) { DialogCommand = c; }
@@ -37,9 +61,79 @@ class CVTXpart_program {
   CVTXcommand* GetArmCommand(int arm) const { return arm >= 1 && arm <= 4 ? ArmCommand[arm - 1] : nullptr; }
   void SetArmCommand(int arm, CVTXcommand* c) { if (arm >= 1 && arm <= 4) ArmCommand[arm - 1] = c; }
 
+  // ---- skip marks ----
+  void PropagateInputSkip(CVTXcommand* c);
+  void ClearSkipMarks();
+  int IsDeferredReporting() const;
+  int IsUndoInProgress() const { return UndoStack.UndoInProgress; }
+  int GetUndoStackFlag() const { return UndoStack.UndoInProgress; }
+  // Adds a command's UID to ChangedCommands unless the program executes.
+  void NoteChangedCommand(CVTXcommand* c);
+
+  // ---- per-arm state ----
+  // Makes a list the current settings of an arm (arm -1: the list's own arm) and the
+  // active settings; `tag` identifies the caller in the trace.
+  void SetCurrentSettings(CModalSettingsBase* list, int arm, int tag);
+  // The cached execute list of an arm; arm 1 is never set to null.
+  void SetCurrentSettingsForArm(int arm, CModalSettingsBase* list);
+  CModalSettingsBase* GetCurrentSettingsForArm(int arm) const;
+  // Makes a list active for the time being; the caller restores the previous one.
+  void SetTemporarySettings(CModalSettingsBase* list) { ActiveSettings = list; SyncActiveState(); }
+  // Forgets a list that is being deleted wherever the program holds it.
+  void ForgetSettings(CModalSettingsBase* list);
+  // Clears EXECUTING and the arm's executed marks from a command up to the executing one.
+  void ResetExecutionFrom(CVTXcommand* c);
+  void SetMeasuringFeatureForArm(int arm, CVTXcommand* c);
+  CMachineInterfaceBase* GetMachineInterfaceForArm(int arm) const;
+  // Sets or restores a StateFlags bit on the execute lists of all arms.
+  void SetExecuteListFlagOnAllArms(DWORD bits, int on, int remember);
+  void RestoreExecuteListFlagOnAllArms(DWORD bits);
+  // Copies the active list's state into the fields the command model reads.
+  void SyncActiveState();
+
+  // ---- execution ----
+  void execute_program_loop();
+  int AdvanceRequestQueue();
+  int IsCommandDoneOnAllArms(bool withReporting);
+  int CheckStepMode();
+  int CommandNeedsToBeExecuted(CVTXcommand* c);
+  bool ReportNextCommand(std::vector<CVTXcommand*>* collected);
+  void FlushReportQueue(std::vector<CVTXcommand*>* collected) {}
+  int AdvanceToNextCommand();
+  void OutOfOrderExecution(CVTXcommand* c);
+  int StartOutOfOrderExecution(CVTXcommand* c);
+  void ReExecuteDependents(CVTXcommand* x);
+  bool NoteExecutingFeature() { return false; }
+  // Completes a request with the cancellation marker.
+  static void CompleteCancelled(CMachineRequestBase* r);
+  // Scale factor: 0 when unchanged or refused (a zero or non-finite factor).
+  int SetScaleFactor(double value, CVTXcommand* requester);
+
+  // ---- program file ----
+  // Writes the program file; 1 when written. `result` gets 1 or the answer to the
+  // older-version question (6 Yes, 7 No, 2 Cancel).
+  int Serialize(int& result, int clearAfterSave, int saveCadModel, int storeCurrentViewSet, CVTXcommand* viewSet);
+  // Reads the program file into the program after its current command; 1 when read.
+  int LoadFromFile(int withoutCadModel, int commandsOnly);
+  int SaveProgram(int& result);
+  int SaveProgramAs(const wchar_t* fileName, int schemaPreset);
+  void AutoSave();
+  int LoadProgram(const wchar_t* fileName);
+  // Path + Name + "PRG".
+  CString GetProgramFileName() const;
+  // Sets Path and Name from a file name with or without folder.
+  void SetPath(const wchar_t* fileName);
+  // The names of the program's subroutines, read from a program file's "SUBROUTINES"
+  // stream without touching this program; 0 when the file has none.
+  static int ReadSubroutineIndex(const wchar_t* fileName, std::vector<CString>& names, int& units);
+
   // ---- list state ----
   CVTXcommand* FirstCommand = nullptr;    // owns the whole command list
   CVTXcommand* CurrentCommand = nullptr;  // edit cursor and insertion point; null: before the first
+  UINT_PTR CurrentCommandTimerId = 0;
+  int DeletingCommands = 0;
+  BYTE SuppressCurrentCommandUpdates = 0;
+  BYTE SkipNextSetCurrentCommand = 0;
   int ModifiedFlag = 0;                   // the two list-changed flags
   int CommandsChanged = 0;
   int Closing = 0;                        // set while the program deletes its commands
@@ -49,8 +143,25 @@ class CVTXpart_program {
   CVTXcommand* DialogCommand = nullptr;
   CVTXcommand* RecalcCommand = nullptr;
   CVTXcommand* ArmCommand[4] = {};
+  IDsOfEachType IDsOfEachTypeRecords[33];
 
-  // ---- identity ----
+  // ---- identity, names and storage ----
+  CVTXpart_program* MainProgram;  // always this program
+  CString Name;                   // file name without folder and extension, ending in "."
+  CString Path;                   // folder with a trailing separator
+  CString MachineName;
+  double InchFactor = 1.0;        // program units per inch
+  int SchemaNumber;               // the schema every command's Serialize consults
+  int FileSchema;                 // the schema the program was read from and is written in
+  long long CreationTime = 0;     // seconds
+  IStorage* Storage = nullptr;    // the open compound file, owned reference
+  int IsSecondaryProgram = 0;
+  BYTE CreatedHidden = 0;
+  int MachineStateMarker = 0;
+  CTransform ExecutionTransform;
+  CTransform QuickFixTransform;
+  CTransform QuickFixStartTransform;
+  CPoint3 HandlePoints[4];
   int AutoUID = 1;             // off while commands are read from an archive
   ULONGLONG HighestUID = 0;    // the UID counter
   CCommandIndex UIDIndex{CCommandIndex::BY_UID};
@@ -58,12 +169,37 @@ class CVTXpart_program {
   CCommandIndex TextIndex{CCommandIndex::BY_TEXT};
   std::set<ULONGLONG> DeferredCommands;
   std::set<ULONGLONG> PendingTextUpdates;
+  std::set<ULONGLONG> ChangedCommands;  // noted by undo and redo for the edit window
   UINT HighestSequenceNumber = 0;  // the sequence counter
-  int SchemaNumber;
-  int SavingProgram = 0;   // writing the whole program file
-  int LoadingProgram = 0;  // reading the whole program file
   int LastBundleStationIndex = 0;
   int ActiveStationIndex = 0;
+
+  // ---- program file ----
+  int SavingProgram = 0;   // writing the whole program file
+  int LoadingProgram = 0;  // reading the whole program file
+  int LoadingCadModel = 0;
+  int SavedFlag = 0;
+  int AutoSavePending = 0;
+  int AutoSaveInProgress = 0;
+  int AutoSaveRunning = 0;
+  int SaveAsSchemaChosen = 0;
+  int SaveInOlderSchema = 0;
+  int OlderSchemaQuestionAsked = 0;
+  int DropFirstOptionProbe = 0;
+  int EditCopyFlag = 0;
+  std::vector<ULONGLONG> TrackedCommandUids;
+  std::vector<CString> ReadTexts;
+  CString HeaderText1, HeaderText2, HeaderText3;
+  GUID ProgramGuid{};
+  int HasProgramGuid = 0;
+  int Units = 0;  // 0 inch, 1 millimetre
+  CString LastFileError;  // the reason of the last reported program-file error
+  int ReadingStopped = 0;  // the last read stopped at a command record that failed
+  CVTXcommand* StartupViewSet = nullptr;  // owned; the view set read from the file
+  std::vector<BYTE> ProgramData;  // the program data block, kept as read
+  int SaveArm1CommandsOnly = 0;
+  int SaveArm2CommandsOnly = 0;
+  int MainFrameExists = 1;
 
   // ---- marking and undo ----
   DWORD MarkMode = 0;  // bit 30: by arm (low bits: arms); bit 31 alone: pass marking
@@ -71,15 +207,29 @@ class CVTXpart_program {
   int EWMarkDependMode = 1;
   int EWMarkChildMode = 0;
   CCommandIndex* PassSet = nullptr;  // owned by the outermost mark call of a pass
-  CUndoStack UndoStack;
-  CUndoStack RedoStack;
+  CUndoStack UndoStack{this, L"Undo"};
+  CUndoStack RedoStack{this, L"Redo"};
 
   // ---- arms ----
   int MultiArmMode = 0;
   int ActiveArmCount = 1;
   int CurrentLearnArm = 1;
+  int UserSelectedLearnArm = 1;
+  int PreferredArm = 1;
+  int ArmModeRequest[4] = {};
+  BYTE ArmEnabled[4] = {1, 0, 0, 0};
+  int MultipleArms = 0;  // a second arm is set up
+  CVTXcommand* ActiveTempCompForArm[4] = {};
+  CVTXcommand* MeasuringFeatureForArm[4] = {};
+  CMachineInterfaceBase* MachineInterfaceForArm[4] = {};  // not owned
+  CModalSettingsBase* CurrentSettingsForArm[4] = {};      // not owned: the execution stack owns them
+  CModalSettingsBase* ActiveSettings = nullptr;           // the settings commands use now
+  CModalSettingsBase* LearnSettings = nullptr;            // owned
+  int StopAtMarkedCommand[4] = {};
+  DWORD SavedListFlags[4] = {};
+  UINT TimerCounter = 1;
 
-  // ---- the current execute list, as far as the command model reads it ----
+  // ---- the active execute list as the command model reads it (kept by SyncActiveState) ----
   int ExecuteMode = 0;     // 0 while learning
   int InsertionMode = 0;
   int PathMode = 0;
@@ -88,6 +238,28 @@ class CVTXpart_program {
   CVTXcommand* NextCommandToExecute = nullptr;
   CVTXcommand* EndCommand = nullptr;
 
+  // ---- execution ----
+  int IppConnected = 0;
+  int IppRunning = 0;
+  int BundleAlignmentActive = 0;
+  int AutoScaleView = 0;
+  DWORD DisplayState = 1;
+  DWORD SetupOptions = 0;
+  DWORD SetupOptions2 = 0;
+  int ExecutionWasCancelled = 0;
+  std::vector<ULONGLONG> ExecutedCommandUids;
+  int InspectionPlanImport = 0;
+  CVTXcommand* StepCommand = nullptr;
+  CVTXcommand* StepFromCommand = nullptr;
+  CVTXcommand* StepToCommand = nullptr;
+  double ScaleFactor = 1.0;
+  double PreviousScaleFactor = 1.0;
+  int ScaleFactorEnabled = 1;
+  BYTE RecalculationBusy = 0;
+  int ReExecutingDependents = 0;
+  int SequenceCounter = 0;
+  int EditTextDuringExecution = 0;
+
   // ---- options ----
   double ArrowMultiplier = 1.0;
   int RiruActuals = 0;
@@ -95,11 +267,25 @@ class CVTXpart_program {
   // ---- open programs ----
   CVTXpart_program* NextProgram = nullptr;
   CVTXpart_program* PrevProgram = nullptr;
+
+ private:
+  void SwitchToNextList(CModalSettingsBase* next);
+  void ClearQueueForJump(CModalSettingsBase* e);
+  void UpdateDccMotionQueued(CModalSettingsBase* e);
+  int RunQueueAdvance(CModalSettingsBase* e);
+  void CatchUpReports(CModalSettingsBase* e);
+  void EndOfList(CMachineRequestBase* savedTail);
+  void CommandWalk(CModalSettingsBase* e);
+  int ArmOf(CModalSettingsBase* e) const;
+  void Wait(CModalSettingsBase* e);
+  void CloseStorage();
 };
 
 extern CVTXpart_program* global_part_program_start;
 extern CVTXpart_program* global_part_program_end;
 extern CVTXpart_program* global_part_program_active;
+extern CVTXpart_program* global_default_part_program;
+extern CVTXpart_program* global_part_program_in_tool_bar;
 
 // The program-file schema of this build.
 constexpr int global_VTXSCHEMA = 3091;

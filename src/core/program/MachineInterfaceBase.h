@@ -1,0 +1,25 @@
+#pragma once
+// What the part program needs of the machine object of one arm. The machine interface
+// lives with its own folder and derives from this.
+class CMachineRequestBase;
+class CVTXpart_program;
+
+class CMachineInterfaceBase {
+ public:
+  virtual ~CMachineInterfaceBase() = default;
+  // Tells the machine that the queued motion is complete.
+  virtual void SendWaitEnd() = 0;
+  // The request the machine works on now (null when none).
+  virtual CMachineRequestBase* GetCurrentRequest() { return nullptr; }
+  // Deletes the alternate-list requests of a feature (all of them for null).
+  virtual void DeleteAlternateRequests(class CVTXcommand* feature) {}
+  virtual int GetArmNumber() const { return m_arm; }
+  virtual void SetPartProgram(CVTXpart_program* program) { m_program = program; }
+  CVTXpart_program* GetPartProgram() const { return m_program; }
+  int IsSecondMachine() const { return m_secondMachine; }
+
+ protected:
+  CVTXpart_program* m_program = nullptr;  // the program it belongs to, not owned
+  int m_arm = 0;
+  int m_secondMachine = 0;
+};

@@ -1,0 +1,227 @@
+#include "core/program/ProgramFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+#include "core/command/command.h"
+#include "core/program/ProgramServices.h"
+#include "core/program/part_program.h"
+#include "platform/afx/CArchive.h"
+#include "platform/afx/CArchiveException.h"
+#include "platform/afx/CException.h"
+#include "platform/afx/CMemFile.h"
+#include "platform/ole/Storage.h"
+
+namespace ProgramFile {
+
+namespace {
+const BYTE kCompoundSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+
+CString CodeText(int code) {
+  CString text;
+  if (text.LoadString(static_cast<UINT>(code == ERR_NEWER_VERSION ? 3537 : code))) return text;
+  switch (code) {
+    case ERR_ARCHIVE: return L"The file cannot be read or written as a part program.";
+    case ERR_NEWER_VERSION: return L"The file was written by a newer version of the program.";
+    case ERR_END_MARKER: return L"The end of the part program is damaged; the program settings were not read.";
+    default: return L"Unknown error.";
+  }
+}
+
+std::string Utf8(const CString& s) { return s.ToUtf8(); }
+
+bool ReadPlainFile(const CString& name, std::vector<BYTE>& bytes) {
+  std::ifstream in(Utf8(name), std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+bool WriteStream(IStorage* stg, const wchar_t* name, const std::vector<BYTE>& bytes, HRESULT& hr) {
+  IStream* s = nullptr;
+  // STGM_CREATE replaces an existing stream, so no bytes of an earlier save remain.
+  hr = stg->CreateStream(name, STGM_CREATE | STGM_WRITE | STGM_SHARE_EXCLUSIVE, 0, 0, &s);
+  if (FAILED(hr) || !s) return false;
+  ULONG written = 0;
+  hr = bytes.empty() ? S_OK : s->Write(bytes.data(), static_cast<ULONG>(bytes.size()), &written);
+  s->Release();
+  return SUCCEEDED(hr) && (bytes.empty() || written == bytes.size());
+}
+
+CString ResultText(HRESULT hr) {
+  CString t;
+  t.Format(L"The compound file could not be written (error %08X).", static_cast<unsigned>(hr));
+  return t;
+}
+}  // namespace
+
+void ReportText(CVTXpart_program* p, const CString& fileName, const CString& reason) {
+  if (p) p->LastFileError = reason;
+  if (auto fn = ProgramServices().ReportFileError) fn(p, fileName, reason);
+  ProgramTrace(L"DESERIALIZE: %s: %s\n", fileName.GetString(), reason.GetString());
+}
+
+CString ExceptionText(CException* e) {
+  wchar_t buffer[512] = {};
+  if (e) e->GetErrorMessage(buffer, 512);
+  return buffer[0] ? CString(buffer) : CString(L"The file could not be read or written.");
+}
+
+void ReportError(CVTXpart_program* p, const CString& fileName, int code) { ReportText(p, fileName, CodeText(code)); }
+
+void StoreRecord(CArchive& ar, CVTXcommand* c, int schema) {
+  if (!IsFramed(schema)) {
+    c->Serialize(ar);
+    return;
+  }
+  CMemFile mem(32000);
+  {
+    CArchive inner(&mem, CArchive::store, 32000);
+    c->Serialize(inner);
+    inner.Close();
+  }
+  const ULONGLONG length = mem.GetLength();
+  ar << static_cast<DWORD>(length) << c->TypeDescription();
+  BYTE* data = mem.Detach();
+  ar.Write(data, static_cast<UINT>(length));
+  free(data);
+}
+
+bool LoadRecord(CArchive& ar, CVTXcommand* c, int schema, CVTXpart_program* p, const CString& fileName) {
+  if (!IsFramed(schema)) {
+    c->Serialize(ar);
+    return true;
+  }
+  DWORD length = 0;
+  CString description;
+  ar >> length >> description;
+  std::vector<BYTE> data(length);
+  const UINT got = length ? ar.Read(data.data(), length) : 0;
+  if (got != length) {
+    ReportText(p, fileName, description);
+    return false;
+  }
+  CMemFile mem(data.data(), length, 0);
+  CArchive inner(&mem, CArchive::load, 32000);
+  try {
+    c->Serialize(inner);
+    inner.Close();
+  } catch (CException* e) {
+    inner.Abort();
+    e->Delete();
+    ReportText(p, fileName, description);
+    return false;
+  }
+  return true;
+}
+
+bool ReadContainer(const CString& fileName, const wchar_t* stream, std::vector<BYTE>& bytes, bool& compound,
+                   bool& damaged) {
+  compound = damaged = false;
+  bytes.clear();
+  IStorage* stg = nullptr;
+  auto open = ProgramServices().StgOpenStorage;
+  if (open && SUCCEEDED(open(fileName.GetString(), nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, nullptr, 0, &stg)) &&
+      stg) {
+    compound = true;
+    IStream* s = nullptr;
+    HRESULT hr = stg->OpenStream(stream, nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, &s);
+    bool ok = SUCCEEDED(hr) && s;
+    if (ok) {
+      STATSTG st{};
+      ok = SUCCEEDED(s->Stat(&st, STATFLAG_NONAME));
+      if (ok) {
+        bytes.resize(static_cast<size_t>(st.cbSize.QuadPart));
+        ULONG got = 0;
+        ok = bytes.empty() || (SUCCEEDED(s->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &got)) &&
+                               got == bytes.size());
+      }
+      s->Release();
+    }
+    stg->Release();
+    return ok;
+  }
+  std::vector<BYTE> plain;
+  if (!ReadPlainFile(fileName, plain)) return false;
+  if (plain.size() >= 8 && std::memcmp(plain.data(), kCompoundSignature, 8) == 0) {
+    damaged = true;
+    return false;
+  }
+  if (std::wcscmp(stream, L"PARTPROG") != 0) return false;
+  bytes.swap(plain);
+  return true;
+}
+
+CString WriteContainer(const CString& fileName, bool compound, const std::vector<BYTE>& program,
+                       const std::vector<BYTE>* subroutines) {
+  const std::string target = Utf8(fileName);
+  if (!compound) {
+    // A plain file: written beside the old one and renamed over it.
+    std::string temp = target + ".~XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return CString(L"The file could not be created: ") + CString::FromUtf8(std::strerror(errno));
+    int error = 0;
+    size_t done = 0;
+    while (done < program.size() && !error) {
+      const ssize_t n = ::write(fd, program.data() + done, program.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) error = errno;
+      else done += static_cast<size_t>(n);
+    }
+    // The new file keeps the old one's permissions, or gets the usual ones.
+    struct stat st {};
+    mode_t perms = 0644;
+    if (::stat(target.c_str(), &st) == 0) perms = st.st_mode & 07777;
+    if (!error && ::fchmod(fd, perms) != 0) error = errno;
+    if (!error && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && !error) error = errno;
+    if (!error && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+    if (error) {
+      ::unlink(temp.c_str());
+      return CString(L"The file could not be written: ") + CString::FromUtf8(std::strerror(error));
+    }
+    return CString();
+  }
+
+  auto open = ProgramServices().StgOpenStorage;
+  auto create = ProgramServices().StgCreateDocfile;
+  if (!open || !create) return L"Compound files are not available.";
+  const DWORD mode = STGM_READWRITE | STGM_SHARE_EXCLUSIVE | STGM_TRANSACTED;
+  IStorage* stg = nullptr;
+  // An existing compound file keeps its other storages and streams; nothing reaches
+  // the disk before the commit, which replaces the file as a whole.
+  std::string temp;
+  HRESULT hr = open(fileName.GetString(), nullptr, mode, nullptr, 0, &stg);
+  if (FAILED(hr) || !stg) {
+    stg = nullptr;
+    temp = target + ".~new";
+    hr = create(CString::FromUtf8(temp).GetString(), mode | STGM_CREATE, 0, &stg);
+    if (FAILED(hr) || !stg) {
+      ::unlink(temp.c_str());
+      return ResultText(hr);
+    }
+  }
+  bool ok = WriteStream(stg, L"PARTPROG", program, hr);
+  if (ok && subroutines) ok = WriteStream(stg, L"SUBROUTINES", *subroutines, hr);
+  if (ok) {
+    hr = stg->Commit(0);
+    ok = SUCCEEDED(hr);
+  }
+  if (!ok) stg->Revert();
+  stg->Release();
+  if (!temp.empty()) {
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+      ::unlink(temp.c_str());
+      return CString(L"The file could not be written: ") + CString::FromUtf8(std::strerror(errno));
+    }
+    if (!ok) ::unlink(temp.c_str());
+  }
+  return ok ? CString() : ResultText(hr);
+}
+
+}  // namespace ProgramFile

@@ -1,0 +1,64 @@
+#pragma once
+// Registration points through which the part program creates and drives what later
+// folders build: execute lists, machine requests, machine interfaces, program-file
+// containers and debug traces. Each folder fills its entries at start-up; an empty
+// entry means the service is absent and the program does without it.
+#include "platform/afx/WinTypes.h"
+
+class CModalSettingsBase;
+class CMachineRequestBase;
+class CMachineInterfaceBase;
+class CVTXpart_program;
+class CVTXcommand;
+class IStorage;
+class CString;
+
+struct CProgramServices {
+  // The learn-time execute list of a program, for arm 1.
+  CModalSettingsBase* (*CreateLearnSettings)(CVTXpart_program* program) = nullptr;
+  // Queues a GoManual (clearance plane 0) or GoClearancePlane (1) request on the
+  // program's active list; arm -1 is the list's arm.
+  CMachineRequestBase* (*QueueFinalMove)(CVTXpart_program* program, int clearancePlane, int arm) = nullptr;
+  // The machine interface of an arm that a new program creates (Part of construction).
+  CMachineInterfaceBase* (*CreateMachineInterface)(CVTXpart_program* program, const CString& name, int armIndex,
+                                                   int secondArm) = nullptr;
+  // The program's executing state of another arm, searched in the execution stack.
+  CModalSettingsBase* (*FindSettingsOfArm)(CVTXpart_program* program, int arm) = nullptr;
+  // Marks the commands from `from` to the end command for execution again.
+  void (*SetUpFlags)(CVTXpart_program* program, CVTXcommand* from, int arm) = nullptr;
+  // Recomputes the global modal parameters up to a command.
+  void (*UpdateGlobalParameters)(CVTXpart_program* program, CVTXcommand* upTo, int a, int b) = nullptr;
+  // Field expressions of a command: ready to evaluate, and evaluation.
+  int (*AreFieldExpressionsReady)(CVTXpart_program* program, CVTXcommand* command) = nullptr;
+  void (*EvaluateFieldExpressions)(CVTXpart_program* program, CVTXcommand* command) = nullptr;
+  int (*ExpressionsReferenceCommand)(CVTXpart_program* program, CVTXcommand* command, CVTXcommand* referenced) = nullptr;
+
+  // Compound files: the platform's create and open (null: only plain files).
+  HRESULT (*StgCreateDocfile)(const wchar_t* name, DWORD mode, DWORD reserved, IStorage** out) = nullptr;
+  HRESULT (*StgOpenStorage)(const wchar_t* name, IStorage* priority, DWORD mode, wchar_t** exclude, DWORD reserved,
+                            IStorage** out) = nullptr;
+
+  // Messages to the operator: the program-file error (text 3477 with the file name and
+  // a reason) and a message box by string number (answers the button).
+  void (*ReportFileError)(CVTXpart_program* program, const CString& fileName, const CString& reason) = nullptr;
+  int (*MessageBox)(CVTXpart_program* program, UINT stringId, const CString& text, UINT style) = nullptr;
+  // Re-derives the commands below a changed alignment (the alignment's two transforms
+  // to change from and to); used by the alignment undo record.
+  void (*UpdateBelowChangedAlignment)(CVTXpart_program* program, CVTXcommand* alignment, CVTXcommand* following,
+                                      const class CTransform& fromA, const class CTransform& fromB,
+                                      const class CTransform& toA, const class CTransform& toB, int mode) = nullptr;
+  // Blocks of the program file that other folders store: the search-ID references,
+  // the points from hits and the program data block. Without a service the first two
+  // are stored as an empty count and the last as nothing.
+  void (*SerializeUsedSearchIds)(CVTXpart_program* program, class CArchive& ar) = nullptr;
+  void (*SerializePointsFromHits)(CVTXpart_program* program, class CArchive& ar) = nullptr;
+  void (*SerializeProgramData)(CVTXpart_program* program, class CArchive& ar) = nullptr;
+  // The debug terminal.
+  void (*Trace)(const wchar_t* text) = nullptr;
+};
+
+// The process-wide table, filled during start-up and only read afterwards.
+CProgramServices& ProgramServices();
+
+// Writes one line to the debug terminal (nothing without a terminal).
+void ProgramTrace(const wchar_t* format, ...);

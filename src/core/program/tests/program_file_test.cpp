@@ -1,0 +1,351 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/command/command.h"
+#include "core/files/File_Header.h"
+#include "core/program/ProgramFile.h"
+#include "core/program/part_program.h"
+#include "core/program/tests/TempDir.h"
+#include "core/program/tests/TestCommands.h"
+#include "platform/afx/CArchive.h"
+#include "platform/afx/CMemFile.h"
+
+using testcmd::CComment;
+using testcmd::CFragile;
+using testcmd::CModern;
+using testcmd::CSubStart;
+using testcmd::CValue;
+
+namespace {
+
+class ProgramFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testcmd::RegisterAll();
+    CFragile::FailReads = CFragile::FailWrites = 0;
+  }
+  void TearDown() override { CFragile::FailReads = CFragile::FailWrites = 0; }
+
+  template <class T>
+  T* Add(CVTXpart_program& p, const wchar_t* id, double value = 0.0) {
+    auto* c = new T(&p);
+    c->Id = id;
+    c->Value = value;
+    c->InsertAtEnd(0, 0);
+    p.SetCurrentCommand(c);
+    return c;
+  }
+  // A program with commands of several types; `extra` more values make it longer.
+  void Fill(CVTXpart_program& p, int extra = 0, bool modern = true) {
+    Add<CValue>(p, L"A1", 1.5);
+    auto* note = new CComment(&p);
+    note->Text = L"first note";
+    note->InsertAtEnd(0, 0);
+    p.SetCurrentCommand(note);
+    Add<CSubStart>(p, L"MEASURE_HOLES");
+    Add<CFragile>(p, L"F1", -2.25);
+    if (modern) Add<CModern>(p, L"M1", 7.0);
+    for (int i = 0; i < extra; ++i) Add<CValue>(p, L"LOOP_VALUE_WITH_A_LONG_NAME", i * 0.5);
+  }
+  int Save(CVTXpart_program& p, int schema) {
+    p.FileSchema = schema;
+    p.SaveAsSchemaChosen = 1;
+    int result = 0;
+    const int ok = p.Serialize(result, 0, 0, 0, nullptr);
+    p.SaveAsSchemaChosen = 0;
+    return ok;
+  }
+  // The program stream of a saved file.
+  std::vector<BYTE> Stream(const CString& file) {
+    std::vector<BYTE> bytes;
+    bool compound = false, damaged = false;
+    EXPECT_TRUE(ProgramFile::ReadContainer(file, L"PARTPROG", bytes, compound, damaged));
+    return bytes;
+  }
+  std::vector<int> Types(CVTXpart_program& p) {
+    std::vector<int> t;
+    for (CVTXcommand* c = p.FirstCommand; c; c = c->GetNext()) t.push_back(c->type());
+    return t;
+  }
+  TempDir dir;
+};
+
+TEST_F(ProgramFileTest, SavedAndReopenedProgramsWriteTheSameBytes) {
+  struct Case {
+    int schema;
+    bool compound;
+    std::vector<int> types;  // after reopening
+  };
+  const Case cases[] = {
+      {3091, true, {12345, 195, 170, 75, 196, 197}},
+      {3050, true, {12345, 195, 170, 75, 196, 197}},
+      {906, false, {12345, 195, 170, 75, 196}},
+  };
+  for (const Case& c : cases) {
+    const CString first = dir.WPath("first" + std::to_string(c.schema) + ".PRG");
+    const CString second = dir.WPath("second" + std::to_string(c.schema) + ".PRG");
+    CVTXpart_program p(first);
+    Fill(p, 0, c.schema >= 3000);
+    ASSERT_EQ(Save(p, c.schema), 1) << c.schema;
+    EXPECT_EQ(p.FileSchema, c.schema);
+    EXPECT_EQ(p.SchemaNumber, global_VTXSCHEMA);
+    const std::vector<BYTE> written = Stream(first);
+    EXPECT_EQ(written[0] | written[1] << 8, c.schema & 0xFFFF);
+
+    CVTXpart_program q(first);
+    ASSERT_EQ(q.LoadProgram(first), 1) << c.schema << " " << q.LastFileError.ToUtf8();
+    EXPECT_EQ(Types(q), c.types) << c.schema;
+    EXPECT_EQ(q.FileSchema, c.schema);
+    EXPECT_EQ(q.SchemaNumber, global_VTXSCHEMA);
+    EXPECT_GE(q.HighestUID, p.FirstCommand->GetNext()->get_UID());
+    auto* value = dynamic_cast<CValue*>(q.FirstCommand->GetNext());
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->Id, L"A1");
+    EXPECT_EQ(value->Value, 1.5);
+    EXPECT_EQ(value->get_UID(), p.FirstCommand->GetNext()->get_UID());
+
+    q.SetPath(second);
+    ASSERT_EQ(Save(q, c.schema), 1);
+    const std::vector<BYTE> again = Stream(second);
+    ASSERT_EQ(again.size(), written.size()) << c.schema;
+    for (size_t i = 0; i < again.size(); ++i)
+      if (again[i] != written[i]) {
+        std::string a, b;
+        for (size_t k = i > 24 ? i - 24 : 0; k < i + 16 && k < again.size(); ++k) {
+          a += std::to_string(written[k]) + " ";
+          b += std::to_string(again[k]) + " ";
+        }
+        ADD_FAILURE() << c.schema << ": first difference at byte " << i << "\n" << a << "\n" << b;
+        break;
+      }
+    bool compound = false, damaged = false;
+    std::vector<BYTE> bytes;
+    ASSERT_TRUE(ProgramFile::ReadContainer(second, L"PARTPROG", bytes, compound, damaged));
+    EXPECT_EQ(compound, c.compound);
+  }
+}
+
+TEST_F(ProgramFileTest, ACommandTheVersionCannotHoldBecomesAComment) {
+  const CString file = dir.WPath("old906.PRG");
+  CVTXpart_program p(file);
+  Fill(p);
+  const ULONGLONG highest = p.HighestUID;
+  ASSERT_EQ(Save(p, 906), 1);
+  EXPECT_EQ(Types(p), (std::vector<int>{12345, 195, 170, 75, 196, 197}));  // the program keeps it
+  EXPECT_EQ(p.HighestUID, highest + 1);  // only the header was added
+  CVTXpart_program q(file);
+  ASSERT_EQ(q.LoadProgram(file), 1);
+  EXPECT_EQ(Types(q), (std::vector<int>{12345, 195, 170, 75, 196, 170}));
+  auto* comment = dynamic_cast<CComment*>(q.GetLastCommand());
+  ASSERT_NE(comment, nullptr);
+  EXPECT_EQ(comment->Kind, L"3");
+  EXPECT_FALSE(comment->Text.IsEmpty());
+}
+
+TEST_F(ProgramFileTest, AnEmptyProgramIsNeverWritten) {
+  const CString file = dir.WPath("empty.PRG");
+  CVTXpart_program p(file);
+  EXPECT_EQ(Save(p, 3091), 0);
+  auto* header = new CVTXFile_Header(&p);
+  header->InsertAtEnd(0, 0);
+  EXPECT_EQ(Save(p, 3091), 0);  // only the header
+  EXPECT_FALSE(dir.Exists("empty.PRG"));
+}
+
+TEST_F(ProgramFileTest, ADamagedFramedRecordIsSkippedAndReported) {
+  const CString file = dir.WPath("damaged.PRG");
+  CVTXpart_program p(file);
+  Fill(p);
+  ASSERT_EQ(Save(p, 3091), 1);
+  CFragile::FailReads = 1;
+  CVTXpart_program q(file);
+  ASSERT_EQ(q.LoadProgram(file), 1);
+  EXPECT_EQ(q.LastFileError, L"Fragile");
+  // Every command is there, and the one after the damaged record read correctly.
+  EXPECT_EQ(Types(q), (std::vector<int>{12345, 195, 170, 75, 196, 197}));
+  auto* modern = dynamic_cast<CModern*>(q.GetLastCommand());
+  ASSERT_NE(modern, nullptr);
+  EXPECT_EQ(modern->Id, L"M1");
+  EXPECT_EQ(modern->Value, 7.0);
+}
+
+TEST_F(ProgramFileTest, AnUnframedBrokenRecordLeavesNothingLoaded) {
+  const CString file = dir.WPath("old.PRG");
+  CVTXpart_program p(file);
+  Fill(p);
+  ASSERT_EQ(Save(p, 3050), 1);
+  CFragile::FailReads = 1;
+  CVTXpart_program q(file);
+  EXPECT_EQ(q.LoadFromFile(1, 0), 1);  // the reader keeps what came before
+  EXPECT_EQ(q.ReadingStopped, 1);
+  CVTXpart_program r(file);
+  EXPECT_EQ(r.LoadProgram(file), 0);  // an open does not
+  EXPECT_EQ(r.FirstCommand, nullptr);
+  EXPECT_FALSE(r.LastFileError.IsEmpty());
+}
+
+TEST_F(ProgramFileTest, AnEntryOfAnUnknownTypeIsSteppedOverByItsFrame) {
+  const CString file = dir.WPath("unknown.PRG");
+  CVTXpart_program p(file);
+  Fill(p);
+  ASSERT_EQ(Save(p, 3091), 1);
+  std::vector<BYTE> stream = Stream(file);
+  // Renumber the fragile command's type word (196) to one no factory knows.
+  int patched = 0;
+  for (size_t i = 0; i + 1 < stream.size(); ++i)
+    if (stream[i] == 196 && stream[i + 1] == 0 && stream[i + 2] != 0 && !patched) {
+      // The type word is followed by the record length and the description "Fragile".
+      if (i + 8 < stream.size() && stream[i + 6] == 0xFF) {
+        stream[i] = 0x3A, stream[i + 1] = 0x30;  // 12346
+        patched = 1;
+      }
+    }
+  ASSERT_EQ(patched, 1);
+  dir.Write("plain.PRG", stream);  // the stream alone, read as a plain file
+  const CString plain = dir.WPath("plain.PRG");
+  CVTXpart_program q(plain);
+  ASSERT_EQ(q.LoadProgram(plain), 1);
+  EXPECT_EQ(Types(q), (std::vector<int>{12345, 195, 170, 75, 197}));
+  EXPECT_NE(q.LastFileError.Find(L"12346"), -1);
+}
+
+TEST_F(ProgramFileTest, TruncatedFilesFailAndLeaveTheProgramEmpty) {
+  for (int schema : {3091, 906}) {
+    const std::string name = "whole" + std::to_string(schema) + ".PRG";
+    CVTXpart_program p(dir.WPath(name));
+    Fill(p, 120);
+    ASSERT_EQ(Save(p, schema), 1);
+    const std::vector<unsigned char> whole = dir.Read(name);
+    ASSERT_GT(whole.size(), 4096u);
+    const size_t step = schema == 906 ? 256 : 1024;
+    for (size_t n = 0; n < whole.size(); n += step) {
+      dir.Write("cut.PRG", std::vector<unsigned char>(whole.begin(), whole.begin() + n));
+      CVTXpart_program q(dir.WPath("cut.PRG"));
+      EXPECT_EQ(q.LoadProgram(dir.WPath("cut.PRG")), 0) << schema << " at " << n;
+      EXPECT_EQ(q.FirstCommand, nullptr) << n;
+      EXPECT_EQ(q.SchemaNumber, global_VTXSCHEMA);
+      EXPECT_EQ(q.LoadingProgram, 0);
+      if (n > 0) EXPECT_FALSE(q.LastFileError.IsEmpty()) << schema << " at " << n;
+    }
+  }
+}
+
+TEST_F(ProgramFileTest, HeaderAndSchemaErrorsAreRefused) {
+  struct Case {
+    DWORD schema;
+    WORD headerType;
+    const wchar_t* reasonPart;
+  };
+  const Case cases[] = {
+      {3092, 12345, L"newer"},  // a file of a newer version
+      {906, 5, L"cannot be read"},
+      {0, 12345, L"cannot be read"},
+      {0xE011CFD0u, 12345, L"cannot be read"},
+  };
+  for (const Case& c : cases) {
+    CMemFile mem;
+    CArchive ar(&mem, CArchive::store);
+    ar << c.schema << c.headerType;
+    ar.Close();
+    const auto size = static_cast<size_t>(mem.GetLength());
+    BYTE* data = mem.Detach();
+    dir.Write("bad.PRG", std::vector<unsigned char>(data, data + size));
+    free(data);
+    CVTXpart_program q(dir.WPath("bad.PRG"));
+    EXPECT_EQ(q.LoadProgram(dir.WPath("bad.PRG")), 0) << c.schema;
+    EXPECT_EQ(q.FirstCommand, nullptr);
+    EXPECT_EQ(q.CurrentCommand, nullptr);
+    EXPECT_NE(q.LastFileError.Find(c.reasonPart), -1) << q.LastFileError.ToUtf8();
+  }
+}
+
+TEST_F(ProgramFileTest, AFailedSaveKeepsThePreviousFile) {
+  const CString file = dir.WPath("keep.PRG");
+  CVTXpart_program p(file);
+  Fill(p);
+  ASSERT_EQ(Save(p, 3091), 1);
+  const auto before = dir.Read("keep.PRG");
+  Add<CValue>(p, L"NEW", 3.0);
+  CFragile::FailWrites = 1;
+  EXPECT_EQ(Save(p, 3091), 0);
+  EXPECT_EQ(dir.Read("keep.PRG"), before);
+  EXPECT_EQ(p.ModifiedFlag, 1);
+  EXPECT_EQ(p.SavingProgram, 0);
+
+  // A folder that does not exist: nothing is written, the failure is reported.
+  p.SetPath(dir.WPath("missing/keep.PRG"));
+  CFragile::FailWrites = 0;
+  EXPECT_EQ(Save(p, 3091), 0);
+  EXPECT_FALSE(p.LastFileError.IsEmpty());
+  EXPECT_EQ(Save(p, 906), 0);
+}
+
+TEST_F(ProgramFileTest, TheSubroutineIndexHoldsOnlyTheNewNames) {
+  const CString file = dir.WPath("subs.PRG");
+  CVTXpart_program p(file);
+  Add<CValue>(p, L"V", 1.0);
+  auto* a = Add<CSubStart>(p, L"A_VERY_LONG_SUBROUTINE_NAME_NUMBER_ONE");
+  Add<CSubStart>(p, L"ANOTHER_RATHER_LONG_SUBROUTINE_NAME");
+  ASSERT_EQ(Save(p, 3091), 1);
+  std::vector<CString> names;
+  int units = -1;
+  ASSERT_EQ(CVTXpart_program::ReadSubroutineIndex(file, names, units), 1);
+  EXPECT_EQ(names.size(), 2u);
+
+  p.RemoveCommand(p.GetLastCommand());
+  a->Id = L"S";
+  p.Units = 1;
+  ASSERT_EQ(Save(p, 3050), 1);  // older file version: the index still follows the program
+  ASSERT_EQ(CVTXpart_program::ReadSubroutineIndex(file, names, units), 1);
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(names[0], L"S");
+  EXPECT_EQ(units, 1);
+  std::vector<BYTE> stream;
+  bool compound = false, damaged = false;
+  ASSERT_TRUE(ProgramFile::ReadContainer(file, L"SUBROUTINES", stream, compound, damaged));
+  EXPECT_EQ(stream.size(), 4u + 2u + 6u + 4u);  // version, count, "S", units
+
+  // The picker reads another file without touching the program it runs in.
+  CVTXpart_program other;
+  other.FileSchema = 3050;
+  ASSERT_EQ(CVTXpart_program::ReadSubroutineIndex(file, names, units), 1);
+  EXPECT_EQ(other.FileSchema, 3050);
+  EXPECT_EQ(other.SchemaNumber, global_VTXSCHEMA);
+  EXPECT_EQ(CVTXpart_program::ReadSubroutineIndex(dir.WPath("none.PRG"), names, units), 0);
+}
+
+TEST_F(ProgramFileTest, AutoSaveKeepsTheChosenFileVersion) {
+  const CString file = dir.WPath("auto.PRG");
+  CVTXpart_program p(file);
+  Fill(p);
+  p.FileSchema = 3050;
+  p.SaveInOlderSchema = 1;
+  p.OlderSchemaQuestionAsked = 1;  // the operator kept the older version
+  p.ModifiedFlag = 1;
+  p.SavedFlag = 0;
+  p.AutoSavePending = 1;
+  p.AutoSave();
+  EXPECT_EQ(p.AutoSavePending, 0);
+  const std::vector<BYTE> autoStream = Stream(dir.WPath("auto_autosave.PRG"));
+  EXPECT_EQ(autoStream[0] | autoStream[1] << 8, global_VTXSCHEMA & 0xFFFF);
+  EXPECT_EQ(p.FileSchema, 3050);
+  EXPECT_EQ(p.ModifiedFlag, 1);
+  EXPECT_EQ(p.SavedFlag, 0);
+  EXPECT_EQ(p.Name, L"auto.");
+  int result = 0;
+  ASSERT_EQ(p.SaveProgram(result), 1);
+  const std::vector<BYTE> saved = Stream(file);
+  EXPECT_EQ(saved[0] | saved[1] << 8, 3050);
+}
+
+TEST_F(ProgramFileTest, LoadingIntoAProgramWithCommandsIsRefused) {
+  const CString file = dir.WPath("twice.PRG");
+  CVTXpart_program p(file);
+  Fill(p);
+  ASSERT_EQ(Save(p, 3091), 1);
+  EXPECT_EQ(p.LoadProgram(file), 0);
+  EXPECT_EQ(Types(p), (std::vector<int>{12345, 195, 170, 75, 196, 197}));
+}
+
+}  // namespace
