@@ -45,7 +45,7 @@ class CVTXGenArray : public CObject {
         m_data = static_cast<BYTE*>(std::calloc(static_cast<size_t>(c), static_cast<size_t>(m_elementSize)));
         if (!m_data) return 0;
         m_allocated = static_cast<int>(c);
-      } else if (!Reserve(static_cast<int>(c))) {
+      } else if (m_allocated < n && !Reserve(static_cast<int>(c))) {
         return 0;
       }
     }

@@ -1,0 +1,44 @@
+#pragma once
+// A feature command whose hits and nominal values a test sets directly; it answers
+// the fits' hit and value queries in the workplane frame as stored.
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "core/command/GenArray.h"
+#include "core/command/command.h"
+
+class FakeFeature : public CVTXcommand {
+ public:
+  FakeFeature(CVTXpart_program* p, int type, int shape) : CVTXcommand(p), m_type(type), m_shape(shape) {}
+  int type() override { return m_type; }
+  int feature() override { return m_shape; }
+  unsigned int GetCommandSupportsProbeType() override { return probe_types; }
+  void get_points(int item, int, int, CVTXcommand*, int* count, CVTXGenArray*& array, int) override {
+    const std::vector<CPoint3>& src = item == 1 ? vectors : (item == 65 ? radii : (item == 12 ? centres : surface));
+    *count = 0;
+    if (src.empty()) return;
+    array = new CVTXGenArray(static_cast<int>(3 * sizeof(double)), 16);
+    for (const CPoint3& p : src) array->Add(p.GetXYZ());
+    *count = static_cast<int>(src.size());
+  }
+  void gp(int item, int kind, int, CVTXcommand*, CPoint3& out, int) override {
+    auto it = values.find({item, kind});
+    out = it == values.end() ? CPoint3() : it->second;
+  }
+  // Hits as ball centres and surface points (the same unless set apart), unit vectors
+  // and one probe radius.
+  void SetHits(const std::vector<CPoint3>& points, const std::vector<CPoint3>& hitVectors, double radius) {
+    centres = surface = points;
+    vectors = hitVectors;
+    radii.assign(points.size(), CPoint3(radius, radius, radius));
+  }
+
+  std::vector<CPoint3> centres, surface, vectors, radii;
+  std::map<std::pair<int, int>, CPoint3> values;  // (item, kind) -> value
+  unsigned int probe_types = 0x07;
+
+ private:
+  int m_type;
+  int m_shape;
+};
