@@ -3,11 +3,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <random>
 #include <vector>
 
 #include "geometry/numeric/bestfit.h"
 #include "geometry/numeric/circlefit.h"
+#include "geometry/numeric/refcircle.h"
 #include "geometry/numeric/svd.h"
 
 // A plain alignment item for the engine.
@@ -15,6 +19,7 @@ class CBFItem {
  public:
   double nominal[3];
   double measured[3];
+  double vec[3] = {0, 0, 1};
 };
 
 namespace {
@@ -88,5 +93,70 @@ void BM_fit_circle_sphere(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_fit_circle_sphere)->Arg(1000);
+
+// Surface points of a box measured after a small turn, compared along their normals.
+void BM_bestfit_align_vector(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  std::mt19937 gen(3);
+  std::uniform_real_distribution<double> dist(0, 100);
+  std::vector<CBFItem> items(count);
+  std::vector<CBFItem*> list(count);
+  const double a = 0.01;
+  for (int i = 0; i < count; ++i) {
+    double* p = items[i].nominal;
+    double* v = items[i].vec;
+    const int face = i % 3;
+    for (int k = 0; k < 3; ++k) {
+      p[k] = k == face ? 0 : dist(gen);
+      v[k] = k == face ? -1 : 0;
+    }
+    items[i].measured[0] = std::cos(a) * p[0] - std::sin(a) * p[1] + 0.1;
+    items[i].measured[1] = std::sin(a) * p[0] + std::cos(a) * p[1] - 0.2;
+    items[i].measured[2] = p[2] + 0.3;
+    list[i] = &items[i];
+  }
+  BestFitItemReader reader{};
+  reader.point = [](CBFItem* item, int type, int, double* out) {
+    const double* p = type == 2 ? item->measured : item->nominal;
+    for (int k = 0; k < 3; ++k) out[k] = p[k];
+  };
+  reader.vector = [](CBFItem* item, int, double* out) {
+    for (int k = 0; k < 3; ++k) out[k] = item->vec[k];
+  };
+  reader.weight = [](CBFItem*) { return 1.0; };
+  bf_set_item_reader(reader);
+  // The rigid fit reports its optimality check on standard output: silenced while timing.
+  std::fflush(stdout);
+  const int saved = dup(STDOUT_FILENO);
+  const int devnull = open("/dev/null", O_WRONLY);
+  dup2(devnull, STDOUT_FILENO);
+  double transform[12];
+  for (auto _ : state)
+    benchmark::DoNotOptimize(bestfit_align(count, list.data(), 1, 1, 0, nullptr, transform, nullptr, nullptr));
+  std::fflush(stdout);
+  dup2(saved, STDOUT_FILENO);
+  close(saved);
+  close(devnull);
+}
+BENCHMARK(BM_bestfit_align_vector)->Arg(1000);
+
+// Maximum inscribed (Voronoi sweep bounded by the minimum circumscribed circle) and
+// minimum circumscribed circles of a measured bore with form error.
+void BM_reference_circle(benchmark::State& state) {
+  const int count = 1000;
+  const int criterion = static_cast<int>(state.range(0));
+  std::vector<double> xy(2 * count);
+  std::vector<double*> rows(count);
+  for (int i = 0; i < count; ++i) {
+    const double t = 2 * M_PI * i / count;
+    const double r = 20 + 0.01 * std::sin(3 * t) + 0.005 * std::cos(7 * t);
+    xy[2 * i] = 5 + r * std::cos(t);
+    xy[2 * i + 1] = -3 + r * std::sin(t);
+    rows[i] = &xy[2 * i];
+  }
+  double centre[2], radius;
+  for (auto _ : state) benchmark::DoNotOptimize(reference_circle(rows.data(), count, criterion, centre, &radius));
+}
+BENCHMARK(BM_reference_circle)->Arg(BF_MATH_MAX_INSCRIBED)->Arg(BF_MATH_MIN_CIRCUMSCRIBED);
 
 }  // namespace
