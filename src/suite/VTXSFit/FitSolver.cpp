@@ -58,9 +58,15 @@ double SolveLeastSquares(FitModel& m, const FitData& d, const bool* freeMask, co
   for (int it = 0; it < maxIterations; ++it) {
     if (sse == 0.0) break;
     double M[kMaxParams][kMaxParams], dx[kMaxParams];
+    // A parameter the residuals do not depend on here (a turn of a circle-like
+    // ellipse) is held for this step.
+    double largest = 0.0;
+    for (int a = 0; a < np; ++a) largest = std::fmax(largest, A[a][a]);
+    bool active[kMaxParams];
+    for (int a = 0; a < np; ++a) active[a] = freeMask[a] && A[a][a] > 1e-24 * largest;
     for (int a = 0; a < np; ++a) {
-      for (int b = 0; b < np; ++b) M[a][b] = (freeMask[a] && freeMask[b]) ? A[a][b] : 0.0;
-      if (freeMask[a]) {
+      for (int b = 0; b < np; ++b) M[a][b] = (active[a] && active[b]) ? A[a][b] : 0.0;
+      if (active[a]) {
         const double diag = A[a][a] > 0.0 ? A[a][a] : 1e-300;
         M[a][a] = A[a][a] + lambda * diag;
         dx[a] = -g[a];

@@ -595,12 +595,13 @@ int FitEllipse(const Request& q, CDSFitVals& out) {
   const double off = MeanOffset(d);
   EllipseModel best;
   double bestSse = -1.0;
-  // Starts: the moments of a full ellipse, and the algebraic circle.
-  for (int start = 0; start < 2; ++start) {
+  // Starts: the moments of a full ellipse, and the algebraic circle, round and
+  // slightly flattened along and across the points' main direction.
+  for (int start = 0; start < 4; ++start) {
     EllipseModel m;
     m.s[0] = c[0];
     m.s[1] = c[1];
-    m.s[4] = angle;
+    m.s[4] = angle + (start == 3 ? kPi / 2 : 0.0);
     if (start == 0) {
       m.s[2] = std::sqrt(2 * ev[0]) - off;
       m.s[3] = std::sqrt(2 * ev[1]) - off;
@@ -609,7 +610,9 @@ int FitEllipse(const Request& q, CDSFitVals& out) {
       frame.SetPlanar();
       double R;
       if (!KasaCircle(frame, d, c[0], c[1], &m.s[0], &m.s[1], &R)) continue;
-      m.s[2] = m.s[3] = R - off;
+      const double flat = start == 1 ? 0.0 : 0.1;
+      m.s[2] = R * (1 + flat) - off;
+      m.s[3] = R * (1 - flat) - off;
     }
     if (q.UsePoint()) {
       m.s[0] = q.in->m_point[0];
@@ -617,6 +620,8 @@ int FitEllipse(const Request& q, CDSFitVals& out) {
     }
     if (q.UseAngle()) m.s[4] = q.in->m_angle;
     const double sse = SolveLeastSquares(m, d, mask, nullptr, 200);
+    const double lo = std::fmin(std::fabs(m.s[2]), std::fabs(m.s[3])), hi = std::fmax(std::fabs(m.s[2]), std::fabs(m.s[3]));
+    if (!(lo > 1e-12 * hi) || !std::isfinite(hi)) continue;
     if (sse >= 0.0 && (bestSse < 0.0 || sse < bestSse)) {
       bestSse = sse;
       best = m;

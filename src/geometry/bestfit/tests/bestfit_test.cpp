@@ -17,7 +17,6 @@
 #include "geometry/bestfit/BestFitSlot.h"
 #include "geometry/bestfit/BestFitSphere.h"
 #include "geometry/bestfit/tests/FakeFeature.h"
-#include "geometry/numeric/circlefit.h"
 #include "platform/crt/Rand.h"
 
 namespace {
@@ -179,25 +178,29 @@ TEST_F(BestFitTest, NoisyCircleAgreesWithIndependentGeometricFit) {
   crt_srand(11);
   auto f = Feature(202, 2);
   std::vector<CPoint3> p, v;
-  std::vector<double> xy;
   for (int i = 0; i < 60; ++i) {
     const double a = 2 * kPi * i / 60, r = 25 + 0.05 * (2.0 * crt_rand() / CRT_RAND_MAX - 1);
     p.emplace_back(3 + r * std::cos(a), -1 + r * std::sin(a), 0);
     v.emplace_back(std::cos(a), std::sin(a), 0);
-    xy.push_back(p.back().x);
-    xy.push_back(p.back().y);
   }
   f->SetHits(p, v, 0);
   CVTXbest_fit_circle fit(&program, f.get(), 3, 2, 2, 0, 0, nullptr, 360);
   ASSERT_EQ(fit.fit(nullptr, nullptr, 0.0), 1);
-  std::vector<double*> rows;
-  for (size_t i = 0; i < xy.size(); i += 2) rows.push_back(&xy[i]);
-  double c[2], R;
-  int it;
-  ASSERT_GE(fit_circle_sphere(60, 2, rows.data(), c, &R, &it), 0.0);
-  EXPECT_NEAR(fit.centre.x, c[0], 1e-9);
-  EXPECT_NEAR(fit.centre.y, c[1], 1e-9);
-  EXPECT_NEAR(fit.diameter, 2 * R, 1e-9);
+  // The orthogonal-distance least-squares conditions: the residuals r = |p - c| - R
+  // sum to zero and are uncorrelated with the radial directions.
+  const double R = fit.diameter / 2;
+  double sr = 0, sx = 0, sy = 0;
+  for (const CPoint3& q : p) {
+    const double dx = q.x - fit.centre.x, dy = q.y - fit.centre.y, rho = std::hypot(dx, dy), r = rho - R;
+    sr += r;
+    sx += r * dx / rho;
+    sy += r * dy / rho;
+  }
+  EXPECT_NEAR(sr, 0, 1e-9);
+  EXPECT_NEAR(sx, 0, 1e-9);
+  EXPECT_NEAR(sy, 0, 1e-9);
+  EXPECT_NEAR(fit.centre.x, 3, 0.02);
+  EXPECT_NEAR(R, 25, 0.02);
 }
 
 TEST_F(BestFitTest, CircleOutlierFilterLeavesTheBadHitOut) {
@@ -337,6 +340,7 @@ TEST_F(BestFitTest, PlaneFilterRejectsTheOutlier) {
   }
   p[12].z = 2.5;
   f->SetHits(p, v, 0);
+  f->values[{1, 2}] = CPoint3(0, 0, 1);
   CVTXbest_fit_plane plane(&program, f.get(), 3, 0, nullptr);
   plane.set_filter(1, 3.0);
   ASSERT_EQ(plane.fit(nullptr, nullptr, 0.0), 1);
