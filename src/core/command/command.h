@@ -429,6 +429,9 @@ class CVTXcommand : public CObject {
                  CVTXcommand** perArm, int fcf);
   void search_down(DWORD mask1, DWORD* bits1, CVTXcommand** found, DWORD mask2, DWORD* bits2, int fcf);
 
+  // Adds a command that must stay before this one (not null, not this, once).
+  int addPredecessor(CVTXcommand* c, CList<CVTXcommand*, CVTXcommand*>& list);
+
   // ---- approach checks ----
   long CountTipsOnProbe();
   // Deletes a tip that the check added to the active probe (count grew past countBefore).
