@@ -29,6 +29,8 @@ struct CCallbackServices {
   void (*SetIdLetters)(CVTXpart_program* program, int family, int index, const CString& letters) = nullptr;
   // The program's window update for a change of kind `what`.
   void (*UpdateUI)(CVTXpart_program* program, int what, bool now) = nullptr;
+  // The edit window is deleting a selection (ids typed meanwhile adopt nothing).
+  bool (*EditWindowDeletingSelection)(CVTXpart_program* program) = nullptr;
   // Non-zero once the main frame exists.
   int (*MainFrameExists)() = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "core/callbacks/CommandIds.h"
 
 #include "core/callbacks/ArchiveReferences.h"
+#include "core/callbacks/CallbackServices.h"
+#include "core/command/CommandServices.h"
 #include "core/helpers/search_UID.h"
 #include "platform/afx/CArchive.h"
 
@@ -25,4 +27,185 @@ void SerializeIDTYPE(CVTXpart_program* program, CArchive& ar, CIdGroup* group) {
   ar >> group->letters;
   ar >> group->start;
   ar >> group->length;
+}
+
+namespace {
+
+bool InRange(int t, int lo, int hi) { return t >= lo && t <= hi; }
+
+bool IsFeatureTypeForReset(int t) {
+  return InRange(t, 30, 44) || InRange(t, 201, 214) || InRange(t, 241, 249) || InRange(t, 270, 286) ||
+         InRange(t, 505, 599) || InRange(t, 601, 657);
+}
+
+int FeatureShapeIndex(int t) {
+  if (InRange(t, 602, 607) || InRange(t, 640, 645)) t = 31;
+  auto any = [t](std::initializer_list<std::pair<int, int>> ranges) {
+    for (auto [lo, hi] : ranges)
+      if (InRange(t, lo, hi)) return true;
+    return false;
+  };
+  if (any({{32, 32}, {202, 202}, {245, 245}, {270, 270}, {520, 527}, {529, 529}, {536, 536}, {612, 612}, {648, 648}})) return 0;
+  if (any({{34, 34}, {205, 205}, {551, 555}, {615, 615}, {655, 655}})) return 1;
+  if (any({{35, 35}, {206, 206}, {560, 564}, {616, 616}, {656, 656}})) return 2;
+  if (any({{210, 212}, {214, 214}, {595, 596}, {598, 598}})) return 3;
+  if (any({{36, 36}, {204, 204}, {243, 243}, {277, 277}, {539, 550}, {614, 614}, {646, 646}})) return 4;
+  if (any({{37, 37}, {207, 207}, {244, 244}, {272, 272}, {570, 579}, {617, 617}, {647, 647}})) return 5;
+  if (any({{31, 31}, {201, 201}, {241, 242}, {271, 271}, {276, 276}, {510, 517}})) return 6;
+  if (any({{33, 33}, {203, 203}, {275, 275}, {530, 534}, {613, 613}, {657, 657}})) return 8;
+  if (any({{40, 40}, {580, 585}, {621, 621}, {649, 649}})) return 9;
+  if (t == 38) return 10;
+  if (t == 39) return 11;
+  if (any({{42, 42}, {274, 274}, {625, 625}})) return 12;
+  if (any({{43, 43}, {247, 247}, {623, 623}})) return 13;
+  if (any({{44, 44}, {249, 249}, {626, 626}})) return 14;
+  if (t == 2001) return 15;
+  if (any({{30, 30}, {627, 627}, {654, 654}})) return 16;
+  return 7;
+}
+
+int DimensionKindIndex(int t) {
+  switch (t) {
+    case 1108: case 1109: return 0;
+    case 1112: return 1;
+    case 1111: return 2;
+    case 1106: case 1107: return 3;
+    case 1102: return 4;
+    case 1104: return 6;
+    case 1103: return 7;
+    case 1105: case 1118: return 8;
+    case 1101: return 9;
+    case 1110: case 1117: return 10;
+    case 1100: return 11;
+    case 1114: return 12;
+    case 1115: return 13;
+    case 1116: return 14;
+    case 1300: return 15;
+  }
+  return 5;
+}
+
+int FcfKindIndex(int k) {
+  switch (k) {
+    case 26150: return 0;
+    case 26151: return 1;
+    case 26152: return 2;
+    case 26154: return 3;
+    case 26155: return 4;
+    case 26158: return 6;
+    case 26159: return 7;
+    case 26160: case 26161: return 8;
+    case 26162: return 9;
+    case 26163: case 26168: return 10;
+    case 26164: return 11;
+    case 26153: return 12;
+    case 26165: return 13;
+    case 26166: return 14;
+  }
+  return 5;
+}
+
+int g_dummyNext = 0;
+
+}  // namespace
+
+CIdGroup* IdRecordOfType(CProgramIdScheme& ids, int type, int fcfKind, int** next, int* family) {
+  int* n = &g_dummyNext;
+  CIdGroup* g = nullptr;
+  int f = -1;
+  if (type == 1) { f = ID_ALIGNMENT; g = &ids.alignment; n = &ids.nextSingle[0]; }
+  else if (type == 170) { f = ID_COMMENT; g = &ids.comment; n = &ids.nextSingle[1]; }
+  else if (InRange(type, 1000, 1999)) {
+    f = ID_DIMENSION;
+    const int i = ids.genericDimensions ? CProgramIdScheme::kDimensions : DimensionKindIndex(type);
+    g = i == CProgramIdScheme::kDimensions ? &ids.dimensionGeneric : &ids.dimension[i];
+    n = &ids.nextDimension[i];
+  } else if (IsFeatureTypeForReset(type)) {
+    f = ID_FEATURE;
+    const int i = ids.genericFeatures ? CProgramIdScheme::kFeatures : FeatureShapeIndex(type);
+    g = i == CProgramIdScheme::kFeatures ? &ids.featureGeneric : &ids.feature[i];
+    n = &ids.nextFeature[i];
+  } else if (type == 72) { f = ID_LABEL; g = &ids.label; n = &ids.nextSingle[2]; }
+  else if (type == 195) { f = ID_ASSIGNMENT; g = &ids.assignment; n = &ids.nextSingle[3]; }
+  else if (type == 22 || type == 76 || type == 12346) { f = ID_SUBROUTINE_CALL; g = &ids.subroutineCall; n = &ids.nextSingle[4]; }
+  else if (type == 780) { f = ID_QUERY; g = &ids.query; n = &ids.nextSingle[5]; }
+  else if (type == 184) {
+    f = ID_FCF;
+    const int i = ids.genericFcfs ? CProgramIdScheme::kFcfs : FcfKindIndex(fcfKind);
+    g = i == CProgramIdScheme::kFcfs ? &ids.fcfGeneric : &ids.fcf[i];
+    n = &ids.nextFcf[i];
+  } else if (type == 2002) { f = ID_COP; g = &ids.cop; n = &ids.nextSingle[6]; }
+  else if (type == 752) { f = ID_GROUP_START; g = &ids.groupStart; n = &ids.nextSingle[7]; }
+  if (next) *next = n;
+  if (family) *family = f;
+  return g;
+}
+
+bool SplitId(const CString& id, CString* letters, int* number, int* width) {
+  int i = id.GetLength();
+  while (i > 0 && id[i - 1] >= L'0' && id[i - 1] <= L'9') --i;
+  if (id.IsEmpty() || i == 0 || i == id.GetLength()) return false;
+  const CString digits = id.Mid(i);
+  long long value = 0;
+  for (int k = 0; k < digits.GetLength(); ++k) {
+    value = value * 10 + (digits[k] - L'0');
+    if (value > 2147483647LL) return false;
+  }
+  if (value < 1) return false;
+  CString l = id.Left(i);
+  l.TrimLeft();
+  l.MakeUpper();
+  *letters = l;
+  *number = static_cast<int>(value);
+  *width = digits[0] == L'0' ? id.GetLength() : 0;
+  return true;
+}
+
+int reset_id_count(CVTXpart_program* program, int type, const CString& id, const CString& oldId, int fcfKind) {
+  if (!oldId.IsEmpty() && id.CompareNoCase(oldId) == 0) return 0;
+  CString letters;
+  int number = 0, width = 0;
+  if (!SplitId(id, &letters, &number, &width)) return -1;
+  CProgramIdScheme& ids = ProgramSettings(program).ids;
+  int* next = nullptr;
+  CIdGroup* g = IdRecordOfType(ids, type, fcfKind, &next, nullptr);
+  if (!g) return -1;
+  if (ids.reload) {
+    for (int i = 0; i < CProgramIdScheme::kFeatures; ++i) ids.nextFeature[i] = ids.feature[i].start;
+    ids.nextFeature[CProgramIdScheme::kFeatures] = ids.featureGeneric.start;
+    for (int i = 0; i < CProgramIdScheme::kDimensions; ++i) ids.nextDimension[i] = ids.dimension[i].start;
+    ids.nextDimension[CProgramIdScheme::kDimensions] = ids.dimensionGeneric.start;
+    for (int i = 0; i < CProgramIdScheme::kFcfs; ++i) ids.nextFcf[i] = ids.fcf[i].start;
+    ids.nextFcf[CProgramIdScheme::kFcfs] = ids.fcfGeneric.start;
+    const CIdGroup* singles[8] = {&ids.alignment, &ids.comment,  &ids.label, &ids.assignment,
+                                  &ids.subroutineCall, &ids.query, &ids.cop, &ids.groupStart};
+    for (int i = 0; i < 8; ++i) ids.nextSingle[i] = singles[i]->start;
+    ids.reload = 0;
+  }
+  const int before = *next;
+  if (*next > number) *next = number;
+  if (g->start > number) g->start = number;
+
+  const bool quiet = (CallbackServices().EditWindowDeletingSelection && CallbackServices().EditWindowDeletingSelection(program)) ||
+                     (CommandServices().AutomationActive && CommandServices().AutomationActive());
+  if (!quiet) {
+    auto ask = [] {
+      CString text;
+      text.LoadString(691);
+      return CommandServices().MessageBox && CommandServices().MessageBox(691, text, 4) == 6;
+    };
+    if (letters != g->letters) {
+      if (ask()) {
+        g->letters = letters;
+        g->length = width;
+      }
+    } else if (width != g->length && ask()) {
+      g->length = width;
+    }
+  }
+  return before;
+}
+
+int reset_id_count(CVTXpart_program* program, int type, const wchar_t* id, const wchar_t* oldId, int fcfKind) {
+  return reset_id_count(program, type, CString(id ? id : L""), CString(oldId ? oldId : L""), fcfKind);
 }
