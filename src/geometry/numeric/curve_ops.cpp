@@ -6,12 +6,34 @@
 
 #include "geometry/curves/CurveKnots.h"
 #include "geometry/curves/SplineCurve.h"
+#include "geometry/numeric/alloc.h"
 #include "geometry/numeric/bspline_poly.h"
+#include "geometry/numeric/kernels.h"
 #include "geometry/numeric/smallkernels.h"
 
 namespace {
 
 bool g_noTrimInU = false;
+double** g_spanTable = nullptr;   // 6 x 4, made on first use
+
+// Fills the table of span k at t: each de Boor point as weights of P_{k-3..k}.
+void buildSpanTable(const double* u, double t, int k) {
+  if (!g_spanTable) g_spanTable = calloc_Dmatrix(6, 4);
+  double level[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+  int row = 0;
+  for (int r = 1; r <= 3; ++r) {
+    for (int j = k; j >= k - 3 + r; --j) {
+      const double den = u[j + 4 - r] - u[j];
+      const double a = den != 0 ? (u[j + 4 - r] - t) / den : 0;
+      for (int c = 0; c < 4; ++c) level[j - k + 3][c] = a * level[j - k + 2][c] + (1 - a) * level[j - k + 3][c];
+    }
+    for (int j = k - 3 + r; j <= k; ++j) vec_copy(4, level[j - k + 3], g_spanTable[row++]);
+  }
+}
+
+void applySpanTable(int k, const double* c, double* out) {
+  for (int r = 0; r < 6; ++r) out[r] = vec_dot(4, g_spanTable[r], c + k - 3);
+}
 
 // Trims the scalar control values c of a clamped start to [t, ...).
 void trimStart1(const double* u, double t, double* c) {
@@ -207,3 +229,20 @@ void bspline_point_tangent2(const double* u, const double* x, const double* y, d
   pointTangent1(u, x, t, k, &tangent[0], &point[0]);
   pointTangent1(u, y, t, k, &tangent[1], &point[1]);
 }
+
+void span_table_values3(int, const double* u, double t, int k, const double* x, const double* y, const double* z,
+                        double* outX, double* outY, double* outZ) {
+  buildSpanTable(u, t, k);
+  applySpanTable(k, x, outX);
+  applySpanTable(k, y, outY);
+  applySpanTable(k, z, outZ);
+}
+
+void span_table_values2(int, const double* u, double t, int k, const double* x, const double* y, double* outX,
+                        double* outY) {
+  buildSpanTable(u, t, k);
+  applySpanTable(k, x, outX);
+  applySpanTable(k, y, outY);
+}
+
+void free_span_table() { free_Dmatrix(&g_spanTable); }

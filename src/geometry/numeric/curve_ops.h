@@ -38,3 +38,12 @@ void bspline_point_tangent3(const double* u, const double* x, const double* y, c
                             double* tangent, double* point);
 void bspline_point_tangent2(const double* u, const double* x, const double* y, double t, int k, double* tangent,
                             double* point);
+
+// The de Boor triangle of span k at t as a 6 x 4 table over control points k-3..k
+// (rows: the three first-level points, the two second-level points, the curve
+// point), applied to the control values: out* receive the six values per coordinate.
+void span_table_values3(int n, const double* u, double t, int k, const double* x, const double* y, const double* z,
+                        double* outX, double* outY, double* outZ);
+void span_table_values2(int n, const double* u, double t, int k, const double* x, const double* y, double* outX,
+                        double* outY);
+void free_span_table();

@@ -11,6 +11,7 @@
 #include "geometry/numeric/kernels.h"
 #include "geometry/numeric/levmq.h"
 #include "geometry/numeric/lsq_rank.h"
+#include "geometry/numeric/qr.h"
 #include "geometry/numeric/rigidfit.h"
 
 namespace {
@@ -62,6 +63,9 @@ void restore(BestFitWorkspace& ws) {
   copy_Dmatrix(ws.m, 3, st.W1.p, ws.Y.p);
   copy_Dmatrix(ws.m, 3, ws.savedV.p, ws.V.p);
 }
+
+// Least squares by pivoted QR without the rank warning.
+int qr_rank_quiet(int m, int n, double** A, double* b, double* rss) { return lsq_qr_solve(m, n, A, b, 1e-8, rss); }
 
 void matVec(int d, double** M, const double* x, double* y) {
   for (int i = 0; i < d; ++i) {
@@ -306,4 +310,24 @@ int vector_fit_rotation(int d, const double* centre) {
   restore(ws);
   releaseStores();
   return result;
+}
+
+int vector_centre_positions(int d) {
+  BestFitWorkspace& ws = bf_workspace();
+  VectorFitStores& st = stores();
+  const int m = ws.m;
+  ensure_matrix(m, 3, &st.W3);
+  ensure_dvector(m > d ? m : d, &st.c);
+  int rank = d;
+  for (double** P : {ws.Y.p, ws.X.p}) {
+    copy_Dmatrix(m, 3, ws.V.p, st.W3.p);
+    for (int k = 0; k < m; ++k) st.c.p[k] = vec_dot(d, ws.V.p[k], P[k]);
+    double rss = 0;
+    rank = qr_rank_quiet(m, d, st.W3.p, st.c.p, &rss);
+    for (int k = 0; k < m; ++k)
+      for (int j = 0; j < d; ++j) P[k][j] -= st.c.p[j];
+  }
+  if (rank < d) std::fputs("T does not have full rank\n", stdout);
+  releaseStores();
+  return rank;
 }

@@ -22,3 +22,7 @@ int vector_fit_rotation(int d, const double* centre);
 int trust_region_fit(int d, int m, int p, double* q, double* rss, double* rd, double* lambda, double* gradient);
 int rotation_residuals(int d, int m, const double* q, double* r, double* rss);
 int rotation_jacobian(int d, int m, int p, const double* q, double** J);
+// Shifts the nominal and then the measured positions of the used items by the
+// least-squares offset along the item vectors (so that neither set has a common
+// offset along them). Returns the rank of the vectors.
+int vector_centre_positions(int d);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "geometry/numeric/bestfit.h"
+#include "geometry/numeric/bestfit_workspace.h"
+#include "geometry/numeric/vectorfit.h"
 #include "geometry/numeric/rigidfit.h"
 #include "geometry/numeric/tests/bestfit_test_items.h"
 #include "geometry/numeric/tests/numeric_test_util.h"
@@ -178,6 +180,25 @@ TEST(RigidFitLevmq, CoincidentSetsStopAtOnce) {
     EXPECT_NEAR(T[i], 0, 1e-14);
     for (int j = 0; j < 3; ++j) EXPECT_NEAR(R[i][j], i == j ? 1 : 0, 1e-14);
   }
+}
+
+TEST(VectorCentre, ShiftsBothSetsAlongTheVectors) {
+  bf_alloc_workspace(3);
+  BestFitWorkspace& ws = bf_workspace();
+  ws.m = 3;
+  for (int k = 0; k < 3; ++k) {
+    ws.V.p[k][2] = 1;
+    ws.Y.p[k][0] = k;
+    ws.Y.p[k][2] = 1 + k;     // mean height 2 along the vectors
+    ws.X.p[k][2] = 5 + k;     // mean height 6
+  }
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(vector_centre_positions(3), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "T does not have full rank\n");
+  EXPECT_NEAR(ws.Y.p[0][2], -1, 1e-12);
+  EXPECT_NEAR(ws.X.p[2][2], 1, 1e-12);
+  EXPECT_EQ(ws.Y.p[1][0], 1);   // no motion across the vectors
+  bf_free_workspace();
 }
 
 // Min-max fit in the workplane.

@@ -166,6 +166,21 @@ TEST(BSplineCurve, LineCurveCrossingsAndClipping) {
   curve_list_free(list);
 }
 
+TEST(BSplineCurve, SpanTableGivesTheDeBoorTriangle) {
+  TwoSpan c;
+  double ox[6], oy[6], oz[6];
+  span_table_values3(4, c.u, 1.4, 4, c.x, c.y, c.z, ox, oy, oz);
+  double t = 1.4, p[3], tangent[3], q[3];
+  bspline_eval3(4, c.x, c.y, c.z, c.u, &t, &p[0], &p[1], &p[2], 0);
+  EXPECT_NEAR(ox[5], p[0], 1e-14);
+  EXPECT_NEAR(oz[5], p[2], 1e-14);
+  // The second level gives the tangent: 3 (L1 - L0) / (u[k+1] - u[k]).
+  bspline_point_tangent3(c.u, c.x, c.y, c.z, 1.4, 4, tangent, q);
+  EXPECT_NEAR(tangent[1], 3 * (oy[4] - oy[3]) / (c.u[5] - c.u[4]), 1e-13);
+  EXPECT_NEAR(q[1], p[1], 1e-14);
+  free_span_table();
+}
+
 TEST(BSplineSurface, BilinearNetAndDerivatives) {
   // Corners (0,0,0), (0,3,1), (2,0,2), (2,3,5): a bilinear patch raised to bicubic.
   TestMatrix X(4, 4), Y(4, 4), Z(4, 4);
