@@ -265,6 +265,25 @@ TEST_F(MinmaxFit, NoWorseThanLeastSquares) {
   EXPECT_LE(largestDeviation(mm), largestDeviation(ls) + 1e-12);
 }
 
+TEST_F(MinmaxFit, TriangleEndsWithSharedLargestDeviation) {
+  const double nom[3][2] = {{0, 0}, {10, 0}, {4, 8}};
+  const double err[3][2] = {{0.03, -0.01}, {-0.01, 0.02}, {0.0, -0.04}};
+  for (int i = 0; i < 3; ++i) add(nom[i][0], nom[i][1], nom[i][0] + 2 + err[i][0], nom[i][1] + 1 + err[i][1]);
+  point();
+  double ls[12], mm[12];
+  ASSERT_EQ(align(0, 0, 0, ls), 1);
+  ASSERT_EQ(align(0, 2, 0, mm), 1);
+  std::vector<double> dev;
+  for (auto& it : items) {
+    const double x = mm[3] * it.nominal[0] + mm[4] * it.nominal[1] - mm[0];
+    const double y = mm[6] * it.nominal[0] + mm[7] * it.nominal[1] - mm[1];
+    dev.push_back(std::hypot(it.measured[0] - x, it.measured[1] - y));
+  }
+  std::sort(dev.begin(), dev.end());
+  EXPECT_NEAR(dev[2], dev[1], 1e-7);
+  EXPECT_LE(dev[2], largestDeviation(ls) + 1e-12);
+}
+
 TEST_F(MinmaxFit, WeightsCountAndSingleItemShifts) {
   add(0, 0, 1, 0, 2);   // weight 2: its deviation counts twice
   add(10, 0, 9, 0, 1);
