@@ -54,7 +54,7 @@ double SolveLeastSquares(FitModel& m, const FitData& d, const bool* freeMask, co
   double sse = Accumulate(m, d, w, A, g);
   if (!std::isfinite(sse)) return -1.0;
   double lambda = 1e-6;
-  int accepted = 0;
+  int accepted = 0, rejected = 0;
   for (int it = 0; it < maxIterations; ++it) {
     if (sse == 0.0) break;
     double M[kMaxParams][kMaxParams], dx[kMaxParams];
@@ -93,12 +93,14 @@ double SolveLeastSquares(FitModel& m, const FitData& d, const bool* freeMask, co
         for (int b = 0; b < np; ++b) A[a][b] = An[a][b];
       }
       ++accepted;
+      rejected = 0;
       lambda = std::fmax(lambda * 0.1, 1e-15);
-      if (gain <= 1e-30 * (1.0 + sse) || gain <= 1e-15 * sse) break;
+      if (gain <= 1e-14 * sse) break;
     } else {
+      // Past convergence every step is rounding noise: a few refusals in a row end it.
       m.Restore();
       lambda *= 10.0;
-      if (lambda > 1e20) break;
+      if (lambda > 1e20 || (accepted && ++rejected >= 4)) break;
     }
   }
   return std::isfinite(sse) ? sse : -1.0;
@@ -134,6 +136,7 @@ double SolveMinimax(FitModel& m, const FitData& d, const bool* freeMask, double*
   }
   if (used == 0) return -1.0;
   double best = -1.0;
+  int stale = 0;
   double bestState[FitModel::kState];
   double p[3], r[2];
   // Lawson: each pass multiplies the weights by |residual|, which drives the
@@ -165,7 +168,9 @@ double SolveMinimax(FitModel& m, const FitData& d, const bool* freeMask, double*
     floor *= 1e-12;
     for (int i = 0; i < d.n; ++i)
       if (d.Used(i) && w[i] < floor) w[i] = floor;
-    if (pass > 20 && largest > best * (1.0 + 1e-13) && pass % 50 == 49) break;
+    // Stop once the largest residual has not improved for a while.
+    if (largest < best * (1.0 - 1e-10)) stale = 0;
+    if (++stale > 40) break;
   }
   if (best < 0.0) return -1.0;
   for (int k = 0; k < FitModel::kState; ++k) m.s[k] = bestState[k];

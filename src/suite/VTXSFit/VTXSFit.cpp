@@ -485,7 +485,7 @@ int FitAxial(const Request& q, CDSFitVals& out) {
   for (int k = 0; k < nc; ++k) {
     AxialModel m(cone);
     if (!AxialStart(q, c, cand[k], m, cone)) continue;
-    const double sse = SolveLeastSquares(m, d, mask, nullptr, 60);
+    const double sse = SolveLeastSquares(m, d, mask, nullptr, 20);
     if (sse >= 0.0 && (bestSse < 0.0 || sse < bestSse)) {
       bestSse = sse;
       best = m;
