@@ -105,6 +105,22 @@ struct CHelperServices {
   void (*TipAddOffset)(CVTXtip_data* tip, double* xyz, int flag) = nullptr;
   void (*TipMagnificationOffset)(CVTXtip_data* tip, CPoint3* offset) = nullptr;
 
+  // ---- feature ids ----
+  // The edit window is deleting commands (prefix adoption waits).
+  int (*EditWindowDeleting)(CVTXpart_program* program) = nullptr;
+  // The loop-suffix-in-ids option, the effective mode word and the edit window's bulk
+  // update.
+  int (*LoopSuffixInIds)(CVTXpart_program* program) = nullptr;
+  int (*EffectiveModeWord)(CVTXpart_program* program) = nullptr;
+  int (*EditWindowBulk)(CVTXpart_program* program) = nullptr;
+  // Loops of the current modal settings: the innermost running loop (null when none),
+  // the loop enclosing a running loop, a loop's current pass, and the LOOP end the
+  // execution last reached for a loop.
+  CVTXcommand* (*RunningLoop)(CVTXpart_program* program) = nullptr;
+  CVTXcommand* (*EnclosingLoop)(CVTXcommand* loop) = nullptr;
+  int (*LoopPass)(CVTXcommand* loop) = nullptr;
+  CVTXcommand* (*LoopEndReached)(CVTXpart_program* program, CVTXcommand* loop) = nullptr;
+
   // A sink for trace texts in place of the debug terminal (tests).
   void (*DebugPrint)(LPCWSTR text) = nullptr;
 };
