@@ -8,6 +8,7 @@ class CString;
 class CObject;
 class CPoint3;
 class CVTXtip_data;
+class PostOutFile;
 class CVTXcommand;
 class CVTXpart_program;
 
@@ -115,6 +116,23 @@ struct CCommandServices {
     // The program's extra approach angle in degrees.
     double (*ExtraApproachAngle)(CVTXpart_program* program) = nullptr;
   } probe;
+
+  // ---- text regeneration and RIRU export ----
+  // The display-option word in force (bit 0x40 shows hidden commands).
+  unsigned (*DisplayOptionWord)(CVTXpart_program* program) = nullptr;
+  void (*MarkReportOutOfDate)(CVTXpart_program* program) = nullptr;
+  // Non-zero while the edit window rebuilds its text (and no text report is made).
+  int (*EditWindowRebuilding)(CVTXpart_program* program) = nullptr;
+  int (*ExportingInspectionPlan)(CVTXpart_program* program) = nullptr;
+  // The summary tree inserts or refreshes the command's item.
+  void (*RefreshTreeItem)(CVTXpart_program* program, CVTXcommand* command) = nullptr;
+  // Whether RIRU can express a construction of the type from two feature kinds.
+  int (*RiruConstructionConforms)(int type, int kind1, int kind2) = nullptr;
+  void (*RiruWriteLine)(PostOutFile* out, const CString& line) = nullptr;
+  // The flat index an array expression selects (nearest ARRAY INDEX command), and the
+  // subscript that names flat index n; false without an ARRAY INDEX command.
+  int (*FlatArrayIndex)(CVTXcommand* command, const CString& expression) = nullptr;
+  bool (*ArraySubscript)(CVTXcommand* command, int n, CString& subscript) = nullptr;
 
   // Shows a message (string number, formatted text); answers the button pressed.
   int (*MessageBox)(unsigned stringId, const wchar_t* text, unsigned style) = nullptr;

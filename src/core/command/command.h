@@ -420,6 +420,9 @@ class CVTXcommand : public CObject {
   void SetNextLink(CVTXcommand* c) { m_next = c; }
   void SetPrevLink(CVTXcommand* c) { m_prev = c; }
 
+  // Regenerates the command's text and keeps the edit window and summary tree in step.
+  void CallCreateText(int mode);
+
   // ---- context search ----
   // The nearest commands of the kinds asked by two masks, before this command (up) or
   // after it (down). found[i], bits1[i] and bits2[i] describe the i-th find in walk

@@ -332,42 +332,6 @@ int CVTXcommand::is_feature() { return m_kindWord & 1; }
 CVTXcommand* CVTXcommand::set_input(CVTXcommand* c, int, int) { return c; }
 int CVTXcommand::find_nominals(CTransform&) { return -1; }
 
-namespace {
-void ClearDevArray(CArray<double, double>*) {}
-}  // namespace
-void CVTXcommand::useaxismaxminave(double* a, double* b, double* c, double* d, int, double, CArray<double, double>* dev,
-                                   myOwnForMaxMinDev*, myOwnForMaxMinDev*) {
-  for (double* r : {a, b, c, d}) if (r) *r = 0.0;
-  ClearDevArray(dev);
-}
-void CVTXcommand::maxminave(double* a, double* b, double* c, double* d, CArray<double, double>* dev, myOwnForMaxMinDev*,
-                            myOwnForMaxMinDev*) {
-  for (double* r : {a, b, c, d}) if (r) *r = 0.0;
-  ClearDevArray(dev);
-}
-void CVTXcommand::flatness(double* a, CArray<double, double>* dev, myOwnForMaxMinDev*, myOwnForMaxMinDev*, CPoint3&, CPoint3&) {
-  if (a) *a = 0.0;
-  ClearDevArray(dev);
-}
-void CVTXcommand::roundness(double* a, CArray<double, double>* dev, myOwnForMaxMinDev*, myOwnForMaxMinDev*, CPoint3&, CPoint3&,
-                            double* b) {
-  for (double* r : {a, b}) if (r) *r = 0.0;
-  ClearDevArray(dev);
-}
-void CVTXcommand::straitness(double* a, CArray<double, double>* dev, myOwnForMaxMinDev*, myOwnForMaxMinDev*, CPoint3&, CPoint3&,
-                             double* b) {
-  for (double* r : {a, b}) if (r) *r = 0.0;
-  ClearDevArray(dev);
-}
-void CVTXcommand::runout(double* a, double* b, double* c, CArray<double, double>* dev, myOwnForMaxMinDev*, myOwnForMaxMinDev*) {
-  for (double* r : {a, b, c}) if (r) *r = 0.0;
-  ClearDevArray(dev);
-}
-void CVTXcommand::profile(int, double* a, double* b, double* c, double* d, CArray<double, double>* dev, myOwnForMaxMinDev*,
-                          myOwnForMaxMinDev*) {
-  for (double* r : {a, b, c, d}) if (r) *r = 0.0;
-  ClearDevArray(dev);
-}
 void CVTXcommand::get_points(int, int, int, CVTXcommand*, int* count, CVTXGenArray*&, int) { if (count) *count = 0; }
 void CVTXcommand::get_samplepoints(int, int, int, CVTXcommand*, int* count, CVTXGenArray*&, int) { if (count) *count = 0; }
 void CVTXcommand::get_circmovepoints(int, int, int, CVTXcommand*, int* count, CVTXGenArray*&, int) { if (count) *count = 0; }
@@ -377,12 +341,7 @@ void CVTXcommand::CopyNeededInfoFromOriginal(CVTXcommand* original) {
   m_recordSID = original->m_recordSID;
   original->m_recordSID = 0;
 }
-void CVTXcommand::WriteRIRUHelperCode(PostOutFile*) {}
-void CVTXcommand::WriteRIRUExportWarning(CStringList*) {}
 CVTXcommand* CVTXcommand::ConvertToNewFeature() { return this; }
-CVTXcommand* CVTXcommand::GetArrayPointer(int) { return nullptr; }
-CVTXcommand* CVTXcommand::GetArrayItemFromArrayExpression(CString const&) { return nullptr; }
-CString CVTXcommand::ConvertCmdToArrayExpression() { return CString(); }
 int CVTXcommand::IsRIRUNative() { return m_riruNative; }
 void CVTXcommand::Parameter(CommandParameter, double* out) { if (out) *out = 0.0; }
 void CVTXcommand::Parameter(CommandParameter, long* out) { if (out) *out = 0; }
