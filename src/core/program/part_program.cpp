@@ -8,6 +8,7 @@
 #include "core/program/MachineInterfaceBase.h"
 #include "core/program/ModalSettingsBase.h"
 #include "core/program/ProgramServices.h"
+#include "core/program/VTXsearch_id.h"
 #include "platform/ole/Storage.h"
 
 CVTXpart_program* global_part_program_start = nullptr;
@@ -65,6 +66,9 @@ CVTXpart_program::~CVTXpart_program() {
   if (PrevProgram) PrevProgram->NextProgram = NextProgram;
   if (NextProgram) NextProgram->PrevProgram = PrevProgram;
 
+  DeletingCommands = 1;
+  while (FirstSearchId) delete FirstSearchId;  // each unlinks itself
+  DeletingCommands = 0;
   Closing = 1;
   delete StartupViewSet;
   StartupViewSet = nullptr;
@@ -301,4 +305,57 @@ void CVTXpart_program::RestoreExecuteListFlagOnAllArms(DWORD bits) {
     CModalSettingsBase* e = MainProgram->CurrentSettingsForArm[arm - 1];
     if (e) e->StateFlags = (e->StateFlags & ~bits) | (SavedListFlags[arm - 1] & bits);
   }
+}
+
+// ---------------------------------------------------------------- search-ID proxies
+
+void CVTXpart_program::InvalidateSearchIds() {
+  for (CVTXsearch_id* s = FirstSearchId; s; s = s->NextSearchId) s->Invalidate();
+}
+
+void CVTXpart_program::InvalidateSearchIdsUsedBy(CVTXcommand* c) {
+  if (!c) return;
+  for (CVTXsearch_id* s = FirstSearchId; s; s = s->NextSearchId)
+    if (c->use_pointer(s)) s->Invalidate();
+  c->SetDisplayID(CString());
+}
+
+void CVTXpart_program::ResetSearchIdsUsedByScript(CVTXcommand* script) {
+  if (!script) return;
+  InvalidateSearchIdsUsedBy(script);
+}
+
+void CVTXpart_program::ReplacePointerInSearchIds(CVTXcommand* oldCommand, CVTXcommand* newCommand) {
+  for (CVTXsearch_id* s = FirstSearchId; s; s = s->NextSearchId) s->replace_ptr(oldCommand, newCommand, -1);
+}
+
+namespace {
+int g_sweepCalls = 0;
+bool UsedBy(CVTXcommand* c, CVTXsearch_id* s) {
+  if (c->use_pointer(s)) return true;
+  for (CVTXcommand* i = c->GetPrevInstance(); i; i = i->GetPrevInstance())
+    if (i->use_pointer(s)) return true;
+  return false;
+}
+}  // namespace
+
+void CVTXpart_program::SweepUnusedSearchIds(int all) {
+  ++g_sweepCalls;
+  const CModalSettingsBase* e = MainProgram->ActiveSettings;
+  if (e && e != MainProgram->LearnSettings && e->ExecuteMode) return;
+  if (!SearchIdSweepCursor && g_sweepCalls < 100000 && SearchIdCount == SearchIdCountAtSweep) return;
+  g_sweepCalls = 0;
+  CVTXsearch_id* s = (!SearchIdSweepCursor || all) ? FirstSearchId : SearchIdSweepCursor;
+  while (s) {
+    CVTXsearch_id* next = s->NextSearchId;
+    if (!(all == 0 && s->HeldByDialog)) {
+      bool used = false;
+      for (CVTXcommand* c = FirstCommand; c && !used; c = c->GetNext()) used = UsedBy(c, s);
+      if (!used) delete s;
+    }
+    s = next;
+    if (!all) break;
+  }
+  SearchIdSweepCursor = s;
+  if (!s) SearchIdCountAtSweep = SearchIdCount;
 }

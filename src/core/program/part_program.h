@@ -15,6 +15,7 @@
 #include "platform/afx/WinTypes.h"
 
 class CVTXcommand;
+class CVTXsearch_id;
 class CModalSettingsBase;
 class CMachineInterfaceBase;
 class CMachineRequestBase;
@@ -60,6 +61,16 @@ class CVTXpart_program {
   int GetCurrentArmNumber() const;
   CVTXcommand* GetArmCommand(int arm) const { return arm >= 1 && arm <= 4 ? ArmCommand[arm - 1] : nullptr; }
   void SetArmCommand(int arm, CVTXcommand* c) { if (arm >= 1 && arm <= 4) ArmCommand[arm - 1] = c; }
+
+  // ---- search-ID proxies ----
+  void InvalidateSearchIds();
+  void ResetSearchIds() { InvalidateSearchIds(); }
+  // Invalidates the proxies a command points to and clears its display ID.
+  void InvalidateSearchIdsUsedBy(CVTXcommand* c);
+  void ResetSearchIdsUsedByScript(CVTXcommand* script);
+  void ReplacePointerInSearchIds(CVTXcommand* oldCommand, CVTXcommand* newCommand);
+  // The idle sweep: examines one proxy (all: every proxy) and deletes it when unused.
+  void SweepUnusedSearchIds(int all);
 
   // ---- skip marks ----
   void PropagateInputSkip(CVTXcommand* c);
@@ -259,6 +270,13 @@ class CVTXpart_program {
   int ReExecutingDependents = 0;
   int SequenceCounter = 0;
   int EditTextDuringExecution = 0;
+
+  // ---- search-ID proxies (owned) ----
+  CVTXsearch_id* FirstSearchId = nullptr;
+  CVTXsearch_id* LastSearchId = nullptr;
+  int SearchIdCount = 0;
+  CVTXsearch_id* SearchIdSweepCursor = nullptr;
+  int SearchIdCountAtSweep = 0;
 
   // ---- options ----
   double ArrowMultiplier = 1.0;
