@@ -4,18 +4,17 @@
 // with get_value and may map it into another frame with transform.
 #include "geometry/core/Point3.h"
 #include "geometry/core/Transform.h"
+#include "geometry/numeric/refcircle.h"
 
 class CBitVector;
 class CVTXcommand;
 class CVTXGenArray;
 class CVTXpart_program;
 
-// Fit criteria (math_type).
+// Fit criteria (math_type): least squares 0, maximum inscribed 2 and minimum
+// circumscribed 3 are the reference circles' criteria; and these two.
 enum {
-  BF_MATH_LEAST_SQUARES = 0,
   BF_MATH_MIN_SEPARATION = 1,
-  BF_MATH_MAX_INSCRIBED = 2,
-  BF_MATH_MIN_CIRCUMSCRIBED = 3,
   BF_MATH_FIXED_RADIUS = 4,
 };
 

@@ -223,20 +223,13 @@ int CVTXbest_fit_circle::fit(const double* refPoint, const double* refVector, do
     case BF_MATH_MIN_SEPARATION:
       if (!call(DSFIT_MIN_SEPARATION, nullptr, false, 0.0)) return 0;
       break;
-    case BF_MATH_MAX_INSCRIBED: {
+    case BF_MATH_MAX_INSCRIBED:
       // The largest empty circle of the points themselves; compensation follows below.
-      CDSFitVals vals;
-      int kind = DSFIT_CIRCLE;
-      CDSFitOptions o;
-      if (DSFit(DSFIT_MAX_INSCRIBED, kind, o, n, 2, pts.get(), nullptr, vals, nullptr, nullptr, nullptr) != 0) {
+      if (reference_circle(pts.get(), n, BF_MATH_MAX_INSCRIBED, c2, &radius) != 1 || !std::isfinite(radius)) {
         if (!reference) bf_show_no_inscribed_circle(program);
         return 0;
       }
-      c2[0] = vals.m_point[0];
-      c2[1] = vals.m_point[1];
-      radius = vals.m_radius1;
       break;
-    }
     case BF_MATH_MIN_CIRCUMSCRIBED:
       if (!call(DSFIT_MIN_CIRCUMSCRIBED, nullptr, true, 0.0)) return 0;
       break;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 
+#include "geometry/numeric/refcircle.h"
 #include "platform/crt/Rand.h"
 #include "suite/VTXSFit/FitReference.h"
 #include "suite/VTXSFit/FitShapes.h"
@@ -872,6 +873,9 @@ int Circle2D(int n, double** points, double**, double* centre, double* radius, i
   *radius = vals.m_radius1;
   return 0;
 }
+
+// The reference circles of the numeric library take their least-squares circle from here.
+[[maybe_unused]] static const bool circle2dRegistered = (reference_circle_set_circle2d(Circle2D), true);
 
 void Mzero(int rows, int cols, double** m) {
   if (!m) return;
