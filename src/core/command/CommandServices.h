@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 // Services that later parts of the program (the expression language, the edit window,
 // the message boxes) offer to the command model. They register themselves here at
 // start-up; the command model calls through these points and never includes them.
@@ -133,6 +134,11 @@ struct CCommandServices {
   // subscript that names flat index n; false without an ARRAY INDEX command.
   int (*FlatArrayIndex)(CVTXcommand* command, const CString& expression) = nullptr;
   bool (*ArraySubscript)(CVTXcommand* command, int n, CString& subscript) = nullptr;
+
+  // The measured points, nominal points and nominal vectors of a feature (CAD frame,
+  // current alignment); empty lists when it has none.
+  void (*FeaturePoints)(CVTXcommand* feature, std::vector<CPoint3>& measured, std::vector<CPoint3>& nominal,
+                        std::vector<CPoint3>& vectors) = nullptr;
 
   // Shows a message (string number, formatted text); answers the button pressed.
   int (*MessageBox)(unsigned stringId, const wchar_t* text, unsigned style) = nullptr;

@@ -106,6 +106,9 @@ class CVTXbasic_feature : public CVTXcommand {
   void SetFeatureVector(CPoint3 v) override { m_featureVector = v; }
   CPoint3 GetFeatureVector() override { return m_featureVector; }
   int do_math(int, int) override { return 0; }
+  void set_default_PointInfo_order(int* order) override;
+  void profile(int kind, double* form, double* maximum, double* minimum, double* mean,
+               CArray<double, double>* deviations, myOwnForMaxMinDev* maxAt, myOwnForMaxMinDev* minAt) override;
   CVTXcommand* GetRmeasFeatureX() override { return m_rmeas[0]; }
   CVTXcommand* GetRmeasFeatureY() override { return m_rmeas[1]; }
   CVTXcommand* GetRmeasFeatureZ() override { return m_rmeas[2]; }

@@ -5,8 +5,10 @@
 
 #include "core/command/CommandFlags.h"
 #include "core/command/CommandServices.h"
+#include "core/command/MaxMinDev.h"
 #include "core/command/basic_feature.h"
 #include "core/program/part_program.h"
+#include "platform/afx/CArray.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CMemFile.h"
 
@@ -378,4 +380,43 @@ TEST(BasicFeature, MathExceptionsAndAutoMode) {
     f.SetAutoMode(k.mode);
     EXPECT_EQ(f.GetAutoMode(), k.back) << k.mode;
   }
+}
+
+TEST(BasicFeature, ProfileAlongTheNominalVectors) {
+  ServiceScope scope;
+  CVTXpart_program p;
+  // A point feature without hits: one deviation along its nominal vector.
+  struct Point : CVTXbasic_feature {
+    using CVTXbasic_feature::CVTXbasic_feature;
+    int feature() override { return 1; }
+  } point(&p);
+  double m[3] = {0, 0, 0.25};
+  point.pp(FDATA_CENTROID, FDATA_MEAS, FDATA_PART, nullptr, m, 0);
+  double form = -1, hi = -1, lo = -1, mean = -1;
+  CArray<double, double> dev;
+  myOwnForMaxMinDev mx, mn;
+  point.profile(3, &form, &hi, &lo, &mean, &dev, &mx, &mn);
+  EXPECT_EQ(dev.GetSize(), 1);
+  EXPECT_DOUBLE_EQ(mean, 0.25);
+  EXPECT_DOUBLE_EQ(form, 0.0);
+
+  CommandServices().FeaturePoints = [](CVTXcommand*, std::vector<CPoint3>& meas, std::vector<CPoint3>& theo,
+                                       std::vector<CPoint3>& vec) {
+    meas = {CPoint3(0, 0, 1), CPoint3(0, 0, 3), CPoint3(0, 0, 3)};
+    theo = {CPoint3(), CPoint3(), CPoint3()};
+    vec = {CPoint3(0, 0, 1), CPoint3(0, 0, 1), CPoint3(0, 0, 1)};
+  };
+  CVTXbasic_feature f(&p);
+  f.profile(3, &form, &hi, &lo, &mean, &dev, &mx, &mn);
+  EXPECT_EQ(mx.pointIndex, 2) << "ties go to the last index";
+  EXPECT_EQ(mn.pointIndex, 0);
+  EXPECT_DOUBLE_EQ(form, 2.0);
+  EXPECT_DOUBLE_EQ(mean, 7.0 / 3.0);
+  form = hi = -1;
+  f.profile(1, &form, &hi, &lo, &mean, &dev, &mx, &mn);
+  EXPECT_EQ(form, 0.0) << "kind 1 gives no form";
+  EXPECT_EQ(hi, 3.0);
+  int order[4] = {};
+  f.set_default_PointInfo_order(order);
+  EXPECT_EQ(order[3], 4);
 }
