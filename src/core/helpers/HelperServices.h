@@ -121,6 +121,17 @@ struct CHelperServices {
   int (*LoopPass)(CVTXcommand* loop) = nullptr;
   CVTXcommand* (*LoopEndReached)(CVTXpart_program* program, CVTXcommand* loop) = nullptr;
 
+  // ---- blocks and marking ----
+  // A group start's group end (by its unique id) and its show-details setting.
+  ULONGLONG (*GroupEndUid)(CVTXcommand* groupStart) = nullptr;
+  int (*GroupShowDetails)(CVTXcommand* groupStart) = nullptr;
+  // A location axis finds its location header.
+  CVTXcommand* (*LocationHeader)(CVTXcommand* axis) = nullptr;
+  // The edit window is pasting commands from the clipboard.
+  int (*EditWindowPasting)(CVTXpart_program* program) = nullptr;
+  // The marking mode of the current modal settings.
+  int (*MarkingMode)(CVTXpart_program* program) = nullptr;
+
   // A sink for trace texts in place of the debug terminal (tests).
   void (*DebugPrint)(LPCWSTR text) = nullptr;
 };
