@@ -11,8 +11,10 @@
 #include <cmath>
 
 #include "platform/afx/CObject.h"
+#include "platform/afx/WinTypes.h"
 
 class CArchive;
+struct VARIANT;
 
 // Derives from CObject so that it can sit in the framework's containers and archives;
 // it has no run-time class of its own.
@@ -34,6 +36,14 @@ class CPoint3 : public CObject {
   // x, y, z as three little-endian doubles, 24 bytes, no header. A load that fails
   // part-way throws and leaves the point as it was.
   void Serialize(CArchive& ar) override;
+
+  // The automation form: a VARIANT of type VT_ARRAY | VT_R8 owning a one-dimensional
+  // array (lower bound 0) of x, y, z. `out` is taken as uninitialised; FALSE, with it
+  // left VT_EMPTY, when the array cannot be created.
+  BOOL ToVariant(VARIANT* out) const;
+  // Reads x, y, z from such a VARIANT (exactly three doubles). Anything else gives
+  // FALSE and leaves the point as it was. The VARIANT is not freed.
+  BOOL FromVariant(VARIANT in);
 
   CPoint3& operator=(const CPoint3& o) {
     x = o.x;

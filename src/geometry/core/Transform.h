@@ -18,6 +18,7 @@
 #include "platform/afx/WinTypes.h"
 
 class CArchive;
+struct VARIANT;
 
 class CTransform : public CObject {
  public:
@@ -93,6 +94,14 @@ class CTransform : public CObject {
   // The twelve doubles as one raw block of 96 bytes in record order. A load that
   // fails part-way throws and leaves the transform as it was.
   void Serialize(CArchive& ar) override;
+
+  // The automation form: a VARIANT of type VT_ARRAY | VT_R8 owning a one-dimensional
+  // array (lower bound 0) of the twelve values in record order. `out` is taken as
+  // uninitialised; FALSE, with it left VT_EMPTY, when the array cannot be created.
+  BOOL ToVariant(VARIANT* out) const;
+  // Reads the twelve values from such a VARIANT. Anything else (another type or count)
+  // gives FALSE and leaves the transform as it was. The VARIANT is not freed.
+  BOOL FromVariant(VARIANT in);
 
   // "TRANSFORM," and the twelve values with "%lf", then a line feed.
   std::wstring ToText() const;
