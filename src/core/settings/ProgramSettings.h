@@ -153,6 +153,37 @@ struct CProgramSettings {
   DWORD u703 = 0, u704 = 0;
   bool flag706 = false;
 
+  // ---- options loaded from the settings store ----
+  int cleared_option = 0;
+  int program_units = 0;
+  int default_decimals = 4;
+  int lock_marked_sets = 0;
+  int probe_file_export = 0, link_error_delay = 0;
+  int auto_label_position = 0, option_r3149 = 0;
+  CString option_r3049;
+  int option_r3050 = 0, option_r3051 = 0, option_r3052 = 0, option_r3054 = 0, option_r3055 = 0, option_r3086 = 0;
+  std::vector<CString> name_list;
+  int column_order[7] = {};
+  int dim_info_order[9] = {};
+  int dim_info_flags[4] = {};
+  int option_r3174 = 0, option_r3175 = 0, option_r3176 = 0, option_r3177 = 0;
+  int location_axis_order[17] = {};
+  int true_position_axis_order[16] = {};
+  // Point-info, dimension-info and feature-label defaults, in the order they are read.
+  int point_info_defaults[7] = {};
+  CString point_info_texts[3];
+  int dim_info_display[10] = {};
+  int point_info_display[6] = {};
+  int feat_label_display[3] = {};
+  int profile_out_tol_cumulative = 1, bilateral_alternate_color = 0;
+  double axes_angle_cosine = 0;
+  int avoid_table = 0;
+  int avoid_table_info[2] = {2, 1};
+  double avoid_table_xyz[3] = {};
+  double avoid_table_tol = 0.25;
+  DWORD view_flags = 0;
+  int calibrated_as_slave = 0;  // the arm-1 machine's copy
+
   // ---- the older part placement (tags 1-3, 221-223, 351-353) and fixtures ----
   int placement_axes[3] = {1, 2, 0};
   double placement_origin[3] = {};
