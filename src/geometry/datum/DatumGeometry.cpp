@@ -1,5 +1,9 @@
 #include "geometry/datum/DatumGeometry.h"
 
+#include <cstring>
+#include <vector>
+
+#include "core/command/GenArray.h"
 #include "suite/QentGeometryMath/CQentMLeastSquares.h"
 #include "suite/QentGeometryMath/CQentMLine.h"
 #include "suite/QentGeometryMath/CQentMPlane.h"
@@ -70,12 +74,18 @@ void transform_to_values(const CTransform& transform, double* six) {
   values.getValues(six[0], six[1], six[2], six[3], six[4], six[5]);
 }
 
-int fit_datum_circle(const CPoint3& direction, const std::vector<CPoint3>& points, double formTolerance,
+int fit_datum_circle(const CPoint3& direction, int n, const CVTXGenArray& points, double formTolerance,
                      double coverageCosine, CPoint3& centre, CPoint3& axis, double* radius) {
-  if (points.empty()) return 0;
+  if (n <= 0 || n > points.GetSize() || points.GetElementSize() < static_cast<int>(3 * sizeof(double))) return 0;
   std::vector<CQentMPoint> pts;
-  pts.reserve(points.size());
-  for (const CPoint3& p : points) pts.push_back(Pt(p));
+  pts.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    // Records are raw bytes of any size: copy the coordinates out rather than
+    // reading doubles in place.
+    double xyz[3];
+    std::memcpy(xyz, points.GetItemPtr(i), sizeof xyz);
+    pts.emplace_back(xyz);
+  }
   const bool inSpace = direction.Length() == 0.0;
   std::vector<CQentMPoint> projected;
   if (!inSpace) {

@@ -4,8 +4,6 @@
 // geometry library: points and transforms go in as their coordinates and come back
 // as CPoint3 and CTransform. The tests answer 1 for yes and 0 for no.
 
-#include <vector>
-
 #include "geometry/core/Transform.h"
 
 class CVTXGenArray;
@@ -26,8 +24,11 @@ int intersect_line_plane(const CPoint3& linePoint, const CPoint3& lineDirection,
 // Six values: translation, then rotation angles in radians.
 CTransform transform_from_values(const double* six);
 void transform_to_values(const CTransform& transform, double* six);
-// Fits a circle to the points (projected on the plane through the first point normal
-// to `direction`, or in space for a zero direction); 1 when the form range is within
-// `formTolerance` and the points spread round the centre beyond `coverageCosine`.
-int fit_datum_circle(const CPoint3& direction, const std::vector<CPoint3>& points, double formTolerance,
+// Fits a circle to the first n records of `points`, each starting with x, y, z as
+// three doubles; projected on the plane through the first point normal to
+// `direction`, or fitted in space for a zero direction. 1 when the form range is within
+// `formTolerance` and the points spread round the centre beyond `coverageCosine`;
+// 0 otherwise, also when the array holds fewer than n records or records too short for
+// a point. `radius` may be null.
+int fit_datum_circle(const CPoint3& direction, int n, const CVTXGenArray& points, double formTolerance,
                      double coverageCosine, CPoint3& centre, CPoint3& axis, double* radius);

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/command/GenArray.h"
 
 namespace {
 
@@ -63,6 +67,10 @@ std::vector<CPoint3> Arc(double fromDeg, double toDeg, int n, double r, double w
   return pts;
 }
 
+void Fill(CVTXGenArray& array, const std::vector<CPoint3>& pts) {
+  for (const CPoint3& p : pts) array.Add(p.GetXYZ());
+}
+
 TEST(DatumGeometry, DatumCircleFormAndCoverage) {
   struct Case { const char* what; std::vector<CPoint3> pts; CPoint3 dir; double form; double cosine; int result; };
   const Case cases[] = {
@@ -78,17 +86,52 @@ TEST(DatumGeometry, DatumCircleFormAndCoverage) {
     // The two-sided cases start their list at the arc's middle.
     std::vector<CPoint3> pts = c.pts;
     if (std::string(c.what).rfind("sides", 0) == 0) std::swap(pts[0], pts[3]);
+    CVTXGenArray array(3 * sizeof(double), 16);
+    Fill(array, pts);
     CPoint3 centre, axis;
     double r = 0;
-    EXPECT_EQ(fit_datum_circle(c.dir, pts, c.form, c.cosine, centre, axis, &r), c.result) << c.what;
+    EXPECT_EQ(fit_datum_circle(c.dir, array.GetSize(), array, c.form, c.cosine, centre, axis, &r), c.result)
+        << c.what;
     if (c.result) {
       EXPECT_NEAR(r, 4, 0.01) << c.what;
       EXPECT_NEAR(centre.x, 5, 0.01) << c.what;
     }
   }
+}
+
+// Hit records carry more than the point (here the approach vector after it); only the
+// first n records count, and a count or record size the array cannot back gives 0.
+TEST(DatumGeometry, DatumCircleReadsTheFirstNRecords) {
+  const double stray[3] = {100, 100, 2};  // far off the circle: spoils the form if read
+  CVTXGenArray hits(6 * sizeof(double), 16);
+  for (const CPoint3& p : Arc(0, 300, 8, 4)) {
+    const double rec[6] = {p.x, p.y, p.z, 0, 0, 1};
+    hits.Add(rec);
+  }
+  const double strayRec[6] = {stray[0], stray[1], stray[2], 0, 0, 1};
+  hits.Add(strayRec);
+  const CPoint3 z(0, 0, 1);
+  const double c30 = 0.8660254037844386;
   CPoint3 centre, axis;
-  EXPECT_EQ(fit_datum_circle(CPoint3(0, 0, 1), {CPoint3(1, 0, 0), CPoint3(2, 0, 0)}, 1, 0.8, centre, axis, nullptr), 0);
-  EXPECT_EQ(fit_datum_circle(CPoint3(0, 0, 1), {}, 1, 0.8, centre, axis, nullptr), 0);
+  double r = 0;
+  EXPECT_EQ(fit_datum_circle(z, 8, hits, 0.1, c30, centre, axis, &r), 1);
+  EXPECT_NEAR(r, 4, 0.01);
+  EXPECT_NEAR(centre.y, -1, 0.01);
+  EXPECT_NEAR(std::fabs(axis.z), 1, 1e-9);
+  EXPECT_EQ(fit_datum_circle(z, 9, hits, 0.1, c30, centre, axis, nullptr), 0);   // the stray point counts
+  EXPECT_EQ(fit_datum_circle(z, 10, hits, 0.1, c30, centre, axis, nullptr), 0);  // more than the array holds
+  EXPECT_EQ(fit_datum_circle(z, 0, hits, 0.1, c30, centre, axis, nullptr), 0);
+  EXPECT_EQ(fit_datum_circle(z, -1, hits, 0.1, c30, centre, axis, nullptr), 0);
+
+  CVTXGenArray pairs(2 * sizeof(double), 16);  // records too short for a point
+  for (const CPoint3& p : Arc(0, 300, 8, 4)) pairs.Add(p.GetXYZ());
+  EXPECT_EQ(fit_datum_circle(z, 8, pairs, 0.1, c30, centre, axis, nullptr), 0);
+
+  CVTXGenArray two(3 * sizeof(double), 16);
+  Fill(two, {CPoint3(1, 0, 0), CPoint3(2, 0, 0)});
+  EXPECT_EQ(fit_datum_circle(z, 2, two, 1, 0.8, centre, axis, nullptr), 0);
+  const CVTXGenArray none(3 * sizeof(double), 16);
+  EXPECT_EQ(fit_datum_circle(z, 0, none, 1, 0.8, centre, axis, nullptr), 0);
 }
 
 }  // namespace
