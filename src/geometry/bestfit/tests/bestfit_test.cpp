@@ -316,6 +316,53 @@ TEST_F(BestFitTest, PlaneCoincidenceAndCompensationByOwner) {
   ExpectPoint(v, 0, 0, 0, 0);
 }
 
+TEST_F(BestFitTest, PlaneExactTilted) {
+  auto f = Feature(571, 1);
+  const CPoint3 n = CPoint3(0.3, -0.4, 1.0) / CPoint3(0.3, -0.4, 1.0).Length();
+  const CPoint3 u = n.UnitCross(CPoint3(1, 0, 0)), w = n.UnitCross(u), o(2, -3, 7);
+  std::vector<CPoint3> p;
+  for (int i = 0; i < 7; ++i) p.push_back(o + u * (3.0 * std::cos(i)) + w * (2.0 * i - 5));
+  f->SetHits(p, std::vector<CPoint3>(p.size(), n), 0);
+  f->values[{1, 2}] = n;
+  CVTXbest_fit_plane plane(&program, f.get(), 3, 2, nullptr);
+  ASSERT_EQ(plane.fit(nullptr, nullptr, 0.0), 1);
+  ExpectPoint(plane.plane_vector, n.x, n.y, n.z);
+  EXPECT_NEAR((plane.plane_point - o) * n, 0, 1e-9);
+  EXPECT_NEAR(plane.form, 0, 1e-9);
+}
+
+// Collinear or coincident hits fail the fits that cannot use them, and leave their
+// results as they were (zero after construction, never NaN).
+TEST_F(BestFitTest, DegenerateHitsFailCleanly) {
+  const std::vector<CPoint3> collinear = {{0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 3, 0}, {4, 4, 0}, {5, 5, 0}, {6, 6, 0}};
+  const std::vector<CPoint3> same(7, CPoint3(1, 2, 3));
+  for (const auto* hits : {&collinear, &same}) {
+    auto f = Feature(0, 20);
+    f->SetHits(*hits, std::vector<CPoint3>(hits->size(), CPoint3(0, 0, 1)), 0);
+    CVTXbest_fit_circle circle(&program, f.get(), 3, 2, 2, 0, 0, nullptr, 360);
+    CVTXbest_fit_sphere sphere(&program, f.get(), 3, 2, 2);
+    CVTXbest_fit_cylinder cyl(&program, f.get(), 3, 0, 0, nullptr, nullptr, 0);
+    CVTXbest_fit_cone cone(&program, f.get(), 3, nullptr, nullptr, 0, 0);
+    CVTXbest_fit_ell ell(&program, f.get(), 3, 2, 2, nullptr);
+    CVTXbest_fit_plane plane(&program, f.get(), 3, 2, nullptr);
+    EXPECT_EQ(circle.fit(nullptr, nullptr, 0.0), 0);
+    EXPECT_EQ(sphere.fit(nullptr, nullptr, 0.0), 0);
+    EXPECT_EQ(cyl.fit(nullptr, nullptr, 0.0), 0);
+    EXPECT_EQ(cone.fit(nullptr, nullptr, 0.0), 0);
+    EXPECT_EQ(ell.fit(nullptr, nullptr, 0.0), 0);
+    EXPECT_EQ(plane.fit(nullptr, nullptr, 0.0), 0);
+    EXPECT_EQ(circle.diameter, 0.0);
+    EXPECT_EQ(sphere.diameter, 0.0);
+    EXPECT_EQ(cyl.cyl_diameter, 0.0);
+    ExpectPoint(plane.plane_vector, 0, 0, 0, 0);
+  }
+  auto f = Feature(0, 20);
+  f->SetHits(same, std::vector<CPoint3>(same.size(), CPoint3(0, 0, 1)), 0);
+  CVTXbest_fit_line line(&program, f.get(), 3, nullptr, -1);
+  EXPECT_EQ(line.fit(nullptr, nullptr, 0.0), 0);
+  EXPECT_EQ(line.line_length, 0.0);
+}
+
 TEST_F(BestFitTest, MeasuredPlaneNearlyPerpendicularToItsNominalFails) {
   struct Case { double degrees; int result; };
   for (const Case& c : {Case{89.5, 0}, Case{88.0, 1}}) {
@@ -454,6 +501,29 @@ TEST_F(BestFitTest, CylinderFixedRadiusAndSizes) {
   ExpectPoint(sizes, 10, 10.02, 9.96, 1e-12);
 }
 
+TEST_F(BestFitTest, CylinderLimitRefinement) {
+  // A shaft whose hits lie on the surface keeps its size.
+  std::vector<CPoint3> v;
+  auto shaft = Feature(206, 6);
+  shaft->SetHits(CylinderHits(CPoint3(), CPoint3(0, 0, 1), 6, 2, 6, &v), v, 0);
+  CVTXbest_fit_cylinder ring(&program, shaft.get(), 3, 1, 0, nullptr, nullptr, 0);
+  ASSERT_EQ(ring.fit(nullptr, nullptr, 0.0), 1);
+  EXPECT_NEAR(ring.cyl_diameter, 12, 1e-9);
+  EXPECT_NEAR(std::hypot(ring.axis_point.x, ring.axis_point.y), 0, 1e-9);
+  // A bore with one hit standing 0.05 proud: the plug rests on it and is smaller.
+  auto bore = Feature(206, 6);
+  bore->sbit(INOUT, 1);
+  v.clear();
+  bore->SetHits(CylinderHits(CPoint3(), CPoint3(0, 0, 1), 6, 2, 6, &v), v, 0);
+  bore->centres[2] = bore->surface[2] = bore->centres[2] * (5.95 / 6);
+  CVTXbest_fit_cylinder ls(&program, bore.get(), 3, 0, 0, nullptr, nullptr, 0);
+  CVTXbest_fit_cylinder plug(&program, bore.get(), 3, 1, 0, nullptr, nullptr, 0);
+  ASSERT_EQ(ls.fit(nullptr, nullptr, 0.0), 1);
+  ASSERT_EQ(plug.fit(nullptr, nullptr, 0.0), 1);
+  EXPECT_LT(plug.cyl_diameter, ls.cyl_diameter);
+  EXPECT_GT(plug.cyl_diameter, 11.9);
+}
+
 TEST_F(BestFitTest, CylinderInnerCompensation) {
   std::vector<CPoint3> v;
   auto f = Feature(560, 6);
@@ -551,9 +621,9 @@ TEST_F(BestFitTest, EllipseExactAndArcAngles) {
     f->SetHits(p, std::vector<CPoint3>(p.size(), CPoint3(0, 0, 1)), 0);
     CVTXbest_fit_ell fit(&program, f.get(), 3, 2, 2, nullptr);
     ASSERT_EQ(fit.fit(nullptr, nullptr, 0), 1);
-    ExpectPoint(fit.ell_center, 1, 2, 0.5, 1e-7);
-    EXPECT_NEAR(fit.half_axis1, 8, 1e-7);
-    EXPECT_NEAR(fit.half_axis2, 5, 1e-7);
+    ExpectPoint(fit.ell_center, 1, 2, 0.5);
+    EXPECT_NEAR(fit.half_axis1, 8, 1e-9);
+    EXPECT_NEAR(fit.half_axis2, 5, 1e-9);
     CPoint3 arc;
     fit.get_value(16, arc);
     EXPECT_NEAR(arc.x, c.start, 1e-6);
