@@ -10,6 +10,7 @@ class CObject;
 class CPoint3;
 class CVTXtip_data;
 class PostOutFile;
+struct CGraphicsRecord;
 class CVTXcommand;
 class CVTXpart_program;
 
@@ -139,6 +140,22 @@ struct CCommandServices {
   // current alignment); empty lists when it has none.
   void (*FeaturePoints)(CVTXcommand* feature, std::vector<CPoint3>& measured, std::vector<CPoint3>& nominal,
                         std::vector<CPoint3>& vectors) = nullptr;
+
+  // ---- the program's graphics display ----
+  struct Graphics {
+    unsigned (*DefaultFeatureColour)(CVTXpart_program* program) = nullptr;
+    // The dimension set-up's deviation-colour option (bit 0x4000).
+    int (*DeviationColours)(CVTXpart_program* program) = nullptr;
+    unsigned (*DeviationColour)(CVTXpart_program* program, double deviation, double plus, double minus) = nullptr;
+    // Each answers the new element's handle, 0 on failure.
+    unsigned (*AddLabel)(CVTXpart_program* program, const CGraphicsRecord& record, const CPoint3& position,
+                         const CString& text, const CPoint3& leader) = nullptr;
+    unsigned (*AddPoint)(CVTXpart_program* program, const CGraphicsRecord& record, const CPoint3& point,
+                         double size) = nullptr;
+    int (*DrawDeviationArrow)(CVTXcommand* command) = nullptr;
+    // Non-zero while the first per-arm state word of the program is set.
+    int (*ArrowsSuppressed)(CVTXpart_program* program) = nullptr;
+  } graphics;
 
   // Shows a message (string number, formatted text); answers the button pressed.
   int (*MessageBox)(unsigned stringId, const wchar_t* text, unsigned style) = nullptr;

@@ -97,6 +97,15 @@ bool RegisterLineCreator(int type, LineCreator f) { return Lines().Register(type
 bool RegisterPlaneCreator(int type, PlaneCreator f) { return Planes().Register(type, f); }
 bool RegisterPointCreator(int type, PointCreator f) { return Points().Register(type, f); }
 
+CircleCreator FindCircleCreator(int type) { return Circles().Find(type); }
+EllipseCreator FindEllipseCreator(int type) { return Ellipses().Find(type); }
+ConeCreator FindConeCreator(int type) { return Cones().Find(type); }
+SphereCreator FindSphereCreator(int type) { return Spheres().Find(type); }
+CylinderCreator FindCylinderCreator(int type) { return Cylinders().Find(type); }
+LineCreator FindLineCreator(int type) { return Lines().Find(type); }
+PlaneCreator FindPlaneCreator(int type) { return Planes().Find(type); }
+PointCreator FindPointCreator(int type) { return Points().Find(type); }
+
 // ---------------------------------------------------------------- type changes
 
 CVTXcommand* ChangeCircleConstructionType(CVTXcommand* c, CVTXcommand** list, int count, int newType) {

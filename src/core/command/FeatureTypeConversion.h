@@ -33,6 +33,16 @@ bool RegisterLineCreator(int type, LineCreator create);          // 539..550
 bool RegisterPlaneCreator(int type, PlaneCreator create);        // 570..579
 bool RegisterPointCreator(int type, PointCreator create);        // 511..518
 
+// The registered creator of a type, or null.
+CircleCreator FindCircleCreator(int type);
+EllipseCreator FindEllipseCreator(int type);
+ConeCreator FindConeCreator(int type);
+SphereCreator FindSphereCreator(int type);
+CylinderCreator FindCylinderCreator(int type);
+LineCreator FindLineCreator(int type);
+PlaneCreator FindPlaneCreator(int type);
+PointCreator FindPointCreator(int type);
+
 // What the construction subsystems add beyond the tables.
 struct CConstructionServices {
   // A construction of feature kind `kind` (feature() - 1) from the inputs, with an empty
