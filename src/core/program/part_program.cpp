@@ -5,6 +5,7 @@
 
 #include "core/command/CommandFlags.h"
 #include "core/command/command.h"
+#include "core/program/BundledStation.h"
 #include "core/program/MachineInterfaceBase.h"
 #include "core/program/ModalSettingsBase.h"
 #include "core/program/ProgramServices.h"

@@ -21,6 +21,7 @@ class CMachineInterfaceBase;
 class CMachineRequestBase;
 class IStorage;
 class CArchive;
+class BundledStation;
 
 // Default feature-ID prefix and counters of one kind of command.
 struct IDsOfEachType {
@@ -117,8 +118,37 @@ class CVTXpart_program {
   bool NoteExecutingFeature() { return false; }
   // Completes a request with the cancellation marker.
   static void CompleteCancelled(CMachineRequestBase* r);
-  // Scale factor: 0 when unchanged or refused (a zero or non-finite factor).
+  // Scale factor: 0 when unchanged or refused (a zero or non-finite factor); while a
+  // recalculation runs the request is queued.
   int SetScaleFactor(double value, CVTXcommand* requester);
+  int AddRecalculatePartProgramRequest(CVTXcommand* requester);
+  CVTXcommand* RemoveRecalculatePartProgramRequest(double* scale);
+  // Whether a hit (in the alignment's frame) lies within the out-of-order tolerance of
+  // a feature's nominal geometry.
+  int IsHitInToleranceOfFeature(CVTXcommand* feature, CVTXcommand* alignment, const CPoint3& hit, int anyCommand);
+  // The candidate feature nearest to a hit in the block round `context` (the whole
+  // program without one); null without candidates.
+  CVTXcommand* FindNearestFeatureForHit(CVTXcommand* context, CVTXcommand* alignment, const CPoint3& hit,
+                                        int anyCommand);
+
+  // ---- stations ----
+  int getActiveStationIndex() const { return ActiveStationIndex; }
+  BundledStation* FindStation(int number) const;
+  const CTransform* getTransformForStation(int number) const;
+  int SetStationTransform(int number, const CTransform& t);
+  int CommitStationTransform(int number);
+  void CommitStationTransforms();
+  // The change of a station since its transforms were last committed (identity, 0,
+  // without such station).
+  int GetStationDelta(int number, CTransform& out) const;
+  void GetStationLabel(int number, CString& out) const;
+  // A new station with the smallest free number; answers the number.
+  int AddStation();
+  bool EnsureFirstStation();
+  int SetActiveStation(int number);
+  void ResetStationMarkers();
+  bool CheckStartStation();
+  int DeleteStation(int index);
 
   // ---- program file ----
   // Writes the program file; 1 when written. `result` gets 1 or the answer to the
@@ -263,6 +293,11 @@ class CVTXpart_program {
   CVTXcommand* StepCommand = nullptr;
   CVTXcommand* StepFromCommand = nullptr;
   CVTXcommand* StepToCommand = nullptr;
+  double ToleranceForExecutingOutOfOrderInMM = 10.0;
+  CVTXcommand* CurrentRecalculationRequest = nullptr;
+  std::list<CVTXcommand*> RecalculationRequests;
+  std::list<double> RecalculationScales;
+  std::vector<std::unique_ptr<BundledStation>> Stations;  // owned, sorted by number
   double ScaleFactor = 1.0;
   double PreviousScaleFactor = 1.0;
   int ScaleFactorEnabled = 1;

@@ -1,6 +1,7 @@
 // Moving the execute list on: the next command to run, jumps, reporting, and commands
 // run out of order with the commands that depend on them.
 #include <cmath>
+#include <memory>
 
 #include "core/command/CommandFlags.h"
 #include "core/command/CommandTypeRegistry.h"
@@ -10,6 +11,7 @@
 #include "core/program/ModalSettingsBase.h"
 #include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
+#include "core/helpers/search_UID.h"
 
 namespace {
 bool Skipped(CVTXcommand* c) {
@@ -221,9 +223,131 @@ void CVTXpart_program::ReExecuteDependents(CVTXcommand* x) {
 int CVTXpart_program::SetScaleFactor(double value, CVTXcommand* requester) {
   if (!std::isfinite(value) || value == 0.0) return 0;
   if (std::fabs(value - ScaleFactor) < 1e-10) return 0;
-  if (RecalculationBusy) return 0;
+  if (RecalculationBusy) {
+    RecalculationRequests.push_back(requester);
+    RecalculationScales.push_back(value);
+    return 0;
+  }
   PreviousScaleFactor = ScaleFactor;
   ScaleFactorEnabled = 1;
   ScaleFactor = value;
   return 1;
+}
+
+CVTXcommand* CVTXpart_program::RemoveRecalculatePartProgramRequest(double* scale) {
+  CVTXcommand* last = nullptr;
+  while (!RecalculationRequests.empty() && !RecalculationScales.empty()) {
+    if (scale) *scale = RecalculationScales.front();
+    last = RecalculationRequests.front();
+    RecalculationScales.pop_front();
+    RecalculationRequests.pop_front();
+  }
+  RecalculationRequests.clear();
+  RecalculationScales.clear();
+  return last;
+}
+
+namespace {
+// Moves a motion command (and its station copies) by its station's change.
+void MoveByStation(CVTXpart_program* p, CVTXcommand* c, CVTXcommand* scratch, double ratio, bool redraw) {
+  if (!scratch) return;
+  CTransform delta;
+  p->GetStationDelta(c->GetStationIndex(), delta);
+  scratch->set_alignment(0, delta, 1);
+  c->update_machine_coords(scratch, 1, ratio);
+  c->SetSequenceNumber(++p->SequenceCounter);
+  if (redraw) c->draw_element(1);
+}
+}  // namespace
+
+int CVTXpart_program::AddRecalculatePartProgramRequest(CVTXcommand* requester) {
+  ProgramTrace(L"ReCalculatePartProgram::AddRecalculatePartProgramRequest cmd=%p type=%d\n",
+               static_cast<void*>(requester), requester ? requester->type() : -1);
+  if (RecalculationBusy) return 0;
+  CurrentRecalculationRequest = requester;
+  RecalculationBusy = 1;
+  double ratio = 1.0;
+  if (ScaleFactorEnabled) {
+    ratio = ScaleFactor / PreviousScaleFactor;
+    PreviousScaleFactor = ScaleFactor;
+  }
+  if (ActiveSettings) {
+    // Without a start-alignment class the station moves cannot be applied.
+    std::unique_ptr<CVTXcommand> scratch(CreateCommandByType(this, 1, nullptr));
+    CModalSettingsBase* e = MainProgram->ActiveSettings;
+    const bool executing = e && e != MainProgram->LearnSettings && (e->ExecuteMode & 1);
+    std::vector<CVTXcommand*> order;
+    if (executing) {
+      ProgramTrace(L"ReCalculatePartProgram:: execution order\n");
+      CVTXcommand* last = nullptr;
+      bool lastResolved = true;
+      for (ULONGLONG uid : ExecutedCommandUids) {
+        CVTXcommand* c = search_UID(this, uid);
+        lastResolved = c != nullptr;
+        if (c) order.push_back(c), last = c;
+      }
+      if (lastResolved && last)
+        for (CVTXcommand* c = last->GetNext(); c; c = c->GetNext()) order.push_back(c);
+    } else {
+      ProgramTrace(L"ReCalculatePartProgram:: program order\n");
+      for (CVTXcommand* c = FirstCommand; c; c = c->GetNext()) order.push_back(c);
+    }
+    for (CVTXcommand* c : order) {
+      ProgramTrace(L"ReCalculatePartProgram:: ptr=%p type=%d\n", static_cast<void*>(c), c->type());
+      if (c->generates_motion() || c->type() == 62) {
+        MoveByStation(this, c, scratch.get(), ratio, true);
+        if (!executing)
+          for (CVTXcommand* i = c->GetPrevInstance(); i; i = i->GetPrevInstance())
+            MoveByStation(this, i, scratch.get(), ratio, true);
+      } else if (c != requester) {
+        if (c->is_alignment()) c->execute(1, 0);
+        else if (c->type() != 123 && c->type() != 170 && !c->command_branches()) c->execute(0, 0);
+        if (!executing && !c->command_branches())
+          for (CVTXcommand* i = c->GetPrevInstance(); i; i = i->GetPrevInstance())
+            if (i->type() != 123 && i->type() != 170) i->execute(i->is_alignment() ? 1 : 0, 0);
+      }
+      for (CVTXcommand* s = c->GetNextStationCopy(); s; s = s->GetNextStationCopy())
+        MoveByStation(this, s, scratch.get(), ratio, false);
+    }
+    CommitStationTransforms();
+  }
+  CurrentRecalculationRequest = nullptr;
+  RecalculationBusy = 0;
+  if (!RecalculationRequests.empty()) {
+    double scale = ScaleFactor;
+    CVTXcommand* next = RemoveRecalculatePartProgramRequest(&scale);
+    ProgramTrace(L"ReCalculatePartProgram::RemoveRecalculatePartProgramRequest cmd=%p type=%d scale=%lf\n",
+                 static_cast<void*>(next), next ? next->type() : -1, scale);
+    if (SetScaleFactor(scale, next)) AddRecalculatePartProgramRequest(next);
+  }
+  return 1;
+}
+
+CVTXcommand* CVTXpart_program::FindNearestFeatureForHit(CVTXcommand* context, CVTXcommand* alignment,
+                                                        const CPoint3& hit, int anyCommand) {
+  CVTXcommand* from = FirstCommand;
+  CVTXcommand* to = nullptr;
+  if (context) {
+    // The block round the context: back to the nearest alignment, probe load or start
+    // of the list, forward to the next such command or the end command.
+    auto bounds = [](CVTXcommand* c) { return c->is_alignment() || c->type() == 61; };
+    from = context;
+    while (from->GetPrev() && !bounds(from)) from = from->GetPrev();
+    CModalSettingsBase* e = MainProgram->ActiveSettings;
+    for (to = context->GetNext(); to && !bounds(to) && !(e && to == e->EndCommand); to = to->GetNext()) {
+    }
+  }
+  CVTXcommand* best = nullptr;
+  double bestDistance = 1e20;
+  for (CVTXcommand* c = from; c && c != to; c = c->GetNext()) {
+    if (!IsHitInToleranceOfFeature(c, alignment, hit, anyCommand)) continue;
+    CPoint3 nominal;
+    c->gp(c->feature() == 5 ? 8 : 0, 2, 11, alignment, nominal, 0);
+    const double d = (nominal - hit).Length();
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = c;
+    }
+  }
+  return best;
 }

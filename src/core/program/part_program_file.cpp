@@ -11,6 +11,7 @@
 #include "core/program/ProgramFile.h"
 #include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
+#include "core/settings/ProgramSettingsBlock.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
 #include "platform/afx/CMemFile.h"
@@ -232,6 +233,7 @@ int CVTXpart_program::Serialize(int& result, int clearAfterSave, int saveCadMode
     }
     ar << static_cast<WORD>(0xFFFF);
     if (auto fn = ProgramServices().SerializeProgramData) fn(this, ar);
+    else SerializeProgramSettings(ar, this);
     ar.Close();
   } catch (CException* e) {
     const CString reason = ProgramFile::ExceptionText(e);

@@ -10,6 +10,7 @@
 #include "core/program/ProgramFile.h"
 #include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
+#include "core/settings/ProgramSettingsBlock.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CArchiveException.h"
 #include "platform/afx/CException.h"
@@ -331,6 +332,7 @@ int CVTXpart_program::LoadFromFile(int withoutCadModel, int commandsOnly) {
         if (marker == 0xFFFF) {
           try {
             if (auto fn = ProgramServices().SerializeProgramData) fn(this, ar);
+            else SerializeProgramSettings(ar, this);
           } catch (CException* e) {
             // Older files end early inside the program data block.
             if (!IsEndOfFile(e)) throw;

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "core/command/CommandFlags.h"
+#include "core/program/BundledStation.h"
+#include "core/program/part_program.h"
+#include "core/program/tests/TestCommands.h"
+
+using testcmd::CValue;
+
+namespace {
+
+// A feature whose nominal items are set by the test: item number -> point.
+class CShape : public CValue {
+ public:
+  CShape(CVTXpart_program* p, int kind) : CValue(p), Kind(kind) {}
+  int feature() override { return Kind; }
+  int generates_motion() override { return 1; }
+  void gp(int item, int, int, CVTXcommand*, CPoint3& out, int) override {
+    auto it = Items.find(item);
+    out = it == Items.end() ? CPoint3(0, 0, 0) : it->second;
+  }
+  int Kind;
+  std::map<int, CPoint3> Items;
+};
+
+TEST(ProgramList, OpenProgramsFormAListInOrderOfCreation) {
+  ASSERT_EQ(global_part_program_start, nullptr);
+  auto a = std::make_unique<CVTXpart_program>();
+  auto b = std::make_unique<CVTXpart_program>(L"/tmp/parts/b.PRG");
+  auto c = std::make_unique<CVTXpart_program>();
+  EXPECT_EQ(global_part_program_start, a.get());
+  EXPECT_EQ(global_part_program_end, c.get());
+  EXPECT_EQ(global_part_program_active, a.get());  // later programs start inactive
+  EXPECT_EQ(a->IsSecondaryProgram, 0);
+  EXPECT_EQ(b->IsSecondaryProgram, 1);
+  EXPECT_EQ(b->GetMainProgram(), b.get());
+  EXPECT_EQ(b->Path, L"/tmp/parts/");
+  EXPECT_EQ(b->Name, L"b.");
+  EXPECT_EQ(b->GetProgramFileName(), L"/tmp/parts/b.PRG");
+  global_part_program_active = b.get();
+  b.reset();  // the active one goes: the previous becomes active
+  EXPECT_EQ(global_part_program_active, a.get());
+  EXPECT_EQ(a->NextProgram, c.get());
+  a.reset();  // the first goes: the next is the start and, with no previous, active
+  EXPECT_EQ(global_part_program_start, c.get());
+  EXPECT_EQ(global_part_program_active, c.get());
+  EXPECT_EQ(c->GetLastCommand(), nullptr);
+  c.reset();
+  EXPECT_EQ(global_part_program_start, nullptr);
+  EXPECT_EQ(global_part_program_end, nullptr);
+}
+
+TEST(HitTolerance, HitsNearTheNominalGeometryBelongToTheFeature) {
+  testcmd::RegisterAll();
+  CVTXpart_program p;  // an inch program: a tolerance of 25.4 mm is 1.0
+  p.ToleranceForExecutingOutOfOrderInMM = 25.4;
+  struct Case {
+    const char* what;
+    int kind;
+    std::map<int, CPoint3> items;
+    CPoint3 hit;
+    int in;
+  };
+  const CPoint3 z(0, 0, 1), x(1, 0, 0);
+  const Case kCases[] = {
+      {"point near", 1, {{0, CPoint3(1, 1, 1)}}, CPoint3(1.5, 1, 1), 1},
+      {"point at the tolerance", 1, {{0, CPoint3(0, 0, 0)}}, CPoint3(1, 0, 0), 0},
+      {"circle at the radius", 2, {{0, CPoint3()}, {1, z}, {6, CPoint3(10, 0, 0)}}, CPoint3(5, 0, 3), 1},
+      {"circle at radius plus thickness", 2, {{0, CPoint3()}, {1, z}, {6, CPoint3(10, 0, 0)}, {23, CPoint3(3, 0, 0)}},
+       CPoint3(8, 0, 0), 1},
+      {"circle centre", 2, {{0, CPoint3()}, {1, z}, {6, CPoint3(10, 0, 0)}}, CPoint3(0, 0, 0), 0},
+      {"inside a sphere", 3, {{0, CPoint3()}, {6, CPoint3(10, 0, 0)}}, CPoint3(1, 0, 0), 1},
+      {"line", 4, {{0, CPoint3()}, {19, CPoint3(0, 1, 0)}}, CPoint3(7, 0.5, 0), 1},
+      {"cone behind its point", 5, {{71, CPoint3()}, {1, z}, {16, CPoint3(90, 0, 0)}}, CPoint3(1, 0, -1), 0},
+      {"cone wall", 5, {{71, CPoint3()}, {1, z}, {16, CPoint3(90, 0, 0)}}, CPoint3(std::sin(M_PI / 4) * 4, 0, 4), 1},
+      {"plane", 7, {{0, CPoint3()}, {1, z}}, CPoint3(50, 50, 0.5), 1},
+      {"plane far", 7, {{0, CPoint3()}, {1, z}}, CPoint3(0, 0, 2), 0},
+      {"slot", 9, {{0, CPoint3()}, {1, z}, {19, x}, {14, CPoint3(20, 0, 0)}, {6, CPoint3(4, 0, 0)}}, CPoint3(10.5, 2.5, 0), 1},
+      {"unknown kind", 8, {{0, CPoint3()}}, CPoint3(), 0},
+  };
+  for (const Case& c : kCases) {
+    CShape s(&p, c.kind);
+    s.Items = c.items;
+    EXPECT_EQ(p.IsHitInToleranceOfFeature(&s, nullptr, c.hit, 0), c.in) << c.what;
+  }
+  CShape skipped(&p, 1);
+  skipped.sbit(SKIPPED_DURING_EXECUTION_BECAUSE_INPUT_SKIPPED, 1);
+  EXPECT_EQ(p.IsHitInToleranceOfFeature(&skipped, nullptr, CPoint3(), 0), 0);
+  EXPECT_EQ(p.IsHitInToleranceOfFeature(nullptr, nullptr, CPoint3(), 0), 0);
+  p.ToleranceForExecutingOutOfOrderInMM = 0.0;  // the test is off
+  EXPECT_EQ(p.IsHitInToleranceOfFeature(nullptr, nullptr, CPoint3(), 0), 1);
+}
+
+TEST(HitTolerance, TheNearestCandidateWinsAndTiesKeepTheEarlier) {
+  testcmd::RegisterAll();
+  CVTXpart_program p;
+  p.ToleranceForExecutingOutOfOrderInMM = 254.0;  // 10 units
+  CShape* shapes[3];
+  const CPoint3 at[3] = {CPoint3(0, 0, 0), CPoint3(4, 0, 0), CPoint3(-4, 0, 0)};
+  for (int i = 0; i < 3; ++i) {
+    shapes[i] = new CShape(&p, 1);
+    shapes[i]->Items[0] = at[i];
+    shapes[i]->InsertAtEnd(0, 0);
+    p.SetCurrentCommand(shapes[i]);
+  }
+  EXPECT_EQ(p.FindNearestFeatureForHit(nullptr, nullptr, CPoint3(3, 0, 0), 0), shapes[1]);
+  EXPECT_EQ(p.FindNearestFeatureForHit(nullptr, nullptr, CPoint3(-2, 0, 0), 0), shapes[0]);  // a tie
+  EXPECT_EQ(p.FindNearestFeatureForHit(nullptr, nullptr, CPoint3(100, 0, 0), 0), nullptr);
+}
+
+TEST(Stations, DeltasAreTheChangeSinceTheLastCommit) {
+  CVTXpart_program p;
+  EXPECT_FALSE(p.EnsureFirstStation());
+  EXPECT_EQ(p.FindStation(0)->StartMarker, 1);
+  EXPECT_EQ(p.AddStation(), 1);
+  EXPECT_TRUE(p.EnsureFirstStation());
+  const double twelve[12] = {1, 2, 3, 1, 0, 0, 0, 1, 0, 0, 0, 1};  // origin, then rotation
+  CTransform shifted(twelve);
+  ASSERT_EQ(p.SetStationTransform(1, shifted), 1);
+  CTransform delta;
+  ASSERT_EQ(p.GetStationDelta(1, delta), 1);
+  EXPECT_TRUE(delta == shifted);
+  p.CommitStationTransforms();
+  p.GetStationDelta(1, delta);
+  EXPECT_TRUE(delta.IsIdentity());
+  EXPECT_EQ(p.GetStationDelta(7, delta), 0);
+  EXPECT_EQ(p.SetActiveStation(1), 1);
+  EXPECT_EQ(p.SetActiveStation(5), 0);
+  EXPECT_EQ(p.getActiveStationIndex(), 1);
+  CString label;
+  p.GetStationLabel(1, label);
+  EXPECT_NE(label.Find(L"2"), -1);
+  EXPECT_EQ(p.DeleteStation(0), 1);
+  EXPECT_EQ(p.FindStation(0), nullptr);
+  EXPECT_EQ(p.DeleteStation(9), 1);
+}
+
+TEST(ScaleFactor, ChangesAreServedOnceAndZeroIsRefused) {
+  CVTXpart_program p;
+  struct Case {
+    double value;
+    int accepted;
+  };
+  const Case kCases[] = {{0.0, 0}, {NAN, 0}, {INFINITY, 0}, {1.0, 0}, {1.001, 1}, {1.001, 0}, {1.0010000000001, 0}};
+  for (const Case& c : kCases) EXPECT_EQ(p.SetScaleFactor(c.value, nullptr), c.accepted) << c.value;
+  EXPECT_EQ(p.ScaleFactor, 1.001);
+  EXPECT_EQ(p.PreviousScaleFactor, 1.0);
+  EXPECT_EQ(p.AddRecalculatePartProgramRequest(nullptr), 1);
+  EXPECT_EQ(p.PreviousScaleFactor, 1.001);
+  // Requests that come while one runs wait; only the last is served.
+  p.RecalculationBusy = 1;
+  EXPECT_EQ(p.AddRecalculatePartProgramRequest(nullptr), 0);
+  EXPECT_EQ(p.SetScaleFactor(2.0, nullptr), 0);
+  EXPECT_EQ(p.SetScaleFactor(3.0, nullptr), 0);
+  double scale = 0;
+  EXPECT_EQ(p.RemoveRecalculatePartProgramRequest(&scale), nullptr);
+  EXPECT_EQ(scale, 3.0);
+  EXPECT_TRUE(p.RecalculationRequests.empty());
+}
+
+}  // namespace
