@@ -417,11 +417,13 @@ int AxisCandidates(const Request& q, const double* centroid, double cand[][3]) {
     Column(V, k, col);
     add(col);
   }
-  for (int k = 0; k < 3; ++k) {
-    double r[3];
-    for (double& x : r) x = crt_rand() / static_cast<double>(CRT_RAND_MAX) - 0.5;
-    add(r);
-  }
+  // A cylinder's caller reseeds the generator offline, so these repeat run to run.
+  if (q.kind == DSFIT_CYLINDER)
+    for (int k = 0; k < 3; ++k) {
+      double r[3];
+      for (double& x : r) x = crt_rand() / static_cast<double>(CRT_RAND_MAX) - 0.5;
+      add(r);
+    }
   return count;
 }
 
