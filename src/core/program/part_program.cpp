@@ -225,16 +225,6 @@ void CVTXpart_program::NoteChangedCommand(CVTXcommand* c) {
 
 // ---------------------------------------------------------------- per-arm state
 
-CModalSettingsBase* CVTXpart_program::GetCurrentSettingsForArm(int arm) const {
-  return arm >= 1 && arm <= 4 ? CurrentSettingsForArm[arm - 1] : nullptr;
-}
-
-void CVTXpart_program::SetCurrentSettingsForArm(int arm, CModalSettingsBase* list) {
-  if (arm < 1 || arm > 4) return;
-  if (arm == 1 && !list) return;  // arm 1 always has settings
-  CurrentSettingsForArm[arm - 1] = list;
-}
-
 void CVTXpart_program::SetCurrentSettings(CModalSettingsBase* list, int arm, int tag) {
   if (!list) return;
   if (arm < 1) arm = list->GetArmNumber();
@@ -266,22 +256,6 @@ void CVTXpart_program::SyncActiveState() {
   ExecutingArm = e ? e->GetArmNumber() : 1;
   ExecutingCommand = e ? e->ExecutingCommand : nullptr;
   EndCommand = e ? e->EndCommand : nullptr;
-}
-
-void CVTXpart_program::ResetExecutionFrom(CVTXcommand* c) {
-  CModalSettingsBase* e = MainProgram->ActiveSettings;
-  if (!c || !e) return;
-  const int arm = e->GetArmNumber();
-  for (CVTXcommand* x = c; x; x = x->GetNext()) {
-    const bool ranOutOfOrder = x->bit(EXECUTED_OUT_OF_ORDER) && !x->bit(EXECUTING) && x->GetHasBeenExecuted(arm);
-    if (!ranOutOfOrder) {
-      x->sbit(EXECUTING, 0);
-      x->SetHasBeenExecuted(arm, 0);
-      x->SetHasBeenExecutedOnce(arm, 0);
-    }
-    if (x == e->ExecutingCommand) break;
-  }
-  if (c != e->OutOfOrderCommand) SetExecutingCommand(e, c, 1);
 }
 
 void CVTXpart_program::SetMeasuringFeatureForArm(int arm, CVTXcommand* c) {

@@ -86,9 +86,37 @@ class CVTXpart_program {
   // Makes a list the current settings of an arm (arm -1: the list's own arm) and the
   // active settings; `tag` identifies the caller in the trace.
   void SetCurrentSettings(CModalSettingsBase* list, int arm, int tag);
-  // The cached execute list of an arm; arm 1 is never set to null.
-  void SetCurrentSettingsForArm(int arm, CModalSettingsBase* list);
+  // The cached execute list of an arm; arm 1 is never set to null, and a list of
+  // another arm is refused. `depth` identifies the caller in the trace.
+  void SetCurrentSettingsForArm(int arm, CModalSettingsBase* list, int depth = 0);
+  // For an arm outside 1 to 4 the active settings.
   CModalSettingsBase* GetCurrentSettingsForArm(int arm) const;
+  // The cached list of an arm unless `force`, else the one found in the execution stack.
+  CModalSettingsBase* GetArmSettings(int arm, int force) const;
+  CModalSettingsBase* GetLearnSettings() const { return LearnSettings; }
+  int SetCurrentLearnArm(int arm, int depth);
+  int TemporarySetCurrentLearnArm(int arm, int depth);
+  int SetUserSelectedLearnArm(int arm, int depth);
+  int SetPreferredArm(int arm);
+  int GetArmEnabled(int arm) const { return arm >= 1 && arm <= 4 ? ArmEnabled[arm - 1] : 0; }
+  int SetArmEnabled(int arm, int on);
+  int GetArmModeRequest(int arm) const;
+  int SetArmModeRequest(int arm, int value);
+  // Refuses an interface of a third program and arms outside 1 to 4.
+  int SetMachineInterfaceForArm(int arm, CMachineInterfaceBase* mi);
+  CMachineInterfaceBase* GetMachineInterface(int arm) const { return GetMachineInterfaceForArm(arm); }
+  CVTXcommand* GetActiveTempCompForArm(int arm) const { return arm >= 1 && arm <= 4 ? ActiveTempCompForArm[arm - 1] : nullptr; }
+  void SetActiveTempCompForArm(int arm, CVTXcommand* c) { if (arm >= 1 && arm <= 4) ActiveTempCompForArm[arm - 1] = c; }
+  CVTXcommand* GetMeasuringFeatureForArm(int arm) const { return arm >= 1 && arm <= 4 ? MeasuringFeatureForArm[arm - 1] : nullptr; }
+  int IsConnectedToSlave() const { return MainProgram->MultipleArms; }
+  // Objects the probe code registers per arm; -1 when no entry is free.
+  int RegisterArmObject(void* object, void* owner);
+  void UnregisterArmObject(void* object);
+  void* FindArmObjectFor(void* owner) const;
+  int IsOwnerTakenByOtherArmObject(void* owner, void* object, int* index) const;
+  // The block of the active range that holds a command: back and forward to the nearest
+  // alignment or probe load, within the range's start and end.
+  void GetEnclosingBlock(CVTXcommand* c, CVTXcommand*& first, CVTXcommand*& last) const;
   // Makes a list active for the time being; the caller restores the previous one.
   void SetTemporarySettings(CModalSettingsBase* list) { ActiveSettings = list; SyncActiveState(); }
   // Forgets a list that is being deleted wherever the program holds it.
@@ -267,6 +295,9 @@ class CVTXpart_program {
   CModalSettingsBase* ActiveSettings = nullptr;           // the settings commands use now
   CModalSettingsBase* LearnSettings = nullptr;            // owned
   int StopAtMarkedCommand[4] = {};
+  void* ArmObjects[4] = {};       // not owned: the probe code's
+  void* ArmObjectOwners[4] = {};
+  int ArmObjectCount = 0;
   DWORD SavedListFlags[4] = {};
   UINT TimerCounter = 1;
 

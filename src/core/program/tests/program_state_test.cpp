@@ -6,6 +6,7 @@
 
 #include "core/command/CommandFlags.h"
 #include "core/program/BundledStation.h"
+#include "core/program/ModalSettingsBase.h"
 #include "core/program/part_program.h"
 #include "core/program/tests/TestCommands.h"
 
@@ -160,6 +161,82 @@ TEST(ScaleFactor, ChangesAreServedOnceAndZeroIsRefused) {
   EXPECT_EQ(p.RemoveRecalculatePartProgramRequest(&scale), nullptr);
   EXPECT_EQ(scale, 3.0);
   EXPECT_TRUE(p.RecalculationRequests.empty());
+}
+
+TEST(Arms, SettingsPerArmAreCheckedAndArm1IsNeverCleared) {
+  CVTXpart_program p;
+  CModalSettingsBase learn(&p), arm2(&p), arm3(&p);
+  arm2.Arm = 2;
+  arm3.Arm = 3;
+  p.ActiveSettings = &learn;
+  p.SetCurrentSettingsForArm(1, &learn);
+  EXPECT_EQ(p.GetCurrentSettingsForArm(5), &learn);  // a bad arm gives the active settings
+  p.SetCurrentSettingsForArm(1, nullptr);
+  EXPECT_EQ(p.GetCurrentSettingsForArm(1), &learn);
+  p.SetCurrentSettingsForArm(2, &arm2);
+  EXPECT_EQ(p.GetCurrentSettingsForArm(2), &arm2);
+  p.SetCurrentSettingsForArm(3, &arm2);  // another arm's list is refused
+  EXPECT_EQ(p.GetCurrentSettingsForArm(3), nullptr);
+  p.SetCurrentSettingsForArm(2, nullptr);
+  EXPECT_EQ(p.GetCurrentSettingsForArm(2), nullptr);
+  p.ActiveSettings = nullptr;
+
+  EXPECT_EQ(p.SetArmEnabled(3, 1), 0);  // no second arm is set up
+  EXPECT_EQ(p.GetArmEnabled(3), 0);
+  p.MultipleArms = 1;
+  EXPECT_EQ(p.SetArmEnabled(3, 1), 1);
+  EXPECT_EQ(p.ActiveArmCount, 2);
+  p.SetArmModeRequest(4, 7);
+  EXPECT_EQ(p.GetArmModeRequest(-1), 0);  // arm 4 does not count
+  p.SetArmModeRequest(3, 5);
+  EXPECT_EQ(p.GetArmModeRequest(-1), 5);
+  EXPECT_EQ(p.SetCurrentLearnArm(5, 0), 0);
+  EXPECT_EQ(p.SetCurrentLearnArm(2, 0), 1);
+  EXPECT_EQ(p.CurrentLearnArm, 2);
+
+  int a = 0, b = 0, owner = 0, index = -1;
+  EXPECT_EQ(p.RegisterArmObject(&a, &owner), 0);
+  EXPECT_EQ(p.RegisterArmObject(&a, &owner), 0);
+  EXPECT_EQ(p.RegisterArmObject(&b, nullptr), 1);
+  EXPECT_EQ(p.FindArmObjectFor(&owner), &a);
+  EXPECT_EQ(p.IsOwnerTakenByOtherArmObject(&owner, &b, &index), 1);
+  EXPECT_EQ(index, 0);
+  p.UnregisterArmObject(&a);
+  EXPECT_EQ(p.FindArmObjectFor(&owner), nullptr);
+  EXPECT_EQ(p.ArmObjectCount, 1);
+}
+
+TEST(Arms, TheEnclosingBlockEndsAtAlignmentsAndProbeLoads) {
+  testcmd::RegisterAll();
+  CVTXpart_program p;
+  class CLoadProbe : public CValue {
+   public:
+    using CValue::CValue;
+    int type() override { return 61; }
+  };
+  std::vector<CVTXcommand*> c;
+  for (int i = 0; i < 7; ++i) {
+    CVTXcommand* x = i == 2 || i == 5 ? static_cast<CVTXcommand*>(new CLoadProbe(&p)) : new CValue(&p);
+    x->InsertAtEnd(0, 0);
+    p.SetCurrentCommand(x);
+    c.push_back(x);
+  }
+  CModalSettingsBase list(&p);
+  list.StartCommand = c[0];
+  list.EndCommand = c[6];
+  p.ActiveSettings = &list;
+  CVTXcommand *first = nullptr, *last = nullptr;
+  p.GetEnclosingBlock(c[3], first, last);
+  EXPECT_EQ(first, c[2]);
+  EXPECT_EQ(last, c[5]);
+  p.GetEnclosingBlock(c[6], first, last);
+  EXPECT_EQ(first, c[5]);
+  EXPECT_EQ(last, c[6]);
+  list.StartCommand = c[3];
+  p.GetEnclosingBlock(c[1], first, last);  // outside the range: the whole range
+  EXPECT_EQ(first, c[3]);
+  EXPECT_EQ(last, c[6]);
+  p.ActiveSettings = nullptr;
 }
 
 }  // namespace
