@@ -9,6 +9,7 @@
 #include "core/helpers/VectorHelpers.h"
 #include "geometry/bestfit/BestFitContext.h"
 #include "geometry/bestfit/BestFitRows.h"
+#include "geometry/numeric/element_fit.h"
 #include "suite/VTXSFit/VTXSFit.h"
 
 CVTXbest_fit_plane::CVTXbest_fit_plane(CVTXpart_program* p, CVTXcommand* o, unsigned pointKind, int mode,
@@ -92,16 +93,10 @@ int CVTXbest_fit_plane::fit(const double* point, const double* vector, double) {
       q[2] = 0.0;
       t.out_trans(0, q, pts[i], 0);
     }
-    CDSFitVals vals;
-    int kind = DSFIT_LINE_3D;
-    CDSFitOptions lineOpt;
-    if (DSFit(DSFIT_LEAST_SQUARES, kind, lineOpt, n, 3, pts.get(), nullptr, vals, nullptr, nullptr, nullptr) != 0)
-      return 0;
-    newPoint = CPoint3(vals.m_point);
-    newNormal = CPoint3(vals.m_vector).UnitCross(CPoint3(vector));
-    fmax = vals.m_maxDeviation;
-    fmin = vals.m_minDeviation;
-    fform = vals.m_form;
+    double line[7] = {};
+    if (fit_element(4, n, pts.get(), nullptr, 3, line, nullptr, nullptr, nullptr, -1.0, 0.0, 0, 0, 0) != 0) return 0;
+    newPoint = CPoint3(line);
+    newNormal = CPoint3(line + 3).UnitCross(CPoint3(vector));
   } else {
     int constraints[10] = {};
     auto start = [&](CDSFitVals& vals) {

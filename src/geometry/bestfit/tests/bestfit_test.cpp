@@ -331,6 +331,18 @@ TEST_F(BestFitTest, PlaneExactTilted) {
   EXPECT_NEAR(plane.form, 0, 1e-9);
 }
 
+TEST_F(BestFitTest, PlaneContainingADirection) {
+  // Hits on the wall x = 2, seen through the floor z = 0: the wall's plane.
+  auto f = Feature(571, 1);
+  f->SetHits({{2, 0, 1}, {2, 3, 5}, {2, 6, 2}, {2, 9, 7}}, std::vector<CPoint3>(4, CPoint3(1, 0, 0)), 0);
+  CVTXbest_fit_plane plane(&program, f.get(), 3, 2, nullptr);
+  const double point[3] = {0, 0, 0}, up[3] = {0, 0, 1};
+  ASSERT_EQ(plane.fit(point, up, 0.0), 1);
+  EXPECT_NEAR(std::fabs(plane.plane_vector.x), 1, 1e-12);
+  EXPECT_NEAR(plane.plane_point.x, 2, 1e-12);
+  EXPECT_NEAR(plane.plane_point.z, 0, 1e-12);
+}
+
 // Collinear or coincident hits fail the fits that cannot use them, and leave their
 // results as they were (zero after construction, never NaN).
 TEST_F(BestFitTest, DegenerateHitsFailCleanly) {
