@@ -44,10 +44,9 @@ double sectfit(SectFitArgs a) {
     g_sec.rotationMade = true;
     curvfit_work_alloc(a.count, 33, 33);
   }
-  if (a.dim == 2 && g_sec.separateZ) {
-    std::free(g_sec.separateZ);
-    g_sec.separateZ = nullptr;
-  }
+  // The separate z array of the previous call is the caller's only until now.
+  std::free(g_sec.separateZ);
+  g_sec.separateZ = nullptr;
   const int count = a.count;
   const int dim = a.dim == 3 ? 3 : 2;
   double scale = 1;
@@ -117,7 +116,6 @@ double sectfit(SectFitArgs a) {
   double* Y = block + N;
   double* Z = fitDim == 3 ? block + 2 * N : nullptr;
   if (dim == 3 && fitDim == 2) {
-    std::free(g_sec.separateZ);
     g_sec.separateZ = static_cast<double*>(std::calloc(N, sizeof(double)));
     Z = g_sec.separateZ;
   }
