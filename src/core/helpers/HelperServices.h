@@ -132,6 +132,32 @@ struct CHelperServices {
   // The marking mode of the current modal settings.
   int (*MarkingMode)(CVTXpart_program* program) = nullptr;
 
+  // The program's marking-pass record handed to CVTXcommand::mark.
+  int (*MarkingPass)(CVTXpart_program* program) = nullptr;
+  // The marked set of the current pass: whether the program keeps one, and whether it
+  // holds a unique id; adding one.
+  int (*HasMarkedSet)(CVTXpart_program* program) = nullptr;
+  int (*MarkedSetContains)(CVTXpart_program* program, ULONGLONG uid) = nullptr;
+  void (*MarkedSetAdd)(CVTXpart_program* program, ULONGLONG uid) = nullptr;
+  // The comment-marking and mark-following options.
+  int (*MarkComments)(CVTXpart_program* program) = nullptr;
+  int (*MarkFollowing)(CVTXpart_program* program) = nullptr;
+  // The alignment in force at a command (search_up for an alignment).
+  CVTXcommand* (*AlignmentInForce)(CVTXcommand* command) = nullptr;
+  // Graphics element visibility in the program's view, and showing or hiding it.
+  int (*ElementVisible)(CVTXpart_program* program, DWORD element) = nullptr;
+  void (*ShowElement)(CVTXpart_program* program, DWORD element, int show) = nullptr;
+  // The command that owns a graphics element.
+  CVTXcommand* (*ElementCommand)(CVTXpart_program* program, DWORD element) = nullptr;
+  // Writes the program's edit-window text again.
+  void (*RefreshProgramText)(CVTXpart_program* program) = nullptr;
+  // The state word of an arm's modal settings (null when that arm has none).
+  DWORD* (*ArmStateWord)(CVTXpart_program* program, int arm) = nullptr;
+  // The edit window wraps commands in a new group named by a text; returns the group
+  // start (null when it could not).
+  CVTXcommand* (*WrapInGroup)(CVTXpart_program* program, CVTXcommand* first, CVTXcommand* last,
+                              LPCWSTR name) = nullptr;
+
   // A sink for trace texts in place of the debug terminal (tests).
   void (*DebugPrint)(LPCWSTR text) = nullptr;
 };
