@@ -22,6 +22,10 @@ class CMachineRequestBase;
 class IStorage;
 class CArchive;
 class BundledStation;
+class CCommandTextSink;
+
+// DisplayState bit: a command dialog started an execution of its own commands.
+constexpr DWORD DIALOG_EXECUTION = 0x100000;
 
 // Default feature-ID prefix and counters of one kind of command.
 struct IDsOfEachType {
@@ -336,6 +340,14 @@ class CVTXpart_program {
   int ReExecutingDependents = 0;
   int SequenceCounter = 0;
   int EditTextDuringExecution = 0;
+  // ---- command text ----
+  CCommandTextSink* EditWindow = nullptr;     // not owned: the edit window enters itself
+  CCommandTextSink* TextGenerator = nullptr;  // not owned: the report window's generator
+  int TextToGenerator = 0;
+  int SuppressTextUpdates = 0;
+  int PendingTextUpdateCount = 0;
+  DWORD GeneratorDisplayState = 0;  // the copy of DisplayState in force while redirected
+  DWORD CurrentDisplayState() const { return TextToGenerator ? GeneratorDisplayState : DisplayState; }
 
   // ---- search-ID proxies (owned) ----
   CVTXsearch_id* FirstSearchId = nullptr;
