@@ -5,6 +5,7 @@
 #include "core/command/CommandFlags.h"
 #include "core/command/GenArray.h"
 #include "core/command/command.h"
+#include "core/files/ReadHitList.h"
 #include "geometry/bestfit/BestFitContext.h"
 
 namespace {
@@ -46,12 +47,13 @@ int CVTXbest_fit::load_hits(int k, unsigned m, int w) {
   while (c && !c->feature() && !c->is_hit()) c = c->GetNext();
   if (!c) return 0;
   if (w < 0) w = current_workplane();
-  // A hit's own list is read through the program-file hit reader, which is not part
-  // of this program yet: only features answer.
-  if (!c->feature()) return 0;
   CVTXGenArray* array = nullptr;
   int count = 0;
-  c->get_points(k, static_cast<int>(m), 10, bf_current_alignment(program), &count, array, w);
+  if (c->feature()) {
+    c->get_points(k, static_cast<int>(m), 10, bf_current_alignment(program), &count, array, w);
+  } else {
+    read_hit_list(c, k, static_cast<int>(m), 10, bf_current_alignment(program), &count, array, w);
+  }
   if (!array) return 0;
   if (count < 0 || count > array->GetSize() || array->GetElementSize() < static_cast<int>(3 * sizeof(double))) {
     delete array;

@@ -42,3 +42,26 @@ class FakeFeature : public CVTXcommand {
   int m_type;
   int m_shape;
 };
+
+// A hit command: its position (items 0 and 12), vector (1) and probe radius (65).
+class FakeHit : public CVTXcommand {
+ public:
+  FakeHit(CVTXpart_program* p, CPoint3 position, CPoint3 vector, double radius)
+      : CVTXcommand(p), m_position(position), m_vector(vector), m_radius(radius) {}
+  int type() override { return 1; }
+  int is_hit() override { return 1; }
+  void gp(int item, int, int, CVTXcommand*, CPoint3& out, int) override {
+    out = item == 1 ? m_vector : (item == 65 ? CPoint3(m_radius, m_radius, m_radius) : m_position);
+  }
+
+ private:
+  CPoint3 m_position, m_vector;
+  double m_radius;
+};
+
+// The end of a feature's hit block.
+class FakeEndFeature : public CVTXcommand {
+ public:
+  explicit FakeEndFeature(CVTXpart_program* p) : CVTXcommand(p) {}
+  int type() override { return 213; }
+};

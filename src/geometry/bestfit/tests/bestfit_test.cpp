@@ -126,6 +126,27 @@ TEST_F(BestFitTest, CircleCompensationDecidesInnerAndOuter) {
   }
 }
 
+TEST_F(BestFitTest, CircleThroughTheHitsOfAHitOwner) {
+  // Ball centres of radius 1 on a stud of radius 10, then the end of the block and a
+  // stray hit after it that does not belong.
+  std::vector<CVTXcommand*> list;
+  for (double d : {0.0, 90.0, 180.0, 270.0}) {
+    const double a = d * kPi / 180;
+    const CPoint3 v(std::cos(a), std::sin(a), 0);
+    list.push_back(new FakeHit(&program, v * 11.0 + CPoint3(1, 1, 0), v, 1.0));
+  }
+  list.push_back(new FakeEndFeature(&program));
+  list.push_back(new FakeHit(&program, CPoint3(50, 50, 0), CPoint3(1, 0, 0), 1.0));
+  for (CVTXcommand* c : list) ASSERT_EQ(c->InsertAtEnd(0, 0), 0);
+  CVTXbest_fit_circle fit(&program, list[0], 3, 2, 2, 0, 0, nullptr, 360);
+  EXPECT_EQ(fit.hit_count, 4);
+  EXPECT_EQ(fit.compensate, 1);
+  ASSERT_EQ(fit.fit(nullptr, nullptr, 0.0), 1);
+  ExpectPoint(fit.centre, 1, 1, 0);
+  EXPECT_NEAR(fit.diameter, 20, 1e-9);
+  program.DeleteAllCommands();
+}
+
 TEST_F(BestFitTest, CircleCoincidentHitsFailUnlessUnchecked) {
   program.InchFactor = 25.4;  // limit 0.0254
   auto f = Feature(202, 2);
