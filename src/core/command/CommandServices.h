@@ -157,6 +157,20 @@ struct CCommandServices {
     int (*ArrowsSuppressed)(CVTXpart_program* program) = nullptr;
   } graphics;
 
+  // The main frame's status bar: the first pane's text, and showing a message there
+  // (and in the trace). Absent without a main frame.
+  CString (*StatusText)() = nullptr;
+  void (*ShowStatusMessage)(const CString& message) = nullptr;
+  // The machine mode set by the MODE command in the current settings.
+  int (*MachineMode)(CVTXpart_program* program) = nullptr;
+  // Further parts that forget a command being deleted (edit window, guided bar,
+  // graphics display, execute lists, dialogs). Called before the command leaves the
+  // program's indexes.
+  std::vector<void (*)(CVTXpart_program*, CVTXcommand*)> deletionListeners;
+
+  // Non-zero while the program's message suppression byte is set.
+  int (*MessagesSuppressed)(CVTXpart_program* program) = nullptr;
+
   // Shows a message (string number, formatted text); answers the button pressed.
   int (*MessageBox)(unsigned stringId, const wchar_t* text, unsigned style) = nullptr;
 };

@@ -261,6 +261,9 @@ class CVTXbasic_feature : public CVTXcommand {
   void DeleteMathExceptionRecord();
   // The string number that names a math-exception code 1..14; 0 for any other code.
   static UINT GetMathExceptionTextId(int code);
+  // Shows the math exceptions of a feature's last calculation (caption string 519).
+  static void ReportMathException(CVTXcommand* command);
+  void ReportFeatureMathError(int code);
   int IsSnapAlignmentCheckSet();
 
   // Raw access for the shape classes and tests.

@@ -332,3 +332,48 @@ void CVTXbasic_feature::GetDefaultTolerances(double& plus, double& minus) {
   plus = m_defaultPlusTol;
   minus = m_defaultMinusTol;
 }
+
+namespace {
+CString Resource(UINT id) {
+  CString s;
+  if (!s.LoadString(id)) s.Empty();
+  return s;
+}
+CString ExceptionText(int code) {
+  const UINT id = CVTXbasic_feature::GetMathExceptionTextId(code);
+  return id ? Resource(id) : CString();
+}
+constexpr unsigned kIconWarning = 0x30;
+}  // namespace
+
+// Tells the operator which calculation of the feature failed. Silent while messages are
+// suppressed; while learning, a code 3 (too few inputs so far) is not reported.
+void CVTXbasic_feature::ReportMathException(CVTXcommand* command) {
+  auto* f = dynamic_cast<CVTXbasic_feature*>(command);
+  const auto& sv = CommandServices();
+  if (!f || !f->m_mathExceptions || !sv.MessageBox) return;
+  CVTXpart_program* p = f->GetOwner();
+  if (sv.MessagesSuppressed && p && sv.MessagesSuppressed(p)) return;
+  const int theo = f->m_mathExceptions[0], meas = f->m_mathExceptions[1];
+  if ((!p || p->ExecuteMode == 0) && (theo == 3 || meas == 3)) return;
+  CString text, part;
+  if (theo) {
+    part.Format(Resource(4643).GetString(), f->m_id.GetString());
+    text += part + ExceptionText(theo);
+  }
+  if (theo && meas) text += L"\n";
+  if (meas) {
+    part.Format(Resource(4644).GetString(), f->m_id.GetString());
+    text += part + ExceptionText(meas);
+  }
+  sv.MessageBox(519, text.GetString(), kIconWarning);
+}
+
+void CVTXbasic_feature::ReportFeatureMathError(int code) {
+  const auto& sv = CommandServices();
+  if (!sv.MessageBox || (sv.MessagesSuppressed && GetOwner() && sv.MessagesSuppressed(GetOwner()))) return;
+  CString text;
+  text.Format(Resource(4645).GetString(), m_id.GetString());
+  if (code) text += ExceptionText(code);
+  sv.MessageBox(519, text.GetString(), kIconWarning);
+}

@@ -63,6 +63,7 @@ CVTXcommand::~CVTXcommand() {
 void CVTXcommand::DetachFromOwner() {
   CVTXpart_program* p = m_owner;
   if (auto fn = CommandServices().OnCommandDeleted) fn(p, this);
+  for (auto listener : CommandServices().deletionListeners) listener(p, this);
   if (auto fn = CommandServices().RemoveCommandFieldExpressions) fn(p, this);
   if (p->DialogCommand == this) p->DialogCommand = nullptr;
   if (p->RecalcCommand == this) p->RecalcCommand = nullptr;

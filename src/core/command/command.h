@@ -566,6 +566,7 @@ class CVTXcommand : public CObject {
   void UpdateLearnState();
   int PlaceAfterRefusal(CVTXcommand* cur, CVTXcommand* tail);
   int MarkingMode() const;
+  void WaitingDiagnostic();
 
   int m_markingGuard = 0;
   CMultiArmState m_arms;

@@ -70,9 +70,9 @@ int CVTXcommand::bit(const CBitVector& flag) {
       }
     }
     if (zero || p->PathMode) return 0;
-    // Waiting on an executing command of the active program; the status-bar
-    // diagnostic belongs to the main frame.
-    return p == global_part_program_active ? 1 : 0;
+    if (p != global_part_program_active) return 0;
+    WaitingDiagnostic();
+    return 1;
   }
   if (flag == MARKED) {
     if (!can_be_unmarked()) return 1;
@@ -148,4 +148,43 @@ int CVTXcommand::stop_step_mode() {
     if (!m_owner || m_owner->ExecuteMode == 0 || IsExecutedByArm(m_owner->ExecutingArm)) return 1;
   }
   return command_branches() && (!m_owner || m_owner->ExecutingArm <= 1) ? 1 : 0;
+}
+
+namespace {
+// The last waiting message and how often it repeated, shared by all commands.
+CString g_lastWaiting;
+int g_waitingRepeats = 0;
+
+CString Describe(CVTXcommand* c) {
+  if (!c) return L"NULL";
+  CString s;
+  const CString id = c->get_id(1, 1);
+  const unsigned long long uid = c->get_UID();
+  if (!id.IsEmpty()) s.Format(L"%s = %s (%I64u)", id.GetString(), c->TypeDescription().GetString(), uid);
+  else s.Format(L"%s (%I64u)", c->TypeDescription().GetString(), uid);
+  return s;
+}
+}  // namespace
+
+// Execution waits on this command: after more than 20 repeats of one message it is
+// shown in the status bar (when there is a main frame) and written to the trace.
+void CVTXcommand::WaitingDiagnostic() {
+  CVTXpart_program* p = m_owner;
+  const CString executing = Describe(p ? p->ExecutingCommand : nullptr);
+  CString format;
+  if (!format.LoadString(5889)) format = L"%s %s";
+  CString message;
+  message.Format(format.GetString(), executing.GetString(), Describe(this).GetString());
+  if (message == g_lastWaiting) {
+    ++g_waitingRepeats;
+  } else {
+    g_waitingRepeats = 0;
+    g_lastWaiting = message;
+  }
+  const auto& sv = CommandServices();
+  const int machineMode = sv.MachineMode && p ? sv.MachineMode(p) : 0;
+  if (!sv.ShowStatusMessage || g_waitingRepeats <= 20 || machineMode == 1) return;
+  g_waitingRepeats = 0;
+  const CString shown = sv.StatusText ? sv.StatusText() : CString();
+  if (message.CompareNoCase(shown.GetString()) != 0 && executing != L"NULL") sv.ShowStatusMessage(message);
 }

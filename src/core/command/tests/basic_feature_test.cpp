@@ -420,3 +420,28 @@ TEST(BasicFeature, ProfileAlongTheNominalVectors) {
   f.set_default_PointInfo_order(order);
   EXPECT_EQ(order[3], 4);
 }
+
+TEST(BasicFeature, MathExceptionsAreReportedOnlyWhenTheyMatter) {
+  ServiceScope scope;
+  static int shown = 0;
+  static std::wstring lastText;
+  CommandServices().MessageBox = [](unsigned caption, const wchar_t* text, unsigned) {
+    ++shown;
+    lastText = text ? text : L"";
+    return caption == 519 ? 1 : 0;
+  };
+  CVTXpart_program p;
+  CVTXbasic_feature f(&p);
+  CVTXbasic_feature::ReportMathException(&f);
+  EXPECT_EQ(shown, 0) << "no record";
+  f.SetMathExceptionCode(3, 2);
+  CVTXbasic_feature::ReportMathException(&f);
+  EXPECT_EQ(shown, 0) << "too few inputs while learning";
+  p.ExecuteMode = 1;
+  CVTXbasic_feature::ReportMathException(&f);
+  EXPECT_EQ(shown, 1);
+  static int suppressed = 1;
+  CommandServices().MessagesSuppressed = [](CVTXpart_program*) { return suppressed; };
+  f.ReportFeatureMathError(2);
+  EXPECT_EQ(shown, 1);
+}

@@ -168,3 +168,23 @@ TEST(CommandFlags, UnregisteredTypesAreNotRunAndTheOperatorIsToldWhileExecuting)
   EXPECT_EQ(told, 1);
   CommandServices() = saved;
 }
+
+TEST(CommandFlags, WaitingIsReportedAfterItRepeats) {
+  CCommandServices saved = CommandServices();
+  static int shown = 0;
+  CommandServices().ShowStatusMessage = [](const CString&) { ++shown; };
+  CommandServices().StatusText = [] { return CString(); };
+  CVTXpart_program p;
+  CVTXpart_program* active = global_part_program_active;
+  global_part_program_active = &p;
+  CVTXcommand running(&p), waiting(&p);
+  p.ExecutingCommand = &running;
+  p.ExecuteMode = 1;
+  for (int i = 0; i < 21; ++i) EXPECT_EQ(waiting.bit(EXECUTING), 1);
+  EXPECT_EQ(shown, 0);
+  waiting.bit(EXECUTING);
+  EXPECT_EQ(shown, 1) << "after more than 20 repeats of one message";
+  p.ExecutingCommand = nullptr;
+  global_part_program_active = active;
+  CommandServices() = saved;
+}
