@@ -73,7 +73,7 @@ TEST_F(ProgramOptionsTest, DecimalsAndColumnOrder) {
   for (int i = 0; i < 6; ++i) {
     CString key;
     key.Format(L"ColumnOrder%d", i);
-    Store(L"Report", key, columns[i]);
+    Store(L"Parameters", key, columns[i]);
   }
   LoadProgramOptions(&program_);
   const CProgramSettings& p = ProgramSettings(&program_);
