@@ -171,6 +171,30 @@ struct CCommandServices {
   // Non-zero while the program's message suppression byte is set.
   int (*MessagesSuppressed)(CVTXpart_program* program) = nullptr;
 
+  // ---- the guided-measurement bar ----
+  struct GuidedBar {
+    int (*Active)(CVTXpart_program* program) = nullptr;
+    // Non-zero while the program's current feature dialog is busy.
+    int (*DialogBusy)(CVTXpart_program* program) = nullptr;
+    int (*Mode)(CVTXpart_program* program) = nullptr;
+    int (*TakesAll)(CVTXpart_program* program) = nullptr;
+    // Non-zero when the bar accepts the command; it then owns it.
+    int (*Offer)(CVTXpart_program* program, CVTXcommand* command) = nullptr;
+  } guidedBar;
+
+  // ---- the edit window's cursor and text ----
+  struct EditWindow {
+    // Each answers 0 when the cursor could not be placed, 99 when a block end is
+    // recorded at the cursor.
+    int (*MoveCursorBefore)(CVTXpart_program* program, CVTXcommand* command) = nullptr;
+    int (*MoveCursorAfter)(CVTXpart_program* program, CVTXcommand* command) = nullptr;
+    int (*MoveCursorToCommand)(CVTXpart_program* program, CVTXcommand* command) = nullptr;
+    int (*ViewOption)(CVTXpart_program* program) = nullptr;
+    void (*RefreshCommandText)(CVTXpart_program* program, CVTXcommand* command) = nullptr;
+    void (*ClearBlockEndCommand)(CVTXpart_program* program) = nullptr;
+    void (*LoadAlignments)(CVTXpart_program* program) = nullptr;
+  } editWindow;
+
   // Shows a message (string number, formatted text); answers the button pressed.
   int (*MessageBox)(unsigned stringId, const wchar_t* text, unsigned style) = nullptr;
 };

@@ -563,6 +563,9 @@ class CVTXcommand : public CObject {
   void LinkChainAfter(CVTXcommand* after, CVTXcommand* chainTail, bool fixInstances);
   void MarkArmsForInsert(int arms);
   int CanInsertAt(CVTXcommand* place);
+  int OfferToGuidedBar();
+  void RegenerateInsertedText(CVTXcommand* neighbour, bool before);
+  void RegenerateChainText(CVTXcommand* tail);
   void UpdateLearnState();
   int PlaceAfterRefusal(CVTXcommand* cur, CVTXcommand* tail);
   int MarkingMode() const;

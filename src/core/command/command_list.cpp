@@ -46,7 +46,34 @@ void CVTXcommand::LinkChainAfter(CVTXcommand* after, CVTXcommand* tail, bool fix
   }
 }
 
+// 0: the insertion proceeds; 1: the guided-measurement bar took the command over;
+// -1: the bar takes over every insertion but refused this command, which stays the
+// caller's.
+int CVTXcommand::OfferToGuidedBar() {
+  const auto& bar = CommandServices().guidedBar;
+  CVTXpart_program* p = m_owner;
+  if (!p || !bar.Active || !bar.Active(p) || (bar.DialogBusy && bar.DialogBusy(p))) return 0;
+  const int mode = bar.Mode ? bar.Mode(p) : 0;
+  if (mode == 2 && bar.Offer && bar.Offer(p, this)) return 1;
+  if (bar.TakesAll && bar.TakesAll(p)) return bar.Offer && bar.Offer(p, this) ? 1 : -1;
+  return 0;
+}
+
+// The edit window's cursor goes to the inserted place and the command's text is made.
+void CVTXcommand::RegenerateInsertedText(CVTXcommand* neighbour, bool before) {
+  CVTXpart_program* p = m_owner;
+  const auto& ew = CommandServices().editWindow;
+  if (!p || !p->FirstCommand) return;
+  auto move = before ? ew.MoveCursorBefore : ew.MoveCursorAfter;
+  const int moved = move ? move(p, neighbour) : 0;
+  if (!moved) return;
+  CallCreateText(ew.ViewOption && ew.ViewOption(p) ? 1 : 4);
+  if (ew.RefreshCommandText) ew.RefreshCommandText(p, nullptr);
+  if (moved == 99 && ew.ClearBlockEndCommand) ew.ClearBlockEndCommand(p);
+}
+
 void CVTXcommand::InsertBefore(CVTXcommand* before, int text, int arms) {
+  if (OfferToGuidedBar() != 0) return;
   if (!before) return;
   MarkArmsForInsert(arms);
   m_next = before;
@@ -56,22 +83,26 @@ void CVTXcommand::InsertBefore(CVTXcommand* before, int text, int arms) {
   for (CVTXcommand* i = before->m_prevInstance; i; i = i->m_prevInstance) i->m_prev = this;
   if (m_owner) {
     if (m_owner->FirstCommand == before) m_owner->SetFirstCommand(this);
+    if (text) RegenerateInsertedText(before, true);
     if (m_owner->InsertionMode && m_owner->InsertRangeFirst == before) m_owner->InsertRangeFirst = this;
     m_owner->ModifiedFlag = m_owner->CommandsChanged = 1;
   }
 }
 
 void CVTXcommand::InsertAfter(CVTXcommand* after, int text, int arms) {
+  if (OfferToGuidedBar() != 0) return;
   if (!after) return;
   CVTXcommand* tail = ChainTail();
   for (CVTXcommand* c = this; c; c = c->m_next) c->MarkArmsForInsert(arms);
   LinkChainAfter(after, tail, true);
+  if (text) RegenerateInsertedText(after, false);
   if (m_owner) m_owner->ModifiedFlag = m_owner->CommandsChanged = 1;
 }
 
 int CVTXcommand::InsertAtEnd(int text, int arms, int) {
   CVTXpart_program* p = m_owner;
   if (!p) return 1;
+  if (const int bar = OfferToGuidedBar()) return bar > 0 ? 0 : 1;
   CVTXcommand* tail = ChainTail();
   if (p->MultiArmMode && arms && (p->ExecuteMode == 0 || (p->ExecuteMode & 0x800)) && !p->UndoStack.UndoInProgress)
     for (CVTXcommand* c = this; c; c = c->m_next) c->SetExecuteOnArm(p->GetCurrentArmNumber(), 1);
@@ -111,8 +142,25 @@ int CVTXcommand::InsertAtEnd(int text, int arms, int) {
     UpdateLearnState();
   }
   p->SetCurrentCommand(tail);
+  if (text) RegenerateChainText(tail);
   p->ModifiedFlag = p->CommandsChanged = 1;
   return 0;
+}
+
+void CVTXcommand::RegenerateChainText(CVTXcommand* tail) {
+  CVTXpart_program* p = m_owner;
+  const auto& ew = CommandServices().editWindow;
+  const int moved = ew.MoveCursorToCommand ? ew.MoveCursorToCommand(p, m_prev) : 0;
+  const int mode = ew.ViewOption && ew.ViewOption(p) ? 1 : 4;
+  bool alignment = false;
+  for (CVTXcommand* c = this; c; c = c->m_next) {
+    alignment = alignment || c->type() == 1;
+    if (c != tail) c->CallCreateText(mode);
+    if (c == tail) break;
+  }
+  if (ew.RefreshCommandText) ew.RefreshCommandText(p, tail);
+  if (moved == 99 && ew.ClearBlockEndCommand) ew.ClearBlockEndCommand(p);
+  if (alignment && ew.LoadAlignments) ew.LoadAlignments(p);
 }
 
 int CVTXcommand::CanInsertAt(CVTXcommand* place) {

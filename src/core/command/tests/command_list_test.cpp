@@ -209,3 +209,24 @@ TEST(CommandList, RefusedPlacesAskAndNeverOrphanTheCommand) {
   delete g;
   CommandServices() = saved;
 }
+
+TEST(CommandList, TheGuidedBarTakesInsertionsOver) {
+  CCommandServices saved = CommandServices();
+  static int accept = 0;
+  static int offered = 0;
+  auto& bar = CommandServices().guidedBar;
+  bar.Active = [](CVTXpart_program*) { return 1; };
+  bar.TakesAll = [](CVTXpart_program*) { return 1; };
+  bar.Offer = [](CVTXpart_program*, CVTXcommand*) { ++offered; return accept; };
+  CVTXpart_program p;
+  auto* refused = new CVTXcommand(&p);
+  EXPECT_EQ(refused->InsertAtEnd(0, 0), 1) << "refused by the bar: the caller keeps it";
+  EXPECT_EQ(p.GetFirstCommand(), nullptr);
+  delete refused;
+  accept = 1;
+  CVTXcommand taken(&p);  // the bar's now (here: the test's)
+  EXPECT_EQ(taken.InsertAtEnd(0, 0), 0);
+  EXPECT_EQ(p.GetFirstCommand(), nullptr);
+  EXPECT_EQ(offered, 2);
+  CommandServices() = saved;
+}
