@@ -158,6 +158,12 @@ struct CHelperServices {
   CVTXcommand* (*WrapInGroup)(CVTXpart_program* program, CVTXcommand* first, CVTXcommand* last,
                               LPCWSTR name) = nullptr;
 
+  // ---- program storage ----
+  // Stores the display precision of the program's current modal settings.
+  void (*SetDisplayPrecision)(CVTXpart_program* program, int value) = nullptr;
+  // The box of the graphical-analysis grid of a program (null when none).
+  struct CAnalysisGrid* (*AnalysisGrid)(CVTXpart_program* program) = nullptr;
+
   // A sink for trace texts in place of the debug terminal (tests).
   void (*DebugPrint)(LPCWSTR text) = nullptr;
 };
