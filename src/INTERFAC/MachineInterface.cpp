@@ -1,6 +1,9 @@
 #include "INTERFAC/MachineInterface.h"
 
+#include "INTERFAC/EndCallBack.h"
 #include "INTERFAC/GoClearancePlane.h"
+#include "core/command/command.h"
+#include "core/helpers/search_UID.h"
 #include "INTERFAC/GoManual.h"
 #include "INTERFAC/MachineDriver.h"
 #include "INTERFAC/VTXinterface.h"
@@ -19,6 +22,14 @@ const bool registered = [] {
   ProgramServices().QueueFinalMove = [](CVTXpart_program* p, int clearance, int arm) -> CMachineRequestBase* {
     if (clearance) return new GoClearancePlane(p, nullptr, 0.0, 0.0, arm);
     return new GoManual(p, nullptr, arm);
+  };
+  ProgramServices().QueueEndCallBack = [](CVTXpart_program* p, CVTXcommand* feature,
+                                          int arm) -> CMachineRequestBase* {
+    // The feature is found again by its UID when the driver reaches the request.
+    const ULONGLONG uid = feature ? feature->get_UID() : 0;
+    return new EndCallBack(p, feature, arm, [p, uid](int cancelled) {
+      if (CVTXcommand* f = cancelled ? nullptr : search_UID(p, uid)) f->ENDMESNotify();
+    });
   };
   CModalSettings::ListStarted = [](CModalSettings* list) {
     if (CMachineInterface* mi = MachineInterfaceOf(list->Program, 1))

@@ -19,6 +19,9 @@ struct CProgramServices {
   // Queues a GoManual (clearance plane 0) or GoClearancePlane (1) request on the
   // program's active list; arm -1 is the list's arm.
   CMachineRequestBase* (*QueueFinalMove)(CVTXpart_program* program, int clearancePlane, int arm) = nullptr;
+  // Queues the request through which the driver calls a feature back after its last
+  // hit (arm -1: the active list's arm).
+  CMachineRequestBase* (*QueueEndCallBack)(CVTXpart_program* program, CVTXcommand* feature, int arm) = nullptr;
   // The machine interface of an arm that a new program creates (Part of construction).
   CMachineInterfaceBase* (*CreateMachineInterface)(CVTXpart_program* program, const CString& name, int armIndex,
                                                    int secondArm) = nullptr;

@@ -225,15 +225,6 @@ void CVTXpart_program::NoteChangedCommand(CVTXcommand* c) {
 
 // ---------------------------------------------------------------- per-arm state
 
-void CVTXpart_program::SetCurrentSettings(CModalSettingsBase* list, int arm, int tag) {
-  if (!list) return;
-  if (arm < 1) arm = list->GetArmNumber();
-  ProgramTrace(L"MSDEBUG: SetCurrentSettings %p arm=%d tag=%d\n", static_cast<void*>(list), arm, tag);
-  SetCurrentSettingsForArm(arm, list);
-  ActiveSettings = list;
-  SyncActiveState();
-}
-
 void CVTXpart_program::ForgetSettings(CModalSettingsBase* list) {
   if (!list) return;
   for (int arm = 1; arm <= 4; ++arm) {

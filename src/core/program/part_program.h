@@ -87,9 +87,17 @@ class CVTXpart_program {
   void NoteChangedCommand(CVTXcommand* c);
 
   // ---- per-arm state ----
-  // Makes a list the current settings of an arm (arm -1: the list's own arm) and the
-  // active settings; `tag` identifies the caller in the trace.
-  void SetCurrentSettings(CModalSettingsBase* list, int arm, int tag);
+  // Makes a list the current settings of an arm (arm 0 or less: the list's own arm) and
+  // the active settings; `tag` identifies the caller in the trace.
+  int SetCurrentSettings(CModalSettingsBase* list, int arm, int tag);
+  // The same for the time being; the caller switches back. A null list with an arm
+  // clears that arm's record.
+  void SetTemporarySettings(CModalSettingsBase* list, int arm, int tag);
+  // Switches the program to an arm: its execute list, or the learn settings.
+  void SetActiveArm(int arm, int tag);
+  // The same for the time being; answers the arm to hand back to switch back.
+  int TemporarySetActiveArm(int arm, int tag);
+  CMachineInterfaceBase* GetCurrentMachineInterface() const;
   // The cached execute list of an arm; arm 1 is never set to null, and a list of
   // another arm is refused. `depth` identifies the caller in the trace.
   void SetCurrentSettingsForArm(int arm, CModalSettingsBase* list, int depth = 0);
@@ -121,8 +129,6 @@ class CVTXpart_program {
   // The block of the active range that holds a command: back and forward to the nearest
   // alignment or probe load, within the range's start and end.
   void GetEnclosingBlock(CVTXcommand* c, CVTXcommand*& first, CVTXcommand*& last) const;
-  // Makes a list active for the time being; the caller restores the previous one.
-  void SetTemporarySettings(CModalSettingsBase* list) { ActiveSettings = list; SyncActiveState(); }
   // Forgets a list that is being deleted wherever the program holds it.
   void ForgetSettings(CModalSettingsBase* list);
   // Clears EXECUTING and the arm's executed marks from a command up to the executing one.

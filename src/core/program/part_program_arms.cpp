@@ -190,3 +190,122 @@ void CVTXpart_program::GetEnclosingBlock(CVTXcommand* c, CVTXcommand*& first, CV
     }
   if (!first) first = start;
 }
+
+// ---------------------------------------------------------------- switching
+
+namespace {
+int ArmOfList(const CModalSettingsBase* list) { return list ? list->GetArmNumber() : -1; }
+}  // namespace
+
+int CVTXpart_program::SetCurrentSettings(CModalSettingsBase* list, int arm, int tag) {
+  if (arm <= 0) arm = list ? list->GetArmNumber() : (ActiveSettings ? ActiveSettings->GetArmNumber() : 0);
+  if (arm > 0 && list && list != LearnSettings && list != GetCurrentSettingsForArm(arm)) {
+    ProgramTrace(L"MSDEBUG:NewSetting for Arm%d active Execlist=%p old =%p STack = %d\n", arm,
+                 static_cast<void*>(list), static_cast<void*>(GetCurrentSettingsForArm(arm)), tag);
+    SetCurrentSettingsForArm(arm, list, tag);
+  }
+  if (list != ActiveSettings)
+    ProgramTrace(L"MSDEBUG:Settings changed from %p to %p - Arm%d to Arm%d UAR=%d Stack = %d\n",
+                 static_cast<void*>(ActiveSettings), static_cast<void*>(list), ArmOfList(ActiveSettings),
+                 ArmOfList(list), list == LearnSettings ? 1 : 0, tag);
+  ActiveSettings = list;
+  SyncActiveState();
+  return 1;
+}
+
+void CVTXpart_program::SetTemporarySettings(CModalSettingsBase* list, int arm, int tag) {
+  if (!list && arm >= 1 && arm <= 4) {
+    if (arm > 1) CurrentSettingsForArm[arm - 1] = nullptr;
+    ActiveSettings = nullptr;
+    SyncActiveState();
+    return;
+  }
+  if (arm <= 0) arm = list ? list->GetArmNumber() : 0;
+  if (arm > 0 && list && list != LearnSettings && list != GetCurrentSettingsForArm(arm)) {
+    ProgramTrace(L"MSDEBUG:NewSetting for Arm%d active Execlist=%p old =%p Stack = %d\n", arm,
+                 static_cast<void*>(list), static_cast<void*>(GetCurrentSettingsForArm(arm)), tag);
+    SetCurrentSettingsForArm(arm, list, tag);
+  }
+  if (list != ActiveSettings)
+    ProgramTrace(L"MSDEBUG:TemporarySettings changed from %p to %p - Arm%d to Arm%d Stack = %d\n",
+                 static_cast<void*>(ActiveSettings), static_cast<void*>(list), ArmOfList(ActiveSettings),
+                 ArmOfList(list), tag);
+  ActiveSettings = list;
+  SyncActiveState();
+}
+
+void CVTXpart_program::SetActiveArm(int arm, int tag) {
+  CVTXpart_program* m = MainProgram;
+  CModalSettingsBase* t = m->GetArmSettings(arm, 0);
+  CModalSettingsBase* a = m->ActiveSettings;
+  CModalSettingsBase* l = LearnSettings;
+  const int mode = a ? a->ExecuteMode : 0;
+  if (t && t == l) {
+    if (a != l) {
+      ProgramTrace(L"MSDEBUG: Switching to learn time settings for arm %d - stack = %d execute_mode=%x\n", arm, tag,
+                   mode);
+      SetCurrentSettings(t, arm, tag);
+    }
+    if (CurrentLearnArm != UserSelectedLearnArm) {
+      ProgramTrace(L"MSDEBUG: SetActiveArm switching learn time arm from %d to %d - stack = %d execute_mode=%x\n",
+                   CurrentLearnArm, UserSelectedLearnArm, tag, mode);
+      SetCurrentLearnArm(UserSelectedLearnArm, tag);
+    }
+  } else if (t) {
+    if (a) {
+      int from = a == l ? CurrentLearnArm : a->GetArmNumber();
+      if (a == l) SetCurrentLearnArm(UserSelectedLearnArm, tag);
+      if (from != 0 && from != arm) {
+        if (a == l && from > 1) SetTemporarySettings(nullptr, from, tag);
+        ProgramTrace(L"MSDEBUG: SetActiveArm switch from arm=%d to arm=%d, stacktracker=%d\n", from, arm, tag);
+      }
+    }
+    if (t != m->ActiveSettings) {
+      ProgramTrace(L"MSDEBUG: Changing settings from SetActiveArm - stack = %d\n", tag);
+      SetCurrentSettings(t, arm, tag);
+    }
+  } else if (a == l) {
+    if (CurrentLearnArm != arm) {
+      ProgramTrace(L"MSDEBUG: SetActiveArm switching learn time arm from %d to %d - stack = %d\n", CurrentLearnArm,
+                   arm, tag);
+      SetCurrentLearnArm(arm, tag);
+    }
+  } else {
+    CModalSettingsBase* before = m->ActiveSettings;
+    SetCurrentSettings(l, arm, tag);
+    if (CurrentLearnArm != arm) SetCurrentLearnArm(arm, tag);
+    ProgramTrace(L"MSDEBUG:  CVTXpart_program::SetActiveArm - Make Learn time settings active in execute mode arm %d "
+                 L"stack=%d global_modal_settings switched from %p to %p\n",
+                 arm, tag, static_cast<void*>(before), static_cast<void*>(l));
+  }
+}
+
+int CVTXpart_program::TemporarySetActiveArm(int arm, int tag) {
+  CVTXpart_program* m = MainProgram;
+  CModalSettingsBase* a = m->ActiveSettings;
+  CModalSettingsBase* l = LearnSettings;
+  const int before = !a || a == l ? CurrentLearnArm : a->GetArmNumber();
+  CModalSettingsBase* t = m->GetArmSettings(arm, 0);
+  if (t && t == l) {
+    if (a != l) SetTemporarySettings(t, arm, tag);
+    TemporarySetCurrentLearnArm(UserSelectedLearnArm, tag);
+    TemporarySetCurrentLearnArm(arm, tag);
+  } else if (t) {
+    if (a && a == l && before > 1 && before != arm) SetTemporarySettings(nullptr, before, tag);
+    if (t != m->ActiveSettings) {
+      ProgramTrace(L"MSDEBUG: Changing settings from TemporarySetActiveArm - stack = %d\n", tag);
+      SetTemporarySettings(t, arm, tag);
+    }
+  } else if (a == l) {
+    TemporarySetCurrentLearnArm(arm, tag);
+  } else {
+    SetTemporarySettings(l, arm, tag);
+    TemporarySetCurrentLearnArm(arm, tag);
+  }
+  return before;
+}
+
+CMachineInterfaceBase* CVTXpart_program::GetCurrentMachineInterface() const {
+  const int arm = ActiveSettings ? GetCurrentArmNumber() : 1;
+  return GetMachineInterfaceForArm(arm);
+}

@@ -206,6 +206,32 @@ TEST(Arms, SettingsPerArmAreCheckedAndArm1IsNeverCleared) {
   EXPECT_EQ(p.ArmObjectCount, 1);
 }
 
+TEST(Arms, SwitchingArmsAndBack) {
+  CVTXpart_program p;
+  CModalSettingsBase learn(&p), arm2(&p);
+  arm2.Arm = 2;
+  arm2.ExecuteMode = 1;
+  p.LearnSettings = &learn;
+  p.ActiveSettings = &learn;
+  p.SetCurrentSettingsForArm(1, &learn);
+  p.MultipleArms = 1;
+  p.SetCurrentSettings(&arm2, -1, 1);
+  EXPECT_EQ(p.GetCurrentSettingsForArm(2), &arm2);
+  EXPECT_EQ(p.GetCurrentArmNumber(), 2);
+  const int back = p.TemporarySetActiveArm(1, 2);
+  EXPECT_EQ(back, 2);
+  EXPECT_EQ(p.ActiveSettings, &learn);
+  p.TemporarySetActiveArm(back, 3);
+  EXPECT_EQ(p.ActiveSettings, &arm2);
+  p.SetActiveArm(1, 4);
+  EXPECT_EQ(p.ActiveSettings, &learn);
+  EXPECT_EQ(p.CurrentLearnArm, p.UserSelectedLearnArm);
+  p.SetActiveArm(3, 5);  // no list for arm 3 while learning: the learn arm changes
+  EXPECT_EQ(p.CurrentLearnArm, 3);
+  p.ActiveSettings = nullptr;
+  p.LearnSettings = nullptr;
+}
+
 TEST(Arms, TheEnclosingBlockEndsAtAlignmentsAndProbeLoads) {
   testcmd::RegisterAll();
   CVTXpart_program p;

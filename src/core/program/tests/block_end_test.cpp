@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "core/command/end_align.h"
+#include "core/command/end_feature.h"
+#include "core/command/end_hit.h"
+#include "core/command/end_program.h"
+#include "core/command/end_subroutine.h"
+#include "core/command/end_sweep.h"
+#include "core/command/end_zelos_form.h"
+#include "core/command/end_zelos_report.h"
+#include "core/program/CommandTextSink.h"
+#include "core/program/ModalSettingsBase.h"
+#include "core/program/ProgramServices.h"
+#include "core/program/part_program.h"
+#include "core/program/tests/TempDir.h"
+#include "core/program/tests/TestCommands.h"
+
+using testcmd::CValue;
+
+namespace {
+
+class CFeature : public CValue {
+ public:
+  using CValue::CValue;
+  int feature() override { return 2; }
+  int is_start_block() override { return 1; }
+};
+
+class CLines : public CCommandTextSink {
+ public:
+  int NewCommand(CVTXcommand*) override { return 1; }
+  LONGLONG AddField(const wchar_t* text, int, int, void*, int, int) override {
+    written += text;
+    return 1;
+  }
+  int NewLine() override { return 1; }
+  int EndCommand() override { return 1; }
+  CString written;
+};
+
+TEST(BlockEnds, MarkersAnswerTheBlockQueries) {
+  CVTXpart_program p;
+  struct Case {
+    CVTXcommand* c;
+    int type, endBlock, inFeature, motion;
+  };
+  CVTXend_align a(&p);
+  CVTXend_hit h(&p);
+  CVTXend_program prog(&p);
+  CVTXend_subroutine sub(&p);
+  CVTXend_sweep sweep(&p);
+  const Case kCases[] = {
+      {&a, 19, 1, 0, 0}, {&h, 302, 1, 1, 0}, {&prog, 169, 0, 0, 0}, {&sub, 77, 0, 0, 0}, {&sweep, 159, 1, 0, 1},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(c.c->type(), c.type);
+    EXPECT_EQ(c.c->is_end_block(), c.endBlock) << c.type;
+    EXPECT_EQ(c.c->can_insert_in_fet(), c.inFeature) << c.type;
+    EXPECT_EQ(c.c->generates_motion(), c.motion) << c.type;
+  }
+  EXPECT_EQ(a.can_insert_in_aln(), 1);
+  EXPECT_EQ(sub.can_insert_in_between(), 1);
+  EXPECT_EQ(sub.is_flow_command(), 1);
+}
+
+TEST(BlockEnds, TheEndOfAFeatureLinksItAndQueuesItsCallBack) {
+  testcmd::RegisterAll();
+  static CVTXcommand* calledFor = nullptr;
+  ProgramServices().QueueEndCallBack = [](CVTXpart_program*, CVTXcommand* f, int) -> CMachineRequestBase* {
+    calledFor = f;
+    return nullptr;
+  };
+  CVTXpart_program p;
+  auto* f = new CFeature(&p);
+  f->InsertAtEnd(0, 0);
+  p.SetCurrentCommand(f);
+  auto* hit = new CValue(&p);
+  hit->InsertAtEnd(0, 0);
+  p.SetCurrentCommand(hit);
+  auto* end = new CVTXend_feature(&p);
+  EXPECT_EQ(end->LinkedFeature, f);
+  end->InsertAtEnd(0, 0);
+  EXPECT_EQ(end->type(), 213);
+  EXPECT_EQ(end->is_measured_feature_command(0, 0), 1);
+  EXPECT_EQ(end->is_measured_feature_command(1, 0), 0);
+  CModalSettingsBase list(&p);
+  list.ExecuteMode = 1;
+  p.ActiveSettings = &list;
+  end->executeprivate(0, 0);
+  EXPECT_EQ(list.CurrentFeature, f);
+  EXPECT_EQ(calledFor, f);
+  p.ActiveSettings = nullptr;
+  ProgramServices().QueueEndCallBack = nullptr;
+}
+
+TEST(BlockEnds, TextFollowsTheDisplayState) {
+  CVTXpart_program p;
+  CLines edit;
+  p.EditWindow = &edit;
+  CVTXend_hit h(&p);
+  CVTXend_align a(&p);
+  CVTXend_program prog(&p);
+  p.DisplayState = 0x40;  // summary text: only the hit end writes
+  h.create_text(4);
+  a.create_text(4);
+  prog.create_text(4);
+  EXPECT_EQ(edit.written, L"ENDHIT/");
+  edit.written = CString();
+  p.DisplayState = 1024;
+  a.create_text(4);
+  prog.create_text(4);
+  EXPECT_EQ(edit.written, S_ES_ALIGNMENT_END + S_ES_PROGRAM_FS + S_ES_END);
+}
+
+TEST(BlockEnds, OldFormAndReportMarkersAreDroppedWhenRead) {
+  testcmd::RegisterAll();
+  TempDir dir;
+  const CString file = dir.WPath("old.PRG");
+  CVTXpart_program p(file);
+  for (CVTXcommand* c : {static_cast<CVTXcommand*>(new CValue(&p)), static_cast<CVTXcommand*>(new CVTXend_zelos_form(&p)),
+                         static_cast<CVTXcommand*>(new CVTXend_zelos_report(&p)),
+                         static_cast<CVTXcommand*>(new CVTXend_program(&p))}) {
+    c->InsertAtEnd(0, 0);
+    p.SetCurrentCommand(c);
+  }
+  int result = 0;
+  ASSERT_EQ(p.Serialize(result, 0, 0, 0, nullptr), 1);
+  CVTXpart_program q(file);
+  ASSERT_EQ(q.LoadProgram(file), 1);
+  std::vector<int> types;
+  for (CVTXcommand* c = q.FirstCommand; c; c = c->GetNext()) types.push_back(c->type());
+  EXPECT_EQ(types, (std::vector<int>{12345, 195, 169}));
+}
+
+TEST(BlockEnds, TheEndOfTheProgramBecomesTheEndCommand) {
+  CVTXpart_program p;
+  CModalSettingsBase list(&p);
+  p.ActiveSettings = &list;
+  CVTXend_program end(&p);
+  end.executeprivate(0, 0);
+  EXPECT_EQ(list.EndCommand, &end);
+  p.ActiveSettings = nullptr;
+}
+
+}  // namespace
