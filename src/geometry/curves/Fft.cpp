@@ -46,12 +46,29 @@ void transform(const Complex* in, Complex* out, int n, int stride, const int* fa
   const int step = total / n;
   Complex* rot = g_work.rotor.data();
   for (int k = 0; k < m; ++k) {
-    for (int r = 0; r < p; ++r) rot[r] = out[r * m + k] * g_work.twiddle[(static_cast<long>(r) * k * step) % total];
+    // Exponents advance by whole steps and wrap at total, so no division is needed.
+    const long kStep = static_cast<long>(k) * step % total;
+    long e = 0;
+    for (int r = 0; r < p; ++r) {
+      const Complex a = out[r * m + k], b = g_work.twiddle[e];
+      rot[r] = Complex(a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real());
+      e += kStep;
+      if (e >= total) e -= total;
+    }
     for (int q = 0; q < p; ++q) {
-      Complex sum = rot[0];
-      const long base = static_cast<long>(q) * m * step;   // exponent of W_n^(q m) per r
-      for (int r = 1; r < p; ++r) sum += rot[r] * g_work.twiddle[(r * base) % total];
-      g_work.line[q * m + k] = sum;
+      // Plain products: std::complex's guards against infinities cost a call each.
+      double sr = rot[0].real(), si = rot[0].imag();
+      const long base = static_cast<long>(q) * m * step % total;   // exponent of W_n^(q m)
+      long idx = 0;
+      for (int r = 1; r < p; ++r) {
+        idx += base;
+        if (idx >= total) idx -= total;
+        const double ar = rot[r].real(), ai = rot[r].imag();
+        const double br = g_work.twiddle[idx].real(), bi = g_work.twiddle[idx].imag();
+        sr += ar * br - ai * bi;
+        si += ar * bi + ai * br;
+      }
+      g_work.line[q * m + k] = Complex(sr, si);
     }
     for (int q = 0; q < p; ++q) out[q * m + k] = g_work.line[q * m + k];
   }
