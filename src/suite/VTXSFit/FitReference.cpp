@@ -35,20 +35,6 @@ Circle2 Through3(const double* a, const double* b, const double* c) {
   return out;
 }
 
-double MinClearance(const CircleModel& m, const FitData& d, double x, double y) {
-  double best = 0.0, p[3], xy[2];
-  bool first = true;
-  for (int i = 0; i < d.n; ++i) {
-    if (!d.Used(i)) continue;
-    d.Point(i, p);
-    m.Local(p, xy);
-    const double v = std::hypot(xy[0] - x, xy[1] - y) - d.Offset(i);
-    if (first || v < best) best = v;
-    first = false;
-  }
-  return best;
-}
-
 }  // namespace
 
 bool MinCircumscribed(CircleModel& m, const FitData& d, int* order) {
@@ -106,102 +92,6 @@ bool MinCircumscribed(CircleModel& m, const FitData& d, int* order) {
   }
   m.s[2] = radius;
   return std::isfinite(radius);
-}
-
-bool MaxInscribed(CircleModel& m, const FitData& d) {
-  // Nelder-Mead on the clearance from the start centre, then a snap onto the circle
-  // through the three nearest points, which is where the optimum rests.
-  const double size = std::fmax(std::fabs(m.s[2]), 1e-9) * 0.1;
-  double sx[3] = {m.s[0], m.s[0] + size, m.s[0]};
-  double sy[3] = {m.s[1], m.s[1], m.s[1] + size};
-  double f[3];
-  for (int k = 0; k < 3; ++k) f[k] = -MinClearance(m, d, sx[k], sy[k]);
-  for (int it = 0; it < 2000; ++it) {
-    int idx[3] = {0, 1, 2};
-    for (int a = 0; a < 2; ++a)
-      for (int b = a + 1; b < 3; ++b)
-        if (f[idx[b]] < f[idx[a]]) std::swap(idx[a], idx[b]);
-    const int lo = idx[0], mid = idx[1], hi = idx[2];
-    const double spread = std::fabs(sx[hi] - sx[lo]) + std::fabs(sy[hi] - sy[lo]);
-    if (spread < 1e-14 * (std::fabs(m.s[2]) + 1.0)) break;
-    const double cx = 0.5 * (sx[lo] + sx[mid]), cy = 0.5 * (sy[lo] + sy[mid]);
-    double rx = 2 * cx - sx[hi], ry = 2 * cy - sy[hi];
-    double fr = -MinClearance(m, d, rx, ry);
-    if (fr < f[lo]) {
-      const double ex = 3 * cx - 2 * sx[hi], ey = 3 * cy - 2 * sy[hi];
-      const double fe = -MinClearance(m, d, ex, ey);
-      if (fe < fr) {
-        rx = ex;
-        ry = ey;
-        fr = fe;
-      }
-      sx[hi] = rx;
-      sy[hi] = ry;
-      f[hi] = fr;
-    } else if (fr < f[mid]) {
-      sx[hi] = rx;
-      sy[hi] = ry;
-      f[hi] = fr;
-    } else {
-      const double kx = 0.5 * (cx + sx[hi]), ky = 0.5 * (cy + sy[hi]);
-      const double fk = -MinClearance(m, d, kx, ky);
-      if (fk < f[hi]) {
-        sx[hi] = kx;
-        sy[hi] = ky;
-        f[hi] = fk;
-      } else {
-        for (int k = 0; k < 3; ++k)
-          if (k != lo) {
-            sx[k] = 0.5 * (sx[k] + sx[lo]);
-            sy[k] = 0.5 * (sy[k] + sy[lo]);
-            f[k] = -MinClearance(m, d, sx[k], sy[k]);
-          }
-      }
-    }
-  }
-  int lo = 0;
-  for (int k = 1; k < 3; ++k)
-    if (f[k] < f[lo]) lo = k;
-  double bx = sx[lo], by = sy[lo], best = -f[lo];
-  // The three nearest points (equal offsets assumed for the snap).
-  int near[3] = {-1, -1, -1};
-  double nd[3] = {0, 0, 0}, p[3], xy[2], pts[3][2];
-  for (int i = 0; i < d.n; ++i) {
-    if (!d.Used(i)) continue;
-    d.Point(i, p);
-    m.Local(p, xy);
-    const double v = std::hypot(xy[0] - bx, xy[1] - by) - d.Offset(i);
-    for (int k = 0; k < 3; ++k)
-      if (near[k] < 0 || v < nd[k]) {
-        for (int j = 2; j > k; --j) {
-          near[j] = near[j - 1];
-          nd[j] = nd[j - 1];
-        }
-        near[k] = i;
-        nd[k] = v;
-        break;
-      }
-  }
-  if (near[2] >= 0) {
-    for (int k = 0; k < 3; ++k) {
-      d.Point(near[k], p);
-      m.Local(p, pts[k]);
-    }
-    const Circle2 t = Through3(pts[0], pts[1], pts[2]);
-    if (t.r > 0.0 && std::hypot(t.x - bx, t.y - by) < 10 * size) {
-      const double v = MinClearance(m, d, t.x, t.y);
-      if (v >= best - 1e-12 * (std::fabs(best) + 1.0)) {
-        bx = t.x;
-        by = t.y;
-        best = v;
-      }
-    }
-  }
-  if (!(best > 0.0) || !std::isfinite(best)) return false;
-  m.s[0] = bx;
-  m.s[1] = by;
-  m.s[2] = best;
-  return true;
 }
 
 }  // namespace sfit

@@ -1,6 +1,5 @@
 #pragma once
-// Minimum circumscribed and maximum inscribed circles of planar points, offset per
-// point (the surface lies off[i] outside the point). Points come through the
+// Minimum circumscribed circle of planar points, offset per point (the surface lies off[i] outside the point). Points come through the
 // circle model's local frame.
 #include "suite/VTXSFit/FitShapes.h"
 
@@ -9,8 +8,4 @@ namespace sfit {
 // Smallest circle holding every used point; centre and radius into the model.
 // order: n ints of work. Returns false without used points.
 bool MinCircumscribed(CircleModel& m, const FitData& d, int* order);
-// Largest circle about a centre near the model's, free of points; centre and radius
-// into the model. Returns false when no positive radius is found.
-bool MaxInscribed(CircleModel& m, const FitData& d);
-
 }  // namespace sfit

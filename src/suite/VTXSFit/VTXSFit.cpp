@@ -317,11 +317,10 @@ int FitCircle(const Request& q, CDSFitVals& out) {
   bool mask[kMaxParams];
   FreeMask(CircleModel::Roles(), q, 3, mask);
   int rc = 0;
-  if (q.approximation == DSFIT_MIN_CIRCUMSCRIBED || q.approximation == DSFIT_MAX_INSCRIBED) {
+  if (q.approximation == DSFIT_MIN_CIRCUMSCRIBED) {
     // From the least-squares circle.
     if (SolveLeastSquares(m, d, mask, nullptr, 200) < 0.0) return DSFIT_ERR_DEGENERATE;
-    const bool ok = q.approximation == DSFIT_MIN_CIRCUMSCRIBED ? MinCircumscribed(m, d, q.order) : MaxInscribed(m, d);
-    if (!ok) return DSFIT_ERR_DEGENERATE;
+    if (!MinCircumscribed(m, d, q.order)) return DSFIT_ERR_DEGENERATE;
     const ResidualStats st = Residuals(m, d);
     out.m_maxDeviation = st.largest;
     out.m_minDeviation = st.smallest;
@@ -779,10 +778,9 @@ int DSFit(int approximation, int& kind, CDSFitOptions options, int n, int dimens
   for (int i = 0; i < n; ++i)
     if (!points[i]) return DSFIT_ERR_TOO_FEW;
   if (approximation != DSFIT_LEAST_SQUARES && approximation != DSFIT_MIN_SEPARATION &&
-      approximation != DSFIT_MIN_CIRCUMSCRIBED && approximation != DSFIT_MAX_INSCRIBED)
+      approximation != DSFIT_MIN_CIRCUMSCRIBED)
     return DSFIT_ERR_UNSUPPORTED;
-  if ((approximation == DSFIT_MIN_CIRCUMSCRIBED || approximation == DSFIT_MAX_INSCRIBED) && kind != DSFIT_CIRCLE)
-    return DSFIT_ERR_UNSUPPORTED;
+  if (approximation == DSFIT_MIN_CIRCUMSCRIBED && kind != DSFIT_CIRCLE) return DSFIT_ERR_UNSUPPORTED;
   const bool planarKind = kind == DSFIT_LINE_2D || kind == DSFIT_ELLIPSE || kind == DSFIT_ROUND_SLOT ||
                           kind == DSFIT_SQUARE_SLOT || kind == DSFIT_NOTCH || kind == DSFIT_POLYGON;
   Request q;

@@ -6,8 +6,7 @@
 #include <cstdint>
 
 // Approximations.
-// 2, maximum inscribed, is answered for circles only (the reference circles use it).
-enum { DSFIT_LEAST_SQUARES = 0, DSFIT_MIN_SEPARATION = 1, DSFIT_MAX_INSCRIBED = 2, DSFIT_MIN_CIRCUMSCRIBED = 4 };
+enum { DSFIT_LEAST_SQUARES = 0, DSFIT_MIN_SEPARATION = 1, DSFIT_MIN_CIRCUMSCRIBED = 4 };
 // Feature kinds.
 enum {
   DSFIT_LINE_2D = 1, DSFIT_LINE_3D = 2, DSFIT_CIRCLE = 3, DSFIT_ELLIPSE = 5, DSFIT_PLANE = 7, DSFIT_SPHERE = 8,

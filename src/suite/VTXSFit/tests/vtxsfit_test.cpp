@@ -52,7 +52,7 @@ Rows CirclePoints(double cx, double cy, double r, int n, double a0 = 0.0, double
 }
 
 TEST(VTXSFit, CircleByEveryCriterionOnExactPoints) {
-  for (int approximation : {DSFIT_LEAST_SQUARES, DSFIT_MIN_SEPARATION, DSFIT_MAX_INSCRIBED, DSFIT_MIN_CIRCUMSCRIBED}) {
+  for (int approximation : {DSFIT_LEAST_SQUARES, DSFIT_MIN_SEPARATION, DSFIT_MIN_CIRCUMSCRIBED}) {
     Rows pts = CirclePoints(3, -4, 7.5, 9, 0.3);
     CDSFitVals vals;
     ASSERT_EQ(Fit(approximation, DSFIT_CIRCLE, pts, nullptr, vals, nullptr, nullptr, 2), 0) << approximation;
@@ -87,8 +87,7 @@ TEST(VTXSFit, CompensatedCircleInnerAndOuter) {
 
 // The least-squares circle and sphere agree with the numeric library's independent
 // geometric fits on noisy points; the minimum zone is never wider than the
-// least-squares zone, the circumscribed circle holds every point and the inscribed
-// one none.
+// least-squares zone and the circumscribed circle holds every point.
 TEST(VTXSFit, NoisyCircleAndSphereAgreeWithIndependentFits) {
   crt_srand(7);
   Rows pts = CirclePoints(1, 2, 20, 200, 0.0, 2 * kPi, 0.05);
@@ -101,20 +100,16 @@ TEST(VTXSFit, NoisyCircleAndSphereAgreeWithIndependentFits) {
   EXPECT_NEAR(ls.m_point[1], c[1], 1e-9);
   EXPECT_NEAR(ls.m_radius1, R, 1e-9);
 
-  CDSFitVals mz, mc, mi;
+  CDSFitVals mz, mc;
   ASSERT_EQ(Fit(DSFIT_MIN_SEPARATION, DSFIT_CIRCLE, pts, nullptr, mz, nullptr, nullptr, 2), 0);
   EXPECT_LE(mz.m_form, ls.m_maxDeviation - ls.m_minDeviation + 1e-12);
   EXPECT_NEAR(mz.m_maxDeviation, -mz.m_minDeviation, 1e-9);
   ASSERT_EQ(Fit(DSFIT_MIN_CIRCUMSCRIBED, DSFIT_CIRCLE, pts, nullptr, mc, nullptr, nullptr, 2), 0);
-  ASSERT_EQ(Fit(DSFIT_MAX_INSCRIBED, DSFIT_CIRCLE, pts, nullptr, mi, nullptr, nullptr, 2), 0);
   for (int i = 0; i < pts.n(); ++i) {
     const double dc = std::hypot(pts.data[i][0] - mc.m_point[0], pts.data[i][1] - mc.m_point[1]);
-    const double di = std::hypot(pts.data[i][0] - mi.m_point[0], pts.data[i][1] - mi.m_point[1]);
     EXPECT_LE(dc, mc.m_radius1 + 1e-9);
-    EXPECT_GE(di, mi.m_radius1 - 1e-9);
   }
   EXPECT_GT(mc.m_radius1, ls.m_radius1);
-  EXPECT_LT(mi.m_radius1, ls.m_radius1);
 
   Rows sp;
   for (int i = 0; i < 100; ++i) {
@@ -344,6 +339,8 @@ TEST(VTXSFit, OutlierRejectionFlagsTheWorstPoint) {
 TEST(VTXSFit, DegenerateInputFailsAndKeepsTheValues) {
   Rows line({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, {6, 0, 0}});
   Rows same({{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}});
+  const double nan = std::nan("");
+  Rows bad({{0, 0, 0}, {1, 0, nan}, {0, 1, 0}, {1, 1, 1}, {2, 0, 1}, {0, 2, 2}, {3, 1, 0}});
   struct Case { int approximation; int kind; int n; Rows* pts; int expected; };
   const Case cases[] = {
       {0, DSFIT_CIRCLE, 4, &line, DSFIT_ERR_DEGENERATE},
@@ -358,6 +355,11 @@ TEST(VTXSFit, DegenerateInputFailsAndKeepsTheValues) {
       {7, DSFIT_CIRCLE, 4, &line, DSFIT_ERR_UNSUPPORTED},
       {0, 99, 4, &line, DSFIT_ERR_UNSUPPORTED},
       {0, DSFIT_CIRCLE, 0, &line, DSFIT_ERR_TOO_FEW},
+      {0, DSFIT_PLANE, 7, &bad, DSFIT_ERR_DEGENERATE},
+      {0, DSFIT_SPHERE, 7, &bad, DSFIT_ERR_DEGENERATE},
+      {0, DSFIT_CYLINDER, 7, &bad, DSFIT_ERR_DEGENERATE},
+      {0, DSFIT_CONE, 7, &bad, DSFIT_ERR_DEGENERATE},
+      {DSFIT_MIN_SEPARATION, DSFIT_LINE_3D, 7, &bad, DSFIT_ERR_DEGENERATE},
   };
   for (const auto& c : cases) {
     CDSFitVals vals;
