@@ -5,7 +5,12 @@
 #include <vector>
 
 #include "geometry/curves/CurveFit.h"
+#include "geometry/curves/CurveDistance.h"
 #include "geometry/curves/FitOptions.h"
+#include "geometry/curves/LmStep.h"
+#include "geometry/curves/SectionFit.h"
+#include "geometry/curves/SplineCurve.h"
+#include "geometry/curves/TrustRegion.h"
 #include "geometry/numeric/bspline.h"
 
 namespace {
@@ -122,4 +127,66 @@ TEST(CurveFit, ThinningCarriesOverOnce) {
   run(p, 0, 0.5, r);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(fit_options().thinPoints, 0);
+}
+
+TEST(SectionFit, ClosedRowsGiveAClosedCurveNearThePoints) {
+  const int n = 24;
+  std::vector<std::vector<double>> rows(n);
+  std::vector<double*> ptrs, footPtrs;
+  std::vector<std::vector<double>> foot(n, std::vector<double>(3));
+  for (int i = 0; i < n; ++i) {
+    const double a = 2 * M_PI * i / n;
+    rows[i] = {3 * std::cos(a) + 1, 2 * std::sin(a), 1.5};
+    ptrs.push_back(rows[i].data());
+    footPtrs.push_back(foot[i].data());
+  }
+  const auto before = rows;
+  std::vector<double> knots(2 * (n + 10), 0.0);
+  std::vector<int> kept(n + 2);
+  double normal[3];
+  int last = 0, result = 99;
+  double *x = nullptr, *y = nullptr, *z = nullptr;
+  SectFitArgs a;
+  a.count = n;
+  a.dim = 3;
+  a.points = ptrs.data();
+  a.footPoints = footPtrs.data();
+  a.mode = 0;
+  a.value = 0.5;
+  a.knots = knots.data();
+  a.keptIndex = kept.data();
+  a.normalOut = normal;
+  a.lastOut = &last;
+  a.xOut = &x;
+  a.yOut = &y;
+  a.zOut = &z;
+  a.resultOut = &result;
+  a.closed = 1;
+  fit_options().optimiseKnots = 0;
+  fit_options().regularise = 0;
+  trmin_preset_curve();
+  lmstep_preset();
+  curvdst_preset(1);
+  const double sse = sectfit(a);
+  ASSERT_GE(sse, 0);
+  ASSERT_GE(last, 5);
+  EXPECT_GE(result, 0);
+  for (size_t i = 0; i < rows.size(); ++i)
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(rows[i][c], before[i][c], 1e-12);   // restored up to rounding
+  // The last three control points repeat the first three; the curve stays in z = 1.5.
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(x[last - 2 + i], x[i], 1e-12);
+  for (int i = 0; i <= last; ++i) EXPECT_NEAR(z[i], 1.5, 1e-9);
+  double worst = 0;
+  for (const auto& p : rows) {
+    double best = 1e300;
+    for (int k = 0; k < 2000; ++k) {
+      const double t = knots[3] + (knots[last + 1] - knots[3]) * k / 2000.0;
+      double q[2];
+      curve_eval_closed(2, last, x, y, nullptr, knots.data(), t, &q[0], &q[1], nullptr);
+      best = std::min(best, std::hypot(q[0] - p[0], q[1] - p[1]));
+    }
+    worst = std::max(worst, best);
+  }
+  EXPECT_LT(worst, 0.02);
+  if (sectfit_release()) std::free(z);
 }

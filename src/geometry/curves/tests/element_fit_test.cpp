@@ -248,6 +248,20 @@ TEST(CylConeFit, FitsCylindersAndAxesFromNormals) {
   EXPECT_NEAR(std::fabs(axis[0] * a[0] + axis[1] * a[1] + axis[2] * a[2]), 1, 1e-9);
 }
 
+TEST(CylConeFit, FitsCones) {
+  const double c[3] = {0, 0, 0};
+  const double a[3] = {0, 0, 1};
+  Rows rows = cylinderPoints(c, a, 5, 6, 12, 0.2);   // radius 5 + 0.2 h
+  double result[7];
+  ASSERT_EQ(fit_element(5, static_cast<int>(rows.data.size()), rows.p(), nullptr, 3, result, nullptr, nullptr,
+                        nullptr, 0, 0, 0, 0, 0),
+            FIT_OK);
+  EXPECT_NEAR(result[6], std::atan(0.2), 1e-6);
+  EXPECT_NEAR(std::fabs(result[5]), 1, 1e-9);
+  // The apex lies on the axis where the radius vanishes: h = -25.
+  EXPECT_NEAR(result[2], -25, 1e-4);
+}
+
 TEST(CylConeFit, CircleInAPlaneTakesThePlanarPath) {
   Rows rows;
   for (int j = 0; j < 24; ++j) {

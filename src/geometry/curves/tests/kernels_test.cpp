@@ -13,6 +13,7 @@
 #include "geometry/curves/PointReduction.h"
 #include "geometry/curves/SpanEval.h"
 #include "geometry/curves/SparseMatrix.h"
+#include "geometry/curves/TrustRegion.h"
 #include "geometry/curves/VectorKernels.h"
 #include "geometry/numeric/bspline.h"
 
@@ -269,4 +270,44 @@ TEST(CurveRegularise, SmoothingStartsAtItsShareOfTheData) {
   EXPECT_LT(J.rows[0][0], 0);
   EXPECT_NEAR(J.rows[0][0], -2 * J.rows[1][2], 1e-12);
   EXPECT_NEAR(J.rows[0][1], 2 * J.rows[1][2], 1e-12);
+}
+
+namespace {
+
+// Linear residuals r = A x - b of a small overdetermined system, dense Jacobian.
+const double kA[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+const double kB[4] = {1, 2, 3.5, -0.5};
+
+double linearObjective(int dataCount, int, int, int, double**, double**, int, double*, double* x, double* r,
+                       double** J, SparseMatrix*, int mode, int) {
+  double sum = 0;
+  for (int i = 0; i < dataCount; ++i) {
+    r[i] = kA[i][0] * x[0] + kA[i][1] * x[1] - kB[i];
+    sum += r[i] * r[i];
+    if (mode % 10)
+      for (int j = 0; j < 2; ++j) J[i][j] = kA[i][j];
+  }
+  return sum;
+}
+
+}  // namespace
+
+TEST(TrustRegion, MinimisesAndStopsAtAStationaryStart) {
+  trmin_preset_plain();
+  trmin_set_callbacks(nullptr, trmin_plain_grad, nullptr, linearObjective);
+  lmstep_preset();
+  // Normal equations: [[3, 0], [0, 3]] x = [4, 6]: x = (4/3, 2).
+  double x[2] = {10, -10}, trial[2], sse = 0, lambda = 0, grad = 0;
+  const int r = trmin(4, 2, 0, 2, nullptr, nullptr, 2, nullptr, x, trial, &sse, &lambda, &grad, 0);
+  EXPECT_GT(r, 0);
+  EXPECT_NEAR(x[0], 4.0 / 3, 1e-3);
+  EXPECT_NEAR(x[1], 2, 1e-3);
+  trmin_preset_plain();
+  double start[2] = {4.0 / 3, 2};
+  EXPECT_EQ(trmin(4, 2, 0, 2, nullptr, nullptr, 2, nullptr, start, trial, &sse, &lambda, &grad, 0), 0);
+  EXPECT_EQ(start[0], 4.0 / 3);
+  // The initial radius is at least the RMS residual of the start.
+  EXPECT_GE(trmin_settings().delta, std::sqrt(sse / 4) - 1e-15);
+  trmin_release(0);
+  lmstep_release();
 }
