@@ -41,6 +41,9 @@ struct CProgramServices {
   HRESULT (*StgOpenStorage)(const wchar_t* name, IStorage* priority, DWORD mode, wchar_t** exclude, DWORD reserved,
                             IStorage** out) = nullptr;
 
+  // Frees a name the compound files handed out.
+  void (*TaskMemFree)(void* p) = nullptr;
+
   // Messages to the operator: the program-file error (text 3477 with the file name and
   // a reason) and a message box by string number (answers the button).
   void (*ReportFileError)(CVTXpart_program* program, const CString& fileName, const CString& reason) = nullptr;

@@ -12,6 +12,7 @@ const bool registered = [] {
                                         DWORD reserved, IStorage** out) {
     return ::StgOpenStorage(name, priority, mode, exclude, reserved, out);
   };
+  ProgramServices().TaskMemFree = [](void* p) { ::CoTaskMemFree(p); };
   return true;
 }();
 }  // namespace

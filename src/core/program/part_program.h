@@ -202,6 +202,32 @@ class CVTXpart_program {
   CString GetProgramFileName() const;
   // Sets Path and Name from a file name with or without folder.
   void SetPath(const wchar_t* fileName);
+  // ---- names and storage ----
+  CString GetPartName() const;
+  CString GetRevisionNumber() const;
+  CString GetSerialNumber() const;
+  LONG GetStatsCount() const;
+  // 0 and no change when the program has no header command first.
+  int SetPartName(const CString& text);
+  int SetRevisionNumber(const CString& text);
+  int SetSerialNumber(const CString& text);
+  int SetStatsCount(LONG count);
+  // "A - B - C." with characters a file name cannot hold replaced by "_".
+  static CString BuildNameFromTexts(const CString& a, const CString& b, const CString& c);
+  // The name of the automatic-save copy of a program file.
+  static CString GetAutoSaveFileName(const CString& path);
+  // The schema at the start of a program file's "PARTPROG" stream; -1 when unreadable.
+  static int GetProgramFileSchema(const wchar_t* path);
+  bool IsProbeFileWarned(const CString& name) const;
+  void AddWarnedProbeFile(const CString& name);
+  void CopyWarnedProbeFiles(const CVTXpart_program& other) { WarnedProbeFiles = other.WarnedProbeFiles; }
+  static int IsSchemaAbove525(int schema) { return schema > 525 ? 1 : 0; }
+  // 0 on success, 1 on the first failure.
+  static int CopyStorage(IStorage* source, IStorage* destination);
+  int CopyProgramStorageTo(const wchar_t* path);
+  static CString GetCustomReportName(const CString& reportPath);
+  bool HasCustomReport(const CString& reportPath) const;
+
   // The names of the program's subroutines, read from a program file's "SUBROUTINES"
   // stream without touching this program; 0 when the file has none.
   static int ReadSubroutineIndex(const wchar_t* fileName, std::vector<CString>& names, int& units);
@@ -279,6 +305,7 @@ class CVTXpart_program {
   int SaveArm1CommandsOnly = 0;
   int SaveArm2CommandsOnly = 0;
   int MainFrameExists = 1;
+  std::vector<CString> WarnedProbeFiles;
 
   // ---- marking and undo ----
   DWORD MarkMode = 0;  // bit 30: by arm (low bits: arms); bit 31 alone: pass marking
@@ -371,6 +398,7 @@ class CVTXpart_program {
   CVTXpart_program* PrevProgram = nullptr;
 
  private:
+  friend class CProgramStorageAccess;
   void SwitchToNextList(CModalSettingsBase* next);
   void ClearQueueForJump(CModalSettingsBase* e);
   void UpdateDccMotionQueued(CModalSettingsBase* e);

@@ -44,11 +44,7 @@ void CVTXpart_program::AutoSave() {
   if (AutoSavePending && !AutoSaveRunning) {
     AutoSaveRunning = 1;
     const CString savedName = Name;
-    CString base = Name;
-    if (base.Right(1) == L".") base = base.Left(base.GetLength() - 1);
-    CString autoName;
-    autoName.Format(L"%s_autosave.", base.GetString());
-    Name = autoName;
+    Name = GetAutoSaveFileName(GetProgramFileName());
     const int savedFlag = SavedFlag, modified = ModifiedFlag;
     int result = 1;
     AutoSavePending = Serialize(result, 0, 1, 1, nullptr) ? 0 : 1;

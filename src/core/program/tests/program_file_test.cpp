@@ -11,6 +11,7 @@
 #include "core/program/tests/TestCommands.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CMemFile.h"
+#include "platform/ole/Storage.h"
 
 using testcmd::CComment;
 using testcmd::CFragile;
@@ -338,7 +339,7 @@ TEST_F(ProgramFileTest, AutoSaveKeepsTheChosenFileVersion) {
   p.AutoSavePending = 1;
   p.AutoSave();
   EXPECT_EQ(p.AutoSavePending, 0);
-  const std::vector<BYTE> autoStream = Stream(dir.WPath("auto_autosave.PRG"));
+  const std::vector<BYTE> autoStream = Stream(dir.WPath("AUTOSAVE_auto.PRG"));
   EXPECT_EQ(autoStream[0] | autoStream[1] << 8, global_VTXSCHEMA & 0xFFFF);
   EXPECT_EQ(p.FileSchema, 3050);
   EXPECT_EQ(p.ModifiedFlag, 1);
@@ -357,6 +358,41 @@ TEST_F(ProgramFileTest, LoadingIntoAProgramWithCommandsIsRefused) {
   ASSERT_EQ(Save(p, 3091), 1);
   EXPECT_EQ(p.LoadProgram(file), 0);
   EXPECT_EQ(Types(p), (std::vector<int>{12345, 195, 170, 75, 196, 197}));
+}
+
+TEST_F(ProgramFileTest, OtherStoragesSurviveASaveAndTravelInACopy) {
+  const CString file = dir.WPath("reports.PRG");
+  CVTXpart_program p(file);
+  Fill(p);
+  ASSERT_EQ(Save(p, 3091), 1);
+  // A custom report stored beside the program stream.
+  {
+    IStorage *root = nullptr, *reports = nullptr, *report = nullptr;
+    IStream* contents = nullptr;
+    const DWORD mode = STGM_READWRITE | STGM_SHARE_EXCLUSIVE;
+    ASSERT_EQ(StgOpenStorage(file.GetString(), nullptr, mode, nullptr, 0, &root), S_OK);
+    ASSERT_EQ(root->CreateStorage(L"CUSTOMREPORTS", mode, 0, 0, &reports), S_OK);
+    ASSERT_EQ(reports->CreateStorage(L"wing.rtp", mode, 0, 0, &report), S_OK);
+    ASSERT_EQ(report->CreateStream(L"Contents", mode, 0, 0, &contents), S_OK);
+    ULONG n = 0;
+    contents->Write("abc", 3, &n);
+    contents->Release();
+    report->Release();
+    reports->Release();
+    root->Commit(0);
+    root->Release();
+  }
+  EXPECT_TRUE(p.HasCustomReport(L"C:\\reports\\wing.rtp"));
+  EXPECT_FALSE(p.HasCustomReport(L"other.rtp"));
+  Add<CValue>(p, L"LATER", 1.0);
+  ASSERT_EQ(Save(p, 3091), 1);  // the save replaces the program stream only
+  EXPECT_TRUE(p.HasCustomReport(L"wing.rtp"));
+  const CString copy = dir.WPath("copy.PRG");
+  EXPECT_EQ(p.CopyProgramStorageTo(copy.GetString()), 0);
+  EXPECT_EQ(Stream(copy), Stream(file));
+  EXPECT_EQ(CVTXpart_program::GetProgramFileSchema(copy.GetString()), global_VTXSCHEMA);
+  p.SetPath(copy);
+  EXPECT_TRUE(p.HasCustomReport(L"wing.rtp"));
 }
 
 }  // namespace

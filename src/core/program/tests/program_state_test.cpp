@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/command/CommandFlags.h"
+#include "core/files/File_Header.h"
 #include "core/program/BundledStation.h"
 #include "core/program/ModalSettingsBase.h"
 #include "core/program/part_program.h"
@@ -263,6 +264,43 @@ TEST(Arms, TheEnclosingBlockEndsAtAlignmentsAndProbeLoads) {
   EXPECT_EQ(first, c[3]);
   EXPECT_EQ(last, c[6]);
   p.ActiveSettings = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Names, FileNamesFromTexts) {
+  struct Case {
+    const wchar_t *a, *b, *c, *name;
+  };
+  const Case kCases[] = {{L"PART", L"", L"", L"PART."},
+                         {L"A", L"B", L"C", L"A - B - C."},
+                         {L"", L"B", L"", L"B."},
+                         {L"A:1", L"", L"", L"A_1."},
+                         {L"x/y\\z", L"<q>", L"\"|", L"x_y_z - _q_ - __."}};
+  for (const Case& c : kCases) EXPECT_EQ(CVTXpart_program::BuildNameFromTexts(c.a, c.b, c.c), c.name) << c.name;
+  EXPECT_EQ(CVTXpart_program::GetAutoSaveFileName(L"/parts/wing.prg"), L"AUTOSAVE_wing.");
+  EXPECT_EQ(CVTXpart_program::GetAutoSaveFileName(L"C:\\parts\\ wing.ISP "), L"AUTOSAVE_wing.");
+  EXPECT_EQ(CVTXpart_program::GetCustomReportName(L"C:\\reports\\a:b.rtp"), L"b.rtp");
+  EXPECT_EQ(CVTXpart_program::GetProgramFileSchema(L"/nonexistent/x.PRG"), -1);
+}
+
+TEST(Names, HeaderTextsNeedAHeader) {
+  CVTXpart_program p;
+  EXPECT_EQ(p.SetPartName(L"WING"), 0);
+  EXPECT_TRUE(p.GetPartName().IsEmpty());
+  auto* header = new CVTXFile_Header(&p);
+  header->InsertAtEnd(0, 0);
+  EXPECT_EQ(p.SetPartName(L"WING"), 1);
+  EXPECT_EQ(p.SetStatsCount(4), 1);
+  EXPECT_EQ(p.GetPartName(), L"WING");
+  EXPECT_EQ(p.GetStatsCount(), 4);
+  p.AddWarnedProbeFile(L"PROBE1.PRB");
+  p.AddWarnedProbeFile(L"probe1.prb");
+  EXPECT_TRUE(p.IsProbeFileWarned(L"probe1.PRB"));
+  EXPECT_FALSE(p.IsProbeFileWarned(L""));
+  EXPECT_EQ(p.WarnedProbeFiles.size(), 1u);
 }
 
 }  // namespace
