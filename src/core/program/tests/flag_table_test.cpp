@@ -2,6 +2,7 @@
 
 #include "core/command/CommandFlags.h"
 #include "core/command/DTypeNames.h"
+#include "core/command/NamedColors.h"
 
 namespace {
 
@@ -164,6 +165,25 @@ TEST(DTypeNames, NamesAndNumbersFollowTheTable) {
   EXPECT_EQ(DTypeNameToNumber(L"STATIC_TOGGLE"), 0);
   EXPECT_EQ(DTypeNameToNumber(L"323"), 0);
   for (int code : {0, 1, 323, 325, 326, 327, 495, 827, -1}) EXPECT_TRUE(DTypeNumberToName(code).IsEmpty()) << code;
+}
+
+TEST(NamedColors, ColoursAndTheirNames) {
+  struct Case {
+    int r, g, b;
+    const wchar_t* text;
+  };
+  const Case kCases[] = {
+      {0, 255, 255, L"cyan"},        {255, 0, 255, L"magenta"},     {240, 248, 255, L"aliceblue"},
+      {1, 2, 3, L"#010203"},         {100, 149, 237, L"cornflower"}, {211, 211, 211, L"lightgrey"},
+      {128, 128, 128, L"gray"},      {255, 254, 253, L"#FFFEFD"},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(ColorToText(RGB(c.r, c.g, c.b)), c.text) << c.text;
+  EXPECT_EQ(GetNamedColorName(0), L"aliceblue");
+  EXPECT_EQ(GetNamedColorName(139), L"yellowgreen");
+  EXPECT_EQ(GetNamedColorValue(139), static_cast<DWORD>(RGB(154, 205, 50)));
+  EXPECT_TRUE(GetNamedColorName(140).IsEmpty());
+  for (int i = 1; i < NAMED_COLOR_COUNT; ++i)
+    EXPECT_LT(CString(global_NamedColors[i - 1].name), CString(global_NamedColors[i].name)) << i;
 }
 
 }  // namespace
