@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "geometry/curves/CurveDistance.h"
+#include "geometry/curves/CurveObjective.h"
 #include "geometry/curves/CurveRegularise.h"
 #include "geometry/curves/DenseKernels.h"
 #include "geometry/curves/EndTrim.h"
@@ -310,4 +311,33 @@ TEST(TrustRegion, MinimisesAndStopsAtAStationaryStart) {
   EXPECT_GE(trmin_settings().delta, std::sqrt(sse / 4) - 1e-15);
   trmin_release(0);
   lmstep_release();
+}
+
+TEST(CurveObjective, KnotDerivativesMatchDifferenceQuotients) {
+  // Open cubic with interior knots 4..7 (lastIndex 7).
+  std::vector<double> knots = {0, 0, 0, 0, 0.2, 0.35, 0.6, 0.8, 1, 1, 1, 1, 1};
+  const std::vector<double> cx = {0, 1, 2.5, 3, 4, 5.5, 6, 7}, cy = {0, 1, -1, 2, 0.5, 1, -0.5, 0};
+  for (double t : {0.1, 0.3, 0.5, 0.7, 0.9}) {
+    const int s = find_span(knots.data(), t, 3, 8);
+    double dC[6][3];
+    bspl_point_knot_derivs2(knots.data(), 7, t, s, cx.data(), cy.data(), dC);
+    for (int r = 0; r < 6; ++r) {
+      const int index = s - 2 + r;
+      if (index < 4 || index > 7) {
+        EXPECT_EQ(dC[r][0], 0);
+        continue;
+      }
+      const double h = 1e-7;
+      auto point = [&](double shift) {
+        std::vector<double> k = knots;
+        k[index] += shift;
+        double u = t, p[2];
+        bspline_eval2(7, cx.data(), cy.data(), k.data(), &u, &p[0], &p[1], 0);
+        return std::make_pair(p[0], p[1]);
+      };
+      const auto a = point(h), b = point(-h);
+      EXPECT_NEAR(dC[r][0], (a.first - b.first) / (2 * h), 1e-5) << "t " << t << " knot " << index;
+      EXPECT_NEAR(dC[r][1], (a.second - b.second) / (2 * h), 1e-5) << "t " << t << " knot " << index;
+    }
+  }
 }
