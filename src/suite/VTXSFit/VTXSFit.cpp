@@ -666,7 +666,7 @@ int FitSlot(const Request& q, int hits, CDSFitVals& out) {
   for (int t = 0; t < turns; ++t) {
     SlotModel m(kind);
     const double a = angle + t * kPi / 2;
-    double xr[2], yr[2];
+    double xr[2] = {0, 0}, yr[2] = {0, 0};
     LocalExtent(d, c, a, xr, yr);
     const double cs = std::cos(a), sn = std::sin(a);
     const double mx = 0.5 * (xr[0] + xr[1]), my = 0.5 * (yr[0] + yr[1]);

@@ -104,6 +104,33 @@ TEST(VTXSFit, NoisyCircleAndSphereAgreeWithIndependentFits) {
   ASSERT_EQ(Fit(DSFIT_MIN_SEPARATION, DSFIT_CIRCLE, pts, nullptr, mz, nullptr, nullptr, 2), 0);
   EXPECT_LE(mz.m_form, ls.m_maxDeviation - ls.m_minDeviation + 1e-12);
   EXPECT_NEAR(mz.m_maxDeviation, -mz.m_minDeviation, 1e-9);
+  // An independent pattern search over the centre finds no narrower zone.
+  auto zone = [&](double cx, double cy) {
+    double lo = 1e300, hi = -1e300;
+    for (auto& q : pts.data) {
+      const double r = std::hypot(q[0] - cx, q[1] - cy);
+      lo = std::fmin(lo, r);
+      hi = std::fmax(hi, r);
+    }
+    return hi - lo;
+  };
+  double bx = ls.m_point[0], by = ls.m_point[1], best = zone(bx, by);
+  for (double step = 0.05; step > 1e-10; step /= 2)
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+          const double z = zone(bx + dx * step, by + dy * step);
+          if (z < best - 1e-15) {
+            best = z;
+            bx += dx * step;
+            by += dy * step;
+            moved = true;
+          }
+        }
+    }
+  EXPECT_NEAR(mz.m_form, best, 1e-9);
+  EXPECT_NEAR(mz.m_point[0], bx, 1e-6);
   ASSERT_EQ(Fit(DSFIT_MIN_CIRCUMSCRIBED, DSFIT_CIRCLE, pts, nullptr, mc, nullptr, nullptr, 2), 0);
   for (int i = 0; i < pts.n(); ++i) {
     const double dc = std::hypot(pts.data[i][0] - mc.m_point[0], pts.data[i][1] - mc.m_point[1]);
