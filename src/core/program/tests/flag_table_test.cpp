@@ -3,6 +3,7 @@
 #include "core/command/CommandFlags.h"
 #include "core/command/DTypeNames.h"
 #include "core/command/NamedColors.h"
+#include "core/command/DTypeSamples.h"
 
 namespace {
 
@@ -184,6 +185,25 @@ TEST(NamedColors, ColoursAndTheirNames) {
   EXPECT_TRUE(GetNamedColorName(140).IsEmpty());
   for (int i = 1; i < NAMED_COLOR_COUNT; ++i)
     EXPECT_LT(CString(global_NamedColors[i - 1].name), CString(global_NamedColors[i].name)) << i;
+}
+
+TEST(DTypeSamples, FixedSamplesAndTheirForms) {
+  struct Case {
+    int code;
+    const wchar_t* sample;
+    bool evaluated;
+  };
+  const Case kCases[] = {{0, L"ERROR", false},        {1, L"Feature Type", false}, {2, L"F1", false},
+                         {39, L"TOGGLESTR(-379, 0)", true}, {88, L"Unused", false}, {131, L"LOADSTR(-95)", true},
+                         {474, L"<--", false},        {825, L"-", false},           {826, L"1", false}};
+  for (const Case& c : kCases) {
+    EXPECT_EQ(GetDTypeSample(c.code), c.sample) << c.code;
+    EXPECT_EQ(IsEvaluatedDTypeSample(GetDTypeSample(c.code)), c.evaluated) << c.code;
+  }
+  EXPECT_EQ(GetDTypeSample(827), L"ERROR");
+  EXPECT_EQ(GetDTypeSample(-1), L"ERROR");
+  EXPECT_FALSE(IsEvaluatedDTypeSample(L"togglestr(1,2)"));  // letter case matters
+  for (int code = 0; code < DTYPE_SAMPLE_COUNT; ++code) EXPECT_FALSE(GetDTypeSample(code).IsEmpty()) << code;
 }
 
 }  // namespace
