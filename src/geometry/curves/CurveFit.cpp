@@ -71,12 +71,9 @@ int curvfit(unsigned short n16, double** points, unsigned short* outCount, doubl
   if (n < 2) return -2;
   int orient = 1;
   const double planeSse = fitnorm(n, dim, points, nullptr, g_fit.centroid, g_fit.rotRows, &orient, &g_fit.scale);
-  o.optimiseKnots = 1;
-  o.regularise = 1;
+  fit_set_options(0, 0, 0, 0, 1, 0, 0, 1, 0, 0);
+  fit_set_param_count(o.paramCount);
   o.thinPoints = 0;
-  o.regulariseSurface = 0;
-  o.keepCorners = 0;
-  o.dropCorners = 0;
   int fitDim = dim;
   if (dim == 3) {
     double zmax = 0;

@@ -130,6 +130,18 @@ double surfnorm(int count, double** P, double* centroid, double** R, double* sca
   return residual;
 }
 
+double fitnorm_rms(int count, int dim, double** P, double* normalOut, double* centroid, double** R,
+                   int* orientFlag, double* scale) {
+  jitter(count, P, dim, 0);
+  const double residual = fitnorm(count, dim, P, normalOut, centroid, R, orientFlag, scale);
+  return count > 5 ? std::sqrt(residual / (count - 5)) : residual;
+}
+
+void fitdenorm_release(int count, int dim, double** P, const double* centroid, double** R, double scale) {
+  fitdenorm(count, dim, P, centroid, R, scale);
+  free_plane_fit_workspace();
+}
+
 void jitter(int count, double** P, int dim, double amplitude) {
   crt_srand(1);
   const double k = amplitude == 0 ? 3.0518509475997194e-15 : amplitude * 3.0518509475997192e-05;

@@ -22,6 +22,13 @@ double surfnorm(int count, double** points, double* centroidOut, double** R, dou
 // every coordinate (1e-10 / 32767 per unit of rand() when amplitude is 0).
 void jitter(int count, double** points, int dim, double amplitude);
 
+// fitnorm after the jitter of amplitude 0; returns the RMS distance from the plane,
+// sqrt(residual / (count - 5)), when count > 5, else the residual.
+double fitnorm_rms(int count, int dim, double** points, double* normalOut, double* centroidOut, double** R,
+                   int* orientFlag, double* scale);
+// fitdenorm, then the plane fit's storage is released.
+void fitdenorm_release(int count, int dim, double** points, const double* centroid, double** R, double scale);
+
 // The process-wide orientation reference, initially (0, 0, 1).
 double* fit_orient_ref();
 

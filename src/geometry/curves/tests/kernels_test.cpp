@@ -210,6 +210,18 @@ TEST(FitFrame, CentresTurnsAndScales) {
   EXPECT_NEAR(Q.rows[1][0], 10, 1e-12);
 }
 
+TEST(FitFrame, JitterIsTheSameForTheSameData) {
+  Matrix a(3, 2, {1, 2, 3, 4, 5, 6}), b(3, 2, {1, 2, 3, 4, 5, 6});
+  jitter(3, a.p(), 2, 1);
+  jitter(3, b.p(), 2, 1);
+  EXPECT_EQ(a.block, b.block);
+  EXPECT_NE(a.block[0], 1);
+  EXPECT_LE(std::fabs(a.block[0] - 1), 1.0);
+  Matrix c(3, 2, {1, 2, 3, 4, 5, 6});
+  jitter(3, c.p(), 2, 0);   // about 1e-10
+  EXPECT_NEAR(c.block[0], 1, 1e-10);
+}
+
 TEST(PointReduction, KeepsBendsAndDropsStraightRuns) {
   fit_options().keepCorners = 0;
   fit_options().dropCorners = 0;
