@@ -11,6 +11,7 @@ class CTransform;
 class CVTXcommand;
 class CVTXpart_program;
 class CVTXtip_data;
+class CWnd;
 struct CTempCompData;
 
 struct CHelperServices {
@@ -163,6 +164,21 @@ struct CHelperServices {
   void (*SetDisplayPrecision)(CVTXpart_program* program, int value) = nullptr;
   // The box of the graphical-analysis grid of a program (null when none).
   struct CAnalysisGrid* (*AnalysisGrid)(CVTXpart_program* program) = nullptr;
+
+  // ---- text tools ----
+  // The program's quiet-evaluation flag (expression warnings are not shown).
+  int* (*QuietEvaluationFlag)(CVTXpart_program* program) = nullptr;
+  // Parses a text as an expression, checks it against a command and, when it passes,
+  // reads it as a temporary field expression of the command (field type 0, index
+  // 0xFFFF) into *value and removes it again. False when it is no usable expression.
+  bool (*EvaluateTextExpression)(CVTXpart_program* program, LPCWSTR text, CVTXcommand* command,
+                                 CString* value) = nullptr;
+  // A dialog control: whether it exists, its width, the extent of a text in its font
+  // (-1 when it cannot be measured), setting its text, and the window's item text.
+  int (*ControlExists)(CWnd* window, int id) = nullptr;
+  int (*ControlWidth)(CWnd* window, int id) = nullptr;
+  int (*TextExtent)(CWnd* window, int id, LPCWSTR text) = nullptr;
+  void (*SetControlText)(CWnd* window, int id, LPCWSTR text) = nullptr;
 
   // A sink for trace texts in place of the debug terminal (tests).
   void (*DebugPrint)(LPCWSTR text) = nullptr;
