@@ -25,6 +25,7 @@ CVTXpart_program::CVTXpart_program(const wchar_t* fileName, BYTE createdHidden)
   CreationTime = static_cast<long long>(std::time(nullptr));
   UndoStack.ClearsRedo = 1;
   MachineName = L"OFFLINE";
+  ReadOptions();
 
   // Join the list of open programs.
   if (global_part_program_start) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/command/CommandIndex.h"
+#include "core/program/ProgramOptions.h"
 #include "core/program/UndoStack.h"
 #include "geometry/core/Point3.h"
 #include "geometry/core/Transform.h"
@@ -202,6 +203,24 @@ class CVTXpart_program {
   CString GetProgramFileName() const;
   // Sets Path and Name from a file name with or without folder.
   void SetPath(const wchar_t* fileName);
+  // ---- options ----
+  // Reads every option from the settings store with its default (construction).
+  void ReadOptions();
+  double GetOptionNumber(const wchar_t* key) const;
+  CString GetOptionText(const wchar_t* key) const;
+  int GetExecutionSpeed() const;
+  int GetUnits() const { return MainProgram->Units; }
+  int GetExecuteDialogVisible() const { return ExecuteDialogVisible; }
+  double GetRiruImportVersion() const { return RiruImportVersion; }
+  double GetRiruExportVersion() const { return RiruExportVersion; }
+  int GetRiruExportMode() const { return RiruExportMode; }
+  // Only 3.0, 4.0 and 5.0 are taken; other versions are ignored.
+  void SetRiruImportVersion(double v);
+  void SetRiruExportVersion(double v);
+  // Only 0 to 2.
+  void SetRiruExportMode(int mode);
+  BYTE SetAnimatingProbe(BYTE on);
+
   // ---- names and storage ----
   CString GetPartName() const;
   CString GetRevisionNumber() const;
@@ -353,7 +372,7 @@ class CVTXpart_program {
   int BundleAlignmentActive = 0;
   int AutoScaleView = 0;
   DWORD DisplayState = 1;
-  DWORD SetupOptions = 0;
+  DWORD SetupOptions = 3;
   DWORD SetupOptions2 = 0;
   int ExecutionWasCancelled = 0;
   std::vector<ULONGLONG> ExecutedCommandUids;
@@ -390,7 +409,20 @@ class CVTXpart_program {
   int SearchIdCountAtSweep = 0;
 
   // ---- options ----
+  std::map<CString, COptionValue> Options;  // by key name
   double ArrowMultiplier = 1.0;
+  int AutoLabelPosition = 0;
+  BYTE AnimatingProbe = 0;
+  int ExecuteDialogVisible = 1;
+  double ExecutionSpeed = 0.0;
+  double RiruImportVersion = 4.0;
+  double RiruExportVersion = 4.0;
+  int RiruExportMode = 1;
+  DWORD SetupOptions3 = 0;
+  int DimensionColorNumZones = 12;
+  DWORD DimensionColors[12] = {0x00FFFF, 0x646400, 0x64C800, 0x32FF32, 0x64FF64, 0x96FF96,
+                               0xC8C896, 0xC89696, 0xC86496, 0xC83296, 0x0000FF, 0xFF0000};
+  int WindowLayoutValues[10] = {0, 1700, 188, 388, 200, 0, 0, 0, 384, 288};
   int RiruActuals = 0;
 
   // ---- open programs ----

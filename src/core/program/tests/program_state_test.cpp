@@ -212,6 +212,7 @@ TEST(Arms, SwitchingArmsAndBack) {
   CModalSettingsBase learn(&p), arm2(&p);
   arm2.Arm = 2;
   arm2.ExecuteMode = 1;
+  CModalSettingsBase* own = p.LearnSettings;  // the program's own, given back at the end
   p.LearnSettings = &learn;
   p.ActiveSettings = &learn;
   p.SetCurrentSettingsForArm(1, &learn);
@@ -229,8 +230,8 @@ TEST(Arms, SwitchingArmsAndBack) {
   EXPECT_EQ(p.CurrentLearnArm, p.UserSelectedLearnArm);
   p.SetActiveArm(3, 5);  // no list for arm 3 while learning: the learn arm changes
   EXPECT_EQ(p.CurrentLearnArm, 3);
-  p.ActiveSettings = nullptr;
-  p.LearnSettings = nullptr;
+  p.ActiveSettings = own;
+  p.LearnSettings = own;
 }
 
 TEST(Arms, TheEnclosingBlockEndsAtAlignmentsAndProbeLoads) {
@@ -301,6 +302,44 @@ TEST(Names, HeaderTextsNeedAHeader) {
   EXPECT_TRUE(p.IsProbeFileWarned(L"probe1.PRB"));
   EXPECT_FALSE(p.IsProbeFileWarned(L""));
   EXPECT_EQ(p.WarnedProbeFiles.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Options, DefaultsFollowTheProgramUnits) {
+  CVTXpart_program inch;
+  EXPECT_DOUBLE_EQ(inch.GetOptionNumber(L"ScanDialogMaxIncr"), 0.1);
+  EXPECT_DOUBLE_EQ(inch.GetOptionNumber(L"ToleranceForExecutingOutOfOrderInMM"), 10.0);
+  EXPECT_DOUBLE_EQ(inch.ToleranceForExecutingOutOfOrderInMM, 10.0);
+  EXPECT_EQ(inch.GetOptionText(L"ProbeMode"), L"DFL");
+  EXPECT_DOUBLE_EQ(inch.GetOptionNumber(L"MaxAccelY"), 175.0);
+  EXPECT_EQ(inch.GetOptionNumber(L"ScanDialogInitSampleHits"), 3);
+  EXPECT_EQ(inch.GetOptionNumber(L"ScanDialogInitSampleHits#2"), 1);
+  EXPECT_EQ(inch.RiruExportMode, 1);
+  EXPECT_EQ(inch.SetupOptions & 3u, 3u);
+  inch.InchFactor = 25.4;  // a millimetre program reads its lengths in millimetres
+  inch.ReadOptions();
+  EXPECT_DOUBLE_EQ(inch.GetOptionNumber(L"ScanDialogMaxIncr"), 2.54);
+}
+
+TEST(Options, AcceptedValuesOnly) {
+  CVTXpart_program p;
+  p.SetRiruExportVersion(4.5);
+  EXPECT_EQ(p.GetRiruExportVersion(), 4.0);
+  p.SetRiruExportVersion(5.0);
+  EXPECT_EQ(p.GetRiruExportVersion(), 5.0);
+  p.SetRiruImportVersion(2.0);
+  EXPECT_EQ(p.GetRiruImportVersion(), 4.0);
+  p.SetRiruExportMode(3);
+  EXPECT_EQ(p.GetRiruExportMode(), 1);
+  p.ExecutionSpeed = 57.9;
+  EXPECT_EQ(p.GetExecutionSpeed(), 57);
+  EXPECT_EQ(p.SetAnimatingProbe(1), 0);
+  EXPECT_EQ(p.SetAnimatingProbe(0), 1);
+  EXPECT_EQ(p.DimensionColors[0], static_cast<DWORD>(RGB(255, 255, 0)));
+  EXPECT_EQ(p.DimensionColors[11], static_cast<DWORD>(RGB(0, 0, 255)));
 }
 
 }  // namespace
