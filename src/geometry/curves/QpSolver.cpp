@@ -200,17 +200,17 @@ int qp_solve(int M, int ME, int MMAX, int N, int NMAX, int MNN, double** C, cons
           p = jj + 1;
         }
       }
-      for (int i = 0; i < n; ++i) {
-        const double lo = xl[i] - x[i], hi = x[i] - xu[i];
-        if (lo > worst) {
-          worst = lo;
+      // Lower bounds come before upper bounds in constraint order.
+      for (int i = 0; i < n; ++i)
+        if (xl[i] - x[i] > worst) {
+          worst = xl[i] - x[i];
           p = M + i + 1;
         }
-        if (hi > worst) {
-          worst = hi;
+      for (int i = 0; i < n; ++i)
+        if (x[i] - xu[i] > worst) {
+          worst = x[i] - xu[i];
           p = M + n + i + 1;
         }
-      }
       bool already = false;
       for (int a : s.active) already |= a == p;
       if (p == 0 || already) break;

@@ -269,3 +269,37 @@ TEST(CurveKnots, SegmentAndSpliceReplaceARange) {
   curve_free(seg);
   curve_free(target);
 }
+
+TEST(CurveKnots, SingleRemovalUndoesAnInsertion) {
+  SplineCurve* c = makeOpen(3, {0.3, 0.6});
+  SplineCurve* orig = makeOpen(3, {0.3, 0.6});
+  curve_insert_knot(c, 0.45, 1);
+  ASSERT_EQ(c->lastIndex, orig->lastIndex + 1);
+  EXPECT_EQ(curve_remove_knot_once(c, 5), 1);
+  EXPECT_EQ(c->lastIndex, orig->lastIndex);
+  EXPECT_LT(maxDeviation(orig, c, 0, 1), 1e-10);
+  // A shaping knot stays unless forced.
+  EXPECT_EQ(curve_remove_knot_once(c, 4), 0);
+  EXPECT_EQ(curve_remove_knot_once(c, -4), 1);
+  EXPECT_EQ(c->lastIndex, orig->lastIndex - 1);
+  curve_free(c);
+  curve_free(orig);
+}
+
+TEST(CurveKnots, SplicingIntoAClosedCurveAcrossItsSeam) {
+  SplineCurve* target = makeClosed(8);
+  const double d = target->knots[target->lastIndex + 1] - target->knots[3];
+  // The piece replaces [6.5, end) and [start, 1.5) of the target: a > b.
+  SplineCurve* piece = curve_segment(target, 1.5, 6.5, nullptr);
+  curve_open(piece);   // warns: the segment is open already
+  int first = 0, last = 0;
+  testing::internal::CaptureStderr();
+  curve_splice(piece, target, 6.5, 1.5, &first, &last);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(target->closed, 1);
+  EXPECT_EQ(last, 3);
+  EXPECT_GT(first, 0);
+  EXPECT_GT(d, 0);
+  curve_free(piece);
+  curve_free(target);
+}

@@ -127,3 +127,27 @@ TEST(SurfaceFit, TooFewRowsAreRefused) {
   EXPECT_EQ(r.status, -2);
   EXPECT_EQ(r.x, nullptr);
 }
+
+TEST(SurfaceFit, ThinningAndCornerOptionsKeepTheCallersData) {
+  struct Case {
+    unsigned short flags;
+  };
+  for (const Case c : {Case{4}, Case{8}, Case{15}}) {
+    RowPoints p(4, 12, [](double x, double y) { return 0.2 * x + 0.1 * y; });
+    // A back-turn in the second row: its fourth point steps back behind the third.
+    p.rows[12 + 3][0] = p.rows[12 + 2][0] - 0.3;
+    p.ptrs.clear();
+    for (auto& q : p.rows) p.ptrs.push_back(q.data());
+    const auto before = p.rows;
+    const auto sizes = p.sizes;
+    SurfaceResult r;
+    run(p, c.flags, 0, 0.5, 0.5, r);
+    ASSERT_GT(r.status, 0) << c.flags;
+    EXPECT_LE(r.status, 48);
+    if (c.flags & 8) EXPECT_LT(r.status, 48) << c.flags;
+    EXPECT_EQ(p.rows, before);
+    EXPECT_EQ(p.sizes, sizes);
+    for (int i = 0; i < r.uCount; ++i)
+      for (int j = 0; j < r.vCount; ++j) EXPECT_TRUE(std::isfinite(r.z[i][j]));
+  }
+}
