@@ -17,7 +17,7 @@ const int kMaxFactors = 11;
 struct FftWork {
   std::vector<double> scratch[4];
   std::vector<int> perm;
-  std::vector<Complex> line, out, twiddle, rotor;
+  std::vector<Complex> input, line, out, twiddle, rotor;
 } g_work;
 
 void memoryMessage() { std::fputs("Error: fftradix() - insufficient memory.\n", stderr); }
@@ -146,6 +146,7 @@ int fftradix(double* re, double* im, int nTotal, int nPass, int nSpan, int iSign
   }
   try {
     if (static_cast<int>(g_work.line.size()) < nPass) {
+      g_work.input.resize(nPass);
       g_work.line.resize(nPass);
       g_work.out.resize(nPass);
     }
@@ -163,7 +164,7 @@ int fftradix(double* re, double* im, int nTotal, int nPass, int nSpan, int iSign
   }
   const int inc = std::abs(iSign);
   const int stride = nSpan / nPass;
-  std::vector<Complex> in(nPass);
+  Complex* in = g_work.input.data();
   for (int block = 0; block < nTotal; block += nSpan) {
     for (int j = 0; j < stride; ++j) {
       const long first = block + j;
@@ -171,7 +172,7 @@ int fftradix(double* re, double* im, int nTotal, int nPass, int nSpan, int iSign
         const long at = (first + static_cast<long>(k) * stride) * inc;
         in[k] = Complex(re[at], im[at]);
       }
-      transform(in.data(), g_work.out.data(), nPass, 1, factors, 0, nPass);
+      transform(in, g_work.out.data(), nPass, 1, factors, 0, nPass);
       for (int k = 0; k < nPass; ++k) {
         const long at = (first + static_cast<long>(k) * stride) * inc;
         re[at] = g_work.out[k].real();
@@ -231,6 +232,7 @@ int fftn(int ndim, const int* dims, double* re, double* im, int iSign, double sc
 void fft_release() {
   for (auto& s : g_work.scratch) std::vector<double>().swap(s);
   std::vector<int>().swap(g_work.perm);
+  std::vector<Complex>().swap(g_work.input);
   std::vector<Complex>().swap(g_work.line);
   std::vector<Complex>().swap(g_work.out);
   std::vector<Complex>().swap(g_work.twiddle);

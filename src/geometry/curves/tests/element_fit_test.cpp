@@ -242,6 +242,11 @@ TEST(CylConeFit, FitsCylindersAndAxesFromNormals) {
     const double h = v[0] * a[0] + v[1] * a[1] + v[2] * a[2];
     normals.add({v[0] - h * a[0], v[1] - h * a[1], v[2] - h * a[2]});
   }
+  double viaNormals[7];
+  ASSERT_EQ(fit_element(6, static_cast<int>(rows.data.size()), rows.p(), normals.p(), 3, viaNormals, nullptr, nullptr,
+                        nullptr, 0, 0, 0, 0, 1),
+            FIT_OK);
+  EXPECT_NEAR(viaNormals[6], 20, 1e-6);
   double point[3], axis[3], rms = 1;
   ASSERT_EQ(axis_from_normals(static_cast<int>(rows.data.size()), rows.p(), normals.p(), point, axis, &rms), 0);
   EXPECT_NEAR(rms, 0, 1e-6);
