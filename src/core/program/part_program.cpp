@@ -26,6 +26,7 @@ CVTXpart_program::CVTXpart_program(const wchar_t* fileName, BYTE createdHidden)
   UndoStack.ClearsRedo = 1;
   MachineName = L"OFFLINE";
   ReadOptions();
+  LoadDccDefaults();
 
   // Join the list of open programs.
   if (global_part_program_start) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "core/command/BitVector.h"
 #include "core/command/CommandIndex.h"
 #include "core/program/ProgramOptions.h"
 #include "core/program/UndoStack.h"
@@ -221,6 +222,11 @@ class CVTXpart_program {
   void SetRiruExportMode(int mode);
   BYTE SetAnimatingProbe(BYTE on);
 
+  // Auto-feature defaults: lengths in program units here, millimetres in the settings.
+  void LoadDccDefaults();
+  void SaveDccDefaults() const;
+  double GetDccDefault(const wchar_t* key) const;
+
   // ---- names and storage ----
   CString GetPartName() const;
   CString GetRevisionNumber() const;
@@ -410,6 +416,8 @@ class CVTXpart_program {
 
   // ---- options ----
   std::map<CString, COptionValue> Options;  // by key name
+  std::map<CString, double> DccDefaults;     // by key name
+  CBitVector DccFlagword;
   double ArrowMultiplier = 1.0;
   int AutoLabelPosition = 0;
   BYTE AnimatingProbe = 0;

@@ -11,7 +11,9 @@ int CVTXpart_program::SaveProgram(int& result) {
   if (!MainFrameExists) return 1;
   result = 1;
   if (!Path.IsEmpty() && Path.Right(1) != L"\\" && Path.Right(1) != L"/") Path += L"/";
-  return Serialize(result, 0, 1, 1, nullptr);
+  const int ok = Serialize(result, 0, 1, 1, nullptr);
+  if (ok) SaveDccDefaults();
+  return ok;
 }
 
 int CVTXpart_program::SaveProgramAs(const wchar_t* fileName, int schemaPreset) {

@@ -21,6 +21,15 @@ using testcmd::CValue;
 
 namespace {
 
+// Saving writes the auto-feature defaults to the settings: they go to a folder of this
+// test run instead of the user's.
+class RegistryInTempFolder : public ::testing::Environment {
+ public:
+  void SetUp() override { setenv("VTX_REGISTRY_DIR", dir.Path("registry").c_str(), 1); }
+  TempDir dir;
+};
+const auto* const registryEnvironment = ::testing::AddGlobalTestEnvironment(new RegistryInTempFolder);
+
 class ProgramFileTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -343,3 +343,17 @@ TEST(Options, AcceptedValuesOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DccDefaults, LengthsInProgramUnits) {
+  CVTXpart_program p;
+  EXPECT_EQ(p.GetDccDefault(L"DccEndAng"), 360);
+  EXPECT_EQ(p.GetDccDefault(L"DccEndAng2"), 90);
+  EXPECT_EQ(p.GetDccDefault(L"DccType"), 640);
+  EXPECT_EQ(p.GetDccDefault(L"DccIJK1_2"), 1);
+  EXPECT_EQ(p.GetDccDefault(L"DccPlnSpacer"), 1);
+  EXPECT_EQ(p.DccFlagword, INOUT);  // a missing flag word
+}
+
+}  // namespace
