@@ -13,3 +13,34 @@ CString GetAppPath();
 CString GetUserNameW();
 // GetAppPath, a separator and the user name.
 CString GetUserPath();
+
+class CFileException;
+class CWinApp;
+class CWinThread;
+
+// "vtxapp.exe <build date> release <release text>"; valid until the next call.
+LPCWSTR VTXAPPGetVersStr();
+// The first line of RelInfo.Dat in the program folder, else the built-in release name.
+CString GetReleaseInfo();
+// The path with each component replaced by its name on disk (Linux keeps no short
+// names, so existing components come back as they are); from the first component that
+// does not exist the rest stays unchanged.
+CString GetLongPathForm(const CString& path);
+// The system's temporary folder followed directly by the name.
+CString GetTempFilePath(const CString& name);
+// A message for the exception's cause with its file name.
+CString GetCFileOpenErrorCause(const CFileException& e);
+// 1 exists, 0x10 read-only, 2 readable, 4 writable, 8 readable and writable (for a
+// missing file: could be created; nothing is left behind).
+int GetFileAccessFlags(LPCWSTR path);
+// Sets the run-time locale to the program language's code page; returns the previous
+// locale name, empty when the new one was refused.
+CString SetLocaleToAppLanguage(int languageSetting);
+// Asks the first running process of this program (an executable of the program's own
+// folder) with that image name, owned by this user and not this process, to end
+// (SIGTERM). Returns 0.
+int ShutDownVeltrix(const CString& imageName);
+// One step of the message loop; the application's exit code on the quit message, else 1.
+int pump_messages(CWinApp* app, CWinThread* thread, int idle);
+// Idle processing, then every waiting message.
+int pump_pending_messages();
