@@ -600,6 +600,28 @@ TEST_F(BestFitTest, ConeExactAndConventions) {
   EXPECT_EQ(five.fit(nullptr, nullptr, 0.0), 0);
 }
 
+TEST_F(BestFitTest, ConeInnerCompensation) {
+  // Ball centres of radius 0.5 inside a cone of half angle 0.4 about z from the apex (0, 0, 0).
+  auto f = Feature(551, 5);
+  std::vector<CPoint3> p, v;
+  const double half = 0.4;
+  for (int k = 0; k < 3; ++k)
+    for (int i = 0; i < 4; ++i) {
+      const double h = 3.0 + 2 * k, t = kPi / 2 * i + 0.5 * k;
+      const CPoint3 radial(std::cos(t), std::sin(t), 0);
+      const CPoint3 inward = radial * -std::cos(half) + CPoint3(0, 0, std::sin(half));
+      const CPoint3 surface = radial * (h * std::tan(half)) + CPoint3(0, 0, h);
+      p.push_back(surface + inward * 0.5);
+      v.push_back(inward);
+    }
+  f->SetHits(p, v, 0.5);
+  CVTXbest_fit_cone fit(&program, f.get(), 3, nullptr, nullptr, 0.0, 0.0);
+  ASSERT_EQ(fit.fit(nullptr, nullptr, 0.0), 1);
+  EXPECT_EQ(f->bit(INOUT), 1);
+  EXPECT_NEAR(fit.cone_angle, 2 * half * 57.29577951308232, 1e-7);
+  ExpectPoint(fit.axis_point, 0, 0, 0);
+}
+
 // ---- slot, ellipse, polygon ----
 TEST_F(BestFitTest, SlotsAndNotch) {
   auto round = Feature(0, 9);

@@ -271,6 +271,40 @@ TEST(VTXSFit, CylinderExactAndMinimumZone) {
   EXPECT_LE(mz.m_form, ls.m_maxDeviation - ls.m_minDeviation + 1e-12);
 }
 
+// On noisy points the least-squares cylinder is a minimum of the sum of squared
+// orthogonal distances computed here independently: no small turn or shift of the
+// axis and no change of radius lowers it.
+TEST(VTXSFit, NoisyCylinderIsALeastSquaresMinimum) {
+  crt_srand(9);
+  const double n = std::sqrt(0.01 + 0.04 + 1.0);
+  const double a[3] = {0.1 / n, 0.2 / n, 1.0 / n};
+  Rows pts = CylinderPoints(a, 4, 6, 20, 0.01);
+  CDSFitVals vals;
+  ASSERT_EQ(Fit(0, DSFIT_CYLINDER, pts, nullptr, vals), 0);
+  auto sse = [&](const double* p, const double* v, double r) {
+    double s = 0.0;
+    const double len = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    for (auto& q : pts.data) {
+      const double d[3] = {q[0] - p[0], q[1] - p[1], q[2] - p[2]};
+      const double h = (d[0] * v[0] + d[1] * v[1] + d[2] * v[2]) / len;
+      const double rho = std::sqrt(std::fmax(d[0] * d[0] + d[1] * d[1] + d[2] * d[2] - h * h, 0.0));
+      s += (rho - r) * (rho - r);
+    }
+    return s;
+  };
+  const double base = sse(vals.m_point, vals.m_vector, vals.m_radius1);
+  for (int k = 0; k < 7; ++k)
+    for (double e : {-1e-4, 1e-4}) {
+      double p[3] = {vals.m_point[0], vals.m_point[1], vals.m_point[2]};
+      double v[3] = {vals.m_vector[0], vals.m_vector[1], vals.m_vector[2]};
+      double r = vals.m_radius1;
+      if (k < 3) p[k] += e;
+      else if (k < 6) v[k - 3] += e;
+      else r += e;
+      EXPECT_GE(sse(p, v, r), base * (1 - 1e-12)) << k << " " << e;
+    }
+}
+
 TEST(VTXSFit, ConeExact) {
   // Apex (1, -1, 2), axis +z, half angle 0.5 rad; hits from 1 to 4 below the apex... above.
   Rows pts;
