@@ -195,6 +195,11 @@ struct CCommandServices {
     void (*LoadAlignments)(CVTXpart_program* program) = nullptr;
   } editWindow;
 
+  // The expression-reference tracker notes a command against a feature id.
+  void (*NoteExpressionReference)(CVTXpart_program* program, CVTXcommand* command, const CString& id) = nullptr;
+  // Copies a screen capture's three values, name and picture to another capture command.
+  void (*CopyCapture)(CVTXcommand* from, CVTXcommand* to) = nullptr;
+
   // Shows a message (string number, formatted text); answers the button pressed.
   int (*MessageBox)(unsigned stringId, const wchar_t* text, unsigned style) = nullptr;
 };

@@ -6,8 +6,10 @@
 #include <cstring>
 
 #include "core/command/CommandFlags.h"
+#include "core/command/DTypeInfo.h"
 #include "core/command/CommandServices.h"
 #include "core/command/CommandTypeRegistry.h"
+#include "core/helpers/Marking.h"
 #include "core/program/part_program.h"
 #include "core/vocabulary/Vocabulary.h"
 #include "platform/afx/CArray.h"
@@ -114,7 +116,53 @@ int CVTXbasic_feature::executeprivate(int, int) {
   return 1;
 }
 
-void CVTXbasic_feature::markprivate(int value) { CVTXcommand::markprivate(value); }
+// Marks the feature and the commands it needs, its alignment among them.
+void CVTXbasic_feature::markprivate(int) { mark_me_and_my_align(this, 0); }
+
+// Notes every later command against this feature's id for the expression references.
+void CVTXbasic_feature::mark_child() {
+  auto note = CommandServices().NoteExpressionReference;
+  if (!note || !GetOwner()) return;
+  for (CVTXcommand* c = GetNext(); c; c = c->GetNext()) note(GetOwner(), c, m_id);
+}
+
+void CVTXbasic_feature::SetDTypeInfoObjectDisplayIfEmpty(DTypeInfoObject* d, int) {
+  if (!d) return;
+  if (d->m_type == 152) d->m_displayIfEmpty = m_auxValueA;
+  else if (d->m_type == 322) d->m_displayIfEmpty = m_auxValueB;
+}
+
+// After the command part, the captures of the source are taken over as new records.
+void CVTXbasic_feature::CopyNeededInfoFromOriginal(CVTXcommand* source) {
+  CVTXcommand::CopyNeededInfoFromOriginal(source);
+  auto* f = dynamic_cast<CVTXbasic_feature*>(source);
+  if (!f) return;
+  ResetScreenCaptureCounters();
+  auto copy = CommandServices().CopyCapture;
+  for (int i = 0; i < f->m_captureCount && i < static_cast<int>(f->m_captures.size()); ++i) {
+    AddScreenCapture(1, 4, 1, CString());
+    CVTXcommand* mine = m_captures[m_captureCount - 1].command;
+    if (copy && mine && f->m_captures[i].command) copy(f->m_captures[i].command, mine);
+  }
+  m_nextCapture = f->m_nextCapture;
+}
+
+// Every hit after the feature up to the end of its block takes its measured values as
+// nominal ones.
+void CVTXbasic_feature::CopyHitMeasuredToTheo() {
+  CVTXcommand* aln = CurrentAlignment();
+  auto wpFn = CommandServices().CurrentWorkplane;
+  const int wp = wpFn && GetOwner() ? wpFn(GetOwner()) : 0;
+  for (CVTXcommand* c = GetNext(); c && !c->is_end_block(); c = c->GetNext()) {
+    if (!c->is_hit()) continue;
+    CPoint3 p, v;
+    c->gp(FDATA_CENTROID, FDATA_MEAS, FDATA_PART, aln, p, wp);
+    c->gp(FDATA_VECTOR, FDATA_MEAS, FDATA_PART, aln, v, wp);
+    double pv[3] = {p.x, p.y, p.z}, vv[3] = {v.x, v.y, v.z};
+    c->pp(FDATA_CENTROID, FDATA_THEO, FDATA_PART, aln, pv, wp);
+    c->pp(FDATA_VECTOR, FDATA_THEO, FDATA_PART, aln, vv, wp);
+  }
+}
 
 // ---------------------------------------------------------------- identity
 

@@ -74,6 +74,9 @@ class CVTXbasic_feature : public CVTXcommand {
   void update_machine_coords(CVTXcommand* alignment, int scaleFlag, double scale) override;
   void update_cad_coords(CVTXcommand* alignment, CTransform* transform) override;
   void markprivate(int value) override;
+  void mark_child() override;
+  void SetDTypeInfoObjectDisplayIfEmpty(DTypeInfoObject* d, int) override;
+  void CopyNeededInfoFromOriginal(CVTXcommand* source) override;
   void gp(int type, int kind, int coords, CVTXcommand* alignment, CPoint3& out, int workplane) override;
   void pp(int type, int kind, int coords, CVTXcommand* alignment, double* value, int workplane) override;
   int feature() override { return 20; }
@@ -256,6 +259,7 @@ class CVTXbasic_feature : public CVTXcommand {
   int ConfirmChangeMeasured(int type, int coords, CVTXcommand* alignment, double* value, int workplane);
   int ConfirmChangeTarget(int type, int coords, CVTXcommand* alignment, double* value, int workplane);
   void ApplyPolarVectorComp(const CPoint3& point, CPoint3& vector);
+  void CopyHitMeasuredToTheo();
   int IsAlignmentCheckSet();
   int SetMathExceptionCode(int code, int kind);
   void DeleteMathExceptionRecord();
