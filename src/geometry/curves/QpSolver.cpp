@@ -88,6 +88,35 @@ bool cholesky(int n, std::vector<double>& c, double eps, double* badPivot) {
   return true;
 }
 
+// x and the multipliers afresh from the active set alone: with x = J y the problem is
+// min 1/2 |y|^2 + (J^T d)^T y subject to R^T y1 = rhs, so y1 = R^-T rhs, y2 = -J2^T d
+// and u = R^-1 (y1 + J1^T d).
+void refineFromActiveSet(DualState& s, const std::vector<double>& rhs, const double* d, double* x) {
+  const int n = s.n, q = s.q;
+  std::vector<double> jd(n), y(n);
+  for (int i = 0; i < n; ++i) {
+    double v = 0;
+    for (int k = 0; k < n; ++k) v += s.j(k, i) * d[k];
+    jd[i] = v;
+  }
+  for (int i = 0; i < q; ++i) {
+    double v = rhs[i];
+    for (int k = 0; k < i; ++k) v -= s.rr(k, i) * y[k];
+    y[i] = v / s.rr(i, i);
+  }
+  for (int i = q; i < n; ++i) y[i] = -jd[i];
+  for (int i = 0; i < n; ++i) {
+    double v = 0;
+    for (int k = 0; k < n; ++k) v += s.j(i, k) * y[k];
+    x[i] = v;
+  }
+  for (int i = q - 1; i >= 0; --i) {
+    double v = y[i] + jd[i];
+    for (int k = i + 1; k < q; ++k) v -= s.rr(i, k) * s.u[k];
+    s.u[i] = v / s.rr(i, i);
+  }
+}
+
 }  // namespace
 
 int qp_work_length(int M, int MMAX, int NMAX) { return 3 * NMAX * NMAX / 2 + 10 * NMAX + M + MMAX + 1; }
@@ -176,7 +205,20 @@ int qp_solve(int M, int ME, int MMAX, int N, int NMAX, int MNN, double** C, cons
   const int limit = 40 * (M + N);
   int iterations = 0;
   int nextEquality = 0;
-  std::vector<double> np(n), dv(n), z(n), r(n);
+  int result = 0;
+  bool refined = false;
+  int added = 0;
+  const int firstCheck = n > 10 ? n : 10;
+  std::vector<double> np(n), dv(n), z(n), r(n), xPrev(x, x + n);
+  std::vector<double> activeRhs;
+  // Ends the search once; the first end refines x and the multipliers from the active
+  // set and looks again for violated constraints.
+  auto finish = [&]() {
+    if (refined) return true;
+    refined = true;
+    refineFromActiveSet(s, activeRhs, d, x);
+    return false;
+  };
   for (;;) {
     int p = 0;
     double sgn = 1;
@@ -213,7 +255,29 @@ int qp_solve(int M, int ME, int MMAX, int N, int NMAX, int MNN, double** C, cons
         }
       bool already = false;
       for (int a : s.active) already |= a == p;
-      if (p == 0 || already) break;
+      if (p == 0 || already) {
+        if (finish()) break;
+        continue;
+      }
+      // The objective must keep growing: every third constraint after the first
+      // max(10, N), twice its change against the sum of the terms' magnitudes.
+      if (++added > firstCheck && (added - firstCheck) % 3 == 0) {
+        double sum = 0, mag = 0;
+        for (int i = 0; i < n; ++i) {
+          double cx = 0;
+          for (int k = 0; k < n; ++k) cx += C[i][k] * (x[k] + xPrev[k]);
+          const double term = (2 * d[i] + cx) * (x[i] - xPrev[i]);
+          sum += term;
+          mag += std::fabs(term);
+        }
+        if (!(mag + sum > mag) || !(mag + 1.5 * sum > mag + sum)) {
+          result = 2;
+          if (finish()) break;
+          refined = true;
+          break;
+        }
+        for (int i = 0; i < n; ++i) xPrev[i] = x[i];
+      }
     }
     double rhs = 0;
     normalOf(p, np, &rhs);
@@ -264,6 +328,7 @@ int qp_solve(int M, int ME, int MMAX, int N, int NMAX, int MNN, double** C, cons
         for (int k = 0; k < s.q; ++k) s.u[k] -= t1 * r[k];
         uPlus += t1;
         dropConstraint(s, l);
+        activeRhs.erase(activeRhs.begin() + l);
         continue;
       }
       const double t2 = -slack / znp;
@@ -277,13 +342,15 @@ int qp_solve(int M, int ME, int MMAX, int N, int NMAX, int MNN, double** C, cons
         s.u.push_back(uPlus);
         s.active.push_back(p);
         s.sign.push_back(sgn);
+        activeRhs.push_back(sgn * rhs);
         break;
       }
       dropConstraint(s, l);
+      activeRhs.erase(activeRhs.begin() + l);
     }
   }
   for (int k = 0; k < MNN; ++k) u[k] = 0;
   for (int k = 0; k < s.q; ++k) u[s.active[k] - 1] = s.sign[k] * s.u[k];
   for (int k = 0; k < liwork; ++k) iwork[k] = k < s.q ? s.active[k] : 0;
-  return 0;
+  return result;
 }

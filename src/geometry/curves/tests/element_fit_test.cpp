@@ -308,3 +308,25 @@ TEST(EllipseSlotFit, FitsEllipsesAndSlots) {
   EXPECT_NEAR(result[3], 3, 1e-4);
   EXPECT_NEAR(result[4], 1.5, 1e-4);
 }
+
+TEST(QpSolver, TwoActiveInequalities) {
+  // min (x1 - 3)^2 + (x2 - 3)^2 with x1 + x2 <= 2 and x1 - x2 >= 1: (1.5, 0.5).
+  double c0[2] = {2, 0}, c1[2] = {0, 2};
+  double* C[2] = {c0, c1};
+  const double d[2] = {-6, -6};
+  double a0[2] = {-1, -1}, a1[2] = {1, -1};
+  double* A[2] = {a0, a1};
+  const double b[2] = {2, -1};
+  const double xl[2] = {-1e30, -1e30}, xu[2] = {1e30, 1e30};
+  double x[2], u[6];
+  std::vector<double> work(qp_work_length(2, 2, 2));
+  int iwork[2] = {1, 0};
+  ASSERT_EQ(qp_solve(2, 0, 2, 2, 2, 6, C, d, A, b, xl, xu, x, u, work.data(), static_cast<int>(work.size()), iwork, 2,
+                     1e-12),
+            0);
+  EXPECT_NEAR(x[0], 1.5, 1e-12);
+  EXPECT_NEAR(x[1], 0.5, 1e-12);
+  EXPECT_NEAR(u[0], 4, 1e-12);
+  EXPECT_NEAR(u[1], 1, 1e-12);
+  EXPECT_EQ(u[2], 0);
+}
