@@ -328,26 +328,61 @@ int qrpivot(int m, int n, double** A, double* beta, double* diagR, int* perm, do
   return rank >= 0 ? rank : np;
 }
 
-int lsqr_pivot(int m, int n, double** A, double* b, double tol, double* residualOut) {
-  std::vector<double> beta(n + 1), diagR(n + 1), x(n, 0.0);
-  std::vector<int> perm(n + 1);
-  const int r = qrpivot(m, n, A, beta.data(), diagR.data(), perm.data(), tol);
+namespace {
+
+// The factors of the last factorising solve, for lsqr_pivot_reuse.
+struct KeptQr {
+  std::vector<double> beta, diagR;
+  std::vector<int> perm;
+  int rank = 0;
+} g_kept;
+
+int solveWithFactors(int m, int n, double** A, double* b, const KeptQr& f, double* residualOut) {
+  const int r = f.rank;
+  std::vector<double> x(n, 0.0);
   for (int i = 0; i < r; ++i) {
     double t = 0;
     for (int k = i; k < m; ++k) t += b[k] * A[k][i];
-    t /= beta[i];
+    t /= f.beta[i];
     for (int k = i; k < m; ++k) b[k] -= t * A[k][i];
   }
   for (int i = r - 1; i >= 0; --i) {
     double s = b[i];
     for (int k = i + 1; k < r; ++k) s -= A[i][k] * x[k];
-    x[i] = s / diagR[i];
+    x[i] = s / f.diagR[i];
   }
   double rss = 0;
   for (int i = r; i < m; ++i) rss += b[i] * b[i];
   if (residualOut) *residualOut = rss;
-  for (int i = 0; i < n; ++i) b[perm[i]] = x[i];
+  for (int i = 0; i < n; ++i) b[f.perm[i]] = x[i];
   return r;
+}
+
+void factorise(int m, int n, double** A, double tol, KeptQr& f) {
+  f.beta.assign(n + 1, 0.0);
+  f.diagR.assign(n + 1, 0.0);
+  f.perm.assign(n + 1, 0);
+  f.rank = qrpivot(m, n, A, f.beta.data(), f.diagR.data(), f.perm.data(), tol);
+}
+
+}  // namespace
+
+int lsqr_pivot(int m, int n, double** A, double* b, double tol, double* residualOut) {
+  KeptQr f;
+  factorise(m, n, A, tol, f);
+  return solveWithFactors(m, n, A, b, f, residualOut);
+}
+
+int lsqr_pivot_reuse(int refactor, int m, int n, double** A, double* b, double tol, double* residualOut) {
+  if (refactor || static_cast<int>(g_kept.perm.size()) != n + 1) factorise(m, n, A, tol, g_kept);
+  return solveWithFactors(m, n, A, b, g_kept, residualOut);
+}
+
+int lsqr_pivot_full(int m, int n, double** A, double* b, double tol, double* residualOut) {
+  KeptQr f;
+  factorise(m, n, A, tol, f);
+  if (f.rank < (m < n ? m : n)) return -1;
+  return solveWithFactors(m, n, A, b, f, residualOut);
 }
 
 int ldlt_dense_solve(int n, double** A, double* b) {

@@ -49,6 +49,11 @@ double givens_lsq(int m, int n, double** A, double* b);
 int qrpivot(int m, int n, double** A, double* beta, double* diagR, int* perm, double tol);
 // min |A x - b| by qrpivot; x in b[0..n-1] in column order; returns the rank.
 int lsqr_pivot(int m, int n, double** A, double* b, double tol, double* residualOut);
+// As lsqr_pivot; with refactor 0 the factorisation of the last factorising call of
+// this routine (same m, n and A) is reused.
+int lsqr_pivot_reuse(int refactor, int m, int n, double** A, double* b, double tol, double* residualOut);
+// As lsqr_pivot, but -1 when the rank is below min(m, n) (b then unchanged).
+int lsqr_pivot_full(int m, int n, double** A, double* b, double tol, double* residualOut);
 
 // Solves A x = b in place from A's lower triangle (A gets L below and D on the
 // diagonal). 1 on a zero pivot, else 0.

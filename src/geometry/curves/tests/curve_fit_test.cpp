@@ -190,3 +190,13 @@ TEST(SectionFit, ClosedRowsGiveAClosedCurveNearThePoints) {
   EXPECT_LT(worst, 0.02);
   if (sectfit_release()) std::free(z);
 }
+
+TEST(CurveFit, CoincidentPointsDoNotBreakTheFit) {
+  Points p(3, 12, [](double) { return 1.0; }, [](double) { return 2.0; }, [](double) { return 3.0; });
+  FitResult r;
+  run(p, 0, 0.5, r);
+  // Either a degenerate curve at the point or a refusal; the caller's points survive.
+  if (r.status == 0)
+    for (int i = 0; i < r.count; ++i) EXPECT_TRUE(std::isfinite(r.coords[0][i]));
+  for (const auto& row : p.rows) EXPECT_NEAR(row[2], 3.0, 1e-9);
+}

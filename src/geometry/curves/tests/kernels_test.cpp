@@ -75,6 +75,15 @@ TEST(DenseKernels, PivotedQrFindsTheRankAndSolves) {
   EXPECT_TRUE(b[0] == 0 || b[1] == 0);
   EXPECT_NEAR(b[0] + b[1], 2, 1e-12);
   EXPECT_NEAR(b[2], 1, 1e-12);
+  Matrix A2(3, 3, {1, 1, 2, 2, 2, 1, 3, 3, 0});
+  double b2[3] = {4, 5, 6};
+  EXPECT_EQ(lsqr_pivot_full(3, 3, A2.p(), b2, 1e-10, &rss), -1);
+  EXPECT_EQ(b2[0], 4);
+  Matrix F(3, 2, {1, 0, 0, 1, 1, 1});
+  double f1[3] = {1, 1, 3}, f2[3] = {2, 2, 6};
+  EXPECT_EQ(lsqr_pivot_reuse(1, 3, 2, F.p(), f1, 1e-10, &rss), 2);
+  EXPECT_EQ(lsqr_pivot_reuse(0, 3, 2, F.p(), f2, 1e-10, &rss), 2);   // same factors, doubled data
+  EXPECT_NEAR(f2[0], 2 * f1[0], 1e-12);
   double c, s;
   EXPECT_EQ(givens(0, 0, &c, &s), 0);
   EXPECT_EQ(c, 1);
