@@ -63,14 +63,6 @@ class CComment : public CVTXcommand {
   CString Kind, Text;
 };
 
-// A subroutine start: its ID is the subroutine's name.
-class CSubStart : public CValue {
- public:
-  using CValue::CValue;
-  int type() override { return 75; }
-  CString TypeDescription() override { return L"Subroutine"; }
-};
-
 // Stores normally; reading throws while FailReads is set, after reading its fields.
 class CFragile : public CValue {
  public:
@@ -98,10 +90,9 @@ inline void RegisterAll() {
   static const bool once = [] {
     RegisterCommandClass<CValue>(195);
     RegisterCommandClass<CComment>(170);
-    RegisterCommandClass<CSubStart>(75);
     RegisterCommandClass<CFragile>(196);
     RegisterCommandClass<CModern>(197);
-    for (int t : {195, 170, 75, 196, 197}) MarkCommandTypeRegistered(t);
+    for (int t : {195, 170, 196, 197}) MarkCommandTypeRegistered(t);
     return true;
   }();
   (void)once;

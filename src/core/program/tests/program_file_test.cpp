@@ -6,6 +6,7 @@
 #include "core/files/File_Header.h"
 #include "core/program/ProgramFile.h"
 #include "core/program/ProgramServices.h"
+#include "core/program/start_subroutine.h"
 #include "core/program/part_program.h"
 #include "core/program/tests/TempDir.h"
 #include "core/program/tests/TestCommands.h"
@@ -16,7 +17,6 @@
 using testcmd::CComment;
 using testcmd::CFragile;
 using testcmd::CModern;
-using testcmd::CSubStart;
 using testcmd::CValue;
 
 namespace {
@@ -54,10 +54,20 @@ class ProgramFileTest : public ::testing::Test {
     note->Text = L"first note";
     note->InsertAtEnd(0, 0);
     p.SetCurrentCommand(note);
-    Add<CSubStart>(p, L"MEASURE_HOLES");
+    AddSub(p, L"MEASURE_HOLES");
     Add<CFragile>(p, L"F1", -2.25);
     if (modern) Add<CModern>(p, L"M1", 7.0);
     for (int i = 0; i < extra; ++i) Add<CValue>(p, L"LOOP_VALUE_WITH_A_LONG_NAME", i * 0.5);
+  }
+  CVTXstart_subroutine* AddSub(CVTXpart_program& p, const wchar_t* name) {
+    auto* c = new CVTXstart_subroutine(&p);
+    c->Name = name;
+    c->ArgumentNames = {L"A", L"B"};
+    c->ArgumentDefaults = {L"1", L"2+2"};
+    c->ArgumentDescriptions = {L"first", L""};
+    c->InsertAtEnd(0, 0);
+    p.SetCurrentCommand(c);
+    return c;
   }
   int Save(CVTXpart_program& p, int schema) {
     p.FileSchema = schema;
@@ -306,8 +316,8 @@ TEST_F(ProgramFileTest, TheSubroutineIndexHoldsOnlyTheNewNames) {
   const CString file = dir.WPath("subs.PRG");
   CVTXpart_program p(file);
   Add<CValue>(p, L"V", 1.0);
-  auto* a = Add<CSubStart>(p, L"A_VERY_LONG_SUBROUTINE_NAME_NUMBER_ONE");
-  Add<CSubStart>(p, L"ANOTHER_RATHER_LONG_SUBROUTINE_NAME");
+  auto* a = AddSub(p, L"A_VERY_LONG_SUBROUTINE_NAME_NUMBER_ONE");
+  AddSub(p, L"ANOTHER_RATHER_LONG_SUBROUTINE_NAME");
   ASSERT_EQ(Save(p, 3091), 1);
   std::vector<CString> names;
   int units = -1;
@@ -315,7 +325,7 @@ TEST_F(ProgramFileTest, TheSubroutineIndexHoldsOnlyTheNewNames) {
   EXPECT_EQ(names.size(), 2u);
 
   p.RemoveCommand(p.GetLastCommand());
-  a->Id = L"S";
+  a->Name = L"S";
   p.Units = 1;
   ASSERT_EQ(Save(p, 3050), 1);  // older file version: the index still follows the program
   ASSERT_EQ(CVTXpart_program::ReadSubroutineIndex(file, names, units), 1);

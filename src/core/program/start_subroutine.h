@@ -1,0 +1,42 @@
+#pragma once
+// The start of a subroutine definition: its name and formal arguments (name, default
+// expression, description). Reached in the normal flow it jumps over the body; a
+// subroutine call runs a copy of the block with Caller set.
+#include <vector>
+
+#include "core/command/command.h"
+
+class CVTXstart_subroutine : public CVTXcommand {
+ public:
+  explicit CVTXstart_subroutine(CVTXpart_program* program, CBitVector flags = CBitVector());
+  int type() override { return 75; }
+  CString TypeDescription() override;
+  DWORD get_help_context() override { return 2079; }
+  unsigned int GetImageNumber() override { return 187; }
+  CString get_id(int, int) override { return Name; }
+  void Serialize(CArchive& ar) override;
+  int executeprivate(int a, int b) override;
+  int command_branches() override { return 1; }
+  void create_text(int mode) override;
+  D_TYPES::D_TYPE2* get_data(D_TYPES::D_TYPE type, LONG index, CString& text, int& number) override;
+  CVTXcommand* read_text(CString text, D_TYPES::D_TYPE type, LONG index) override;
+  LONG GetDTypeCount(D_TYPES::D_TYPE type) override;
+  int postin(int kind, CStringList* words, CStringList* second) override;
+  void postout(int, PostOutFile*) override {}
+  int can_insert_in_fet() override { return 0; }
+  int can_insert_in_between() override { return 1; }
+  void markprivate(int) override;
+
+  // Brings names and defaults to equal length (missing names become "S" + number) and
+  // drops trailing arguments whose name and default are both empty; 0 when none remain.
+  int NormalizeArguments();
+  // Kind 4 of postin: the text after the keyword and name, "A = 1, B = (2,3)".
+  void ReadArgumentText(const CString& text);
+
+  CString Name;
+  int ArgumentCount = 0;
+  std::vector<CString> ArgumentNames;
+  std::vector<CString> ArgumentDefaults;
+  std::vector<CString> ArgumentDescriptions;
+  CVTXcommand* Caller = nullptr;  // not owned: the call running a copy of this block
+};
