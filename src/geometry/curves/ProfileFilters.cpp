@@ -357,6 +357,61 @@ int filter_smoothing_spline(int count, double** points, double* exponent) {
   return 1;
 }
 
+double normalise_points(int count, int dim, double** P, double* centroid, double** R, double* scale) {
+  add_noise(count, P, dim, 1e-10);
+  for (int c = 0; c < dim; ++c) {
+    centroid[c] = 0;
+    for (int i = 0; i < count; ++i) centroid[c] += P[i][c] / count;
+  }
+  for (int i = 0; i < count; ++i)
+    for (int c = 0; c < dim; ++c) P[i][c] -= centroid[c];
+  double M[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  double residual = 0;
+  if (dim == 3) {
+    double normal[3] = {0, 0, 1}, axis[3];
+    residual = fit_plane_points(count, P, normal);
+    axis_angle_matrix(axis, axis_angle_to_z(normal, axis), M);
+  } else {
+    double angle = 0;
+    residual = principal_axis2(count, P, &angle);
+    const double c = std::cos(angle), s = std::sin(angle);
+    M[0][0] = c;
+    M[0][1] = s;
+    M[1][0] = -s;
+    M[1][1] = c;
+  }
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) R[i][j] = M[i][j];
+  for (int i = 0; i < count; ++i) {
+    double q[3] = {0, 0, 0};
+    for (int r = 0; r < dim; ++r)
+      for (int c = 0; c < dim; ++c) q[r] += M[r][c] * P[i][c];
+    for (int r = 0; r < dim; ++r) P[i][r] = q[r];
+  }
+  double largest = 0;
+  for (int i = 0; i < count; ++i)
+    for (int c = 0; c < dim; ++c) largest = std::fmax(largest, std::fabs(P[i][c]));
+  if (*scale == 1 && largest > 2) {
+    *scale = largest / 2;
+    for (int i = 0; i < count; ++i)
+      for (int c = 0; c < dim; ++c) P[i][c] /= *scale;
+    return residual / (*scale * *scale);
+  }
+  *scale = 1;
+  return residual;
+}
+
+void denormalise_points(int count, int dim, double** P, const double* centroid, double** R, double scale) {
+  for (int i = 0; i < count; ++i) {
+    if (scale != 1)
+      for (int c = 0; c < dim; ++c) P[i][c] *= scale;
+    double q[3] = {0, 0, 0};
+    for (int r = 0; r < dim; ++r)
+      for (int c = 0; c < dim; ++c) q[r] += R[c][r] * P[i][c];
+    for (int r = 0; r < dim; ++r) P[i][r] = q[r] + centroid[r];
+  }
+}
+
 void filter_release() {
   fft_release();
   free_plane_fit_workspace();

@@ -41,3 +41,11 @@ int filter_kernel(int* count, int* halfWidth, double spacing, double* width, dou
 // when the points cannot be parameterised.
 int filter_smoothing_spline(int count, double** points, double* exponent);
 void filter_release();
+
+// Jitters (1e-10), centres and turns the points (rows of dim doubles) so that their
+// best-fit plane (dim 3) lies in x-y or their best-fit line (dim 2) along x. With
+// *scale 1 on entry, coordinates above 2 in magnitude are divided by half the
+// largest, which becomes *scale (else *scale is 1). Returns the fit's residual
+// divided by the square of the scale. R: 3 x 3 row pointers.
+double normalise_points(int count, int dim, double** points, double* centroid, double** R, double* scale);
+void denormalise_points(int count, int dim, double** points, const double* centroid, double** R, double scale);

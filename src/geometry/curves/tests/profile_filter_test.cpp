@@ -193,3 +193,19 @@ TEST(ProfileFilters, SmoothingSplineChoosesOrUsesItsExponent) {
   EXPECT_EQ(filter_smoothing_spline(3, p.ptrs.data(), &fixed), 0);
   EXPECT_EQ(filter_smoothing_spline(3, nullptr, &fixed), 1);
 }
+
+TEST(ProfileFilters, NormalisedPointsGoBackWhereTheyCameFrom) {
+  for (int dim : {2, 3}) {
+    Profile p = Profile::circle(30, 40, -7, [](double a) { return 9 + std::sin(2 * a); });
+    std::vector<std::vector<double>> before = p.rows;
+    double centroid[3], scale = 1, rows[3][3];
+    double* R[3] = {rows[0], rows[1], rows[2]};
+    normalise_points(30, dim, p.ptrs.data(), centroid, R, &scale);
+    EXPECT_GT(scale, 1) << dim;
+    for (auto& row : p.rows)
+      for (int c = 0; c < dim; ++c) EXPECT_LE(std::fabs(row[c]), 2 + 1e-12);
+    denormalise_points(30, dim, p.ptrs.data(), centroid, R, scale);
+    for (size_t i = 0; i < before.size(); ++i)
+      for (int c = 0; c < dim; ++c) EXPECT_NEAR(p.rows[i][c], before[i][c], 1e-8) << dim;
+  }
+}
