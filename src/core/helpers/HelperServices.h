@@ -180,6 +180,20 @@ struct CHelperServices {
   int (*TextExtent)(CWnd* window, int id, LPCWSTR text) = nullptr;
   void (*SetControlText)(CWnd* window, int id, LPCWSTR text) = nullptr;
 
+  // ---- CNC machine tools ----
+  // CNC machine-tool mode, fixed at start-up.
+  int (*CncMachineToolMode)() = nullptr;
+  // The main window's CNC machine list box: empty it, add a name, select a position.
+  void (*CncListReset)() = nullptr;
+  void (*CncListAdd)(LPCWSTR name) = nullptr;
+  void (*CncListSelect)(int position) = nullptr;
+  // The machine name of the program's CNC interface or CNC journal file (false when
+  // it has neither).
+  bool (*CncProgramMachineName)(CVTXpart_program* program, CString* name) = nullptr;
+  // Whether a pointer is one of the machine interfaces after the first in the global
+  // list of machines.
+  int (*IsListedMachine)(const void* pointer) = nullptr;
+
   // A sink for trace texts in place of the debug terminal (tests).
   void (*DebugPrint)(LPCWSTR text) = nullptr;
 };
