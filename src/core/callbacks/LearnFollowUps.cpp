@@ -1,0 +1,114 @@
+#include "core/callbacks/LearnFollowUps.h"
+
+#include <cmath>
+
+#include "core/callbacks/MachineErrors.h"
+#include "core/command/CommandFlags.h"
+#include "core/command/command.h"
+#include "core/program/part_program.h"
+
+namespace {
+
+CLearnServices& L() { return LearnServices(); }
+
+bool In(int t, int lo, int hi) { return t >= lo && t <= hi; }
+
+bool RemovedAlone(int t) {
+  return In(t, 241, 249) || In(t, 270, 286) || In(t, 505, 599) || In(t, 601, 657);
+}
+
+bool InProgram(CVTXpart_program* program, CVTXcommand* target) {
+  for (CVTXcommand* c = program->GetFirstCommand(); c; c = c->GetNext())
+    if (c == target) return true;
+  return false;
+}
+
+}  // namespace
+
+CLearnServices& LearnServices() {
+  static CLearnServices services;
+  return services;
+}
+
+bool ProbeMovedEnough(const CPoint3& last, const CPoint3& now, double unitFactor) {
+  const double dx = now.x - last.x, dy = now.y - last.y, dz = now.z - last.z;
+  return std::sqrt(dx * dx + dy * dy + dz * dz) > kProbeMoveThreshold * unitFactor;
+}
+
+void cancel_learn_command(CVTXpart_program* program, bool refresh) {
+  if (!program) return;
+  CVTXcommand* learned = L().LearnedCommand ? L().LearnedCommand(program) : nullptr;
+  auto finish = [&] {
+    if (L().SetLearnPending) L().SetLearnPending(program, 0);
+    if (L().ClearLearned) L().ClearLearned(program);
+    if (L().UpdateGlobalParameters) {
+      L().UpdateGlobalParameters(program, nullptr);
+      L().UpdateGlobalParameters(program, program->GetFirstCommand());
+    }
+  };
+  if (!learned) {
+    if (L().SetLearnPending) L().SetLearnPending(program, 0);
+    return;
+  }
+  if (!InProgram(program, learned)) return;
+  while (program->GetFirstCommand() && program->GetFirstCommand()->GetFlags().Intersects(AUTODELETE)) {
+    CVTXcommand* next = program->GetFirstCommand()->GetNext();
+    program->RemoveCommand(program->GetFirstCommand());
+    program->SetCurrentCommand(next);
+  }
+  if (learned->feature()) {
+    const int answer = L().RemovalQuery ? L().RemovalQuery(program) : 1;
+    if (answer == 2) return;
+    const bool recursive = answer != 0;
+    CVTXcommand* before = learned->GetPrev();
+    if (RemovedAlone(learned->type())) {
+      if (recursive) program->RemoveCommandRecursively(learned);
+      else program->RemoveCommand(learned);
+    } else {
+      // Remove commands from the learned one on until the end of its feature.
+      CVTXcommand* c = learned;
+      while (c) {
+        CVTXcommand* next = c->GetNext();
+        const int type = c->type();
+        const bool isFeature = c->feature() != 0;
+        if (program->GetCurrentCommand() == c) program->CurrentCommand = c->GetPrev();
+        if (recursive && isFeature) {
+          program->RemoveCommandRecursively(c);
+          break;
+        }
+        program->RemoveCommand(c);
+        if (type == 213) break;
+        c = next;
+      }
+    }
+    program->CurrentCommand = before;
+    if (L().RefreshText && refresh) L().RefreshText(program, before);
+  }
+  finish();
+}
+
+void update_arms_after_script(CVTXpart_program* program, CVTXcommand* script, bool deleteRequests) {
+  if (!program || !L().RefreshArmAfterScript) return;
+  for (int arm = 1; arm <= 4; ++arm)
+    if (!L().ScriptRanOnArm || L().ScriptRanOnArm(script, arm)) L().RefreshArmAfterScript(program, arm, script, deleteRequests);
+}
+
+int animate_probe(CVTXpart_program* program, CPoint3& position, CVTXtip_data* tip, int, int, bool force) {
+  if (!program) return 0;
+  const bool posed = !L().PoseMachine || L().PoseMachine(program, position, tip);
+  if (!posed && L().CheckingExecution && L().CheckingExecution(program)) {
+    CMachineInterface* machine = L().CurrentMachine ? L().CurrentMachine(program) : nullptr;
+    show_error(machine, static_cast<UINT>(5471), 0, -1);
+  }
+  CPoint3 last;
+  const bool haveLast = L().LastPosition && L().LastPosition(program, &last);
+  const double factor = L().UnitFactor ? L().UnitFactor(program) : 1.0;
+  const bool redraw = force || !haveLast || ProbeMovedEnough(last, position, factor) ||
+                      (L().ModelAsksRedraw && L().ModelAsksRedraw(program));
+  if (!redraw) {
+    if (L().UpdateUI) L().UpdateUI(program);
+    return 0;
+  }
+  if (L().DrawProbe) L().DrawProbe(program, position, tip);
+  return 1;
+}
