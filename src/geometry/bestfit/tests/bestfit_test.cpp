@@ -433,6 +433,56 @@ TEST_F(BestFitTest, PlaneFilterRejectsTheOutlier) {
   delete[] flags;
 }
 
+TEST_F(BestFitTest, RecompensatedPlaneAndLineMoveOntoTheSurface) {
+  // Ball centres one probe radius above the surface z = 2 and beside the edge y = 0.
+  auto plane = Feature(570, 1);
+  plane->SetHits({{0, 0, 3}, {5, 0, 3}, {0, 5, 3}, {5, 5, 3}}, std::vector<CPoint3>(4, CPoint3(0, 0, 1)), 1.0);
+  plane->values[{65, 3}] = CPoint3(1, 1, 1);
+  CVTXbest_fit_plane p(&program, plane.get(), 3, 2, nullptr);
+  ASSERT_EQ(p.compensate, 1);
+  ASSERT_EQ(p.fit(nullptr, nullptr, 0.0), 1);
+  EXPECT_NEAR(p.plane_point.z, 2, 1e-12);
+  ExpectPoint(p.plane_vector, 0, 0, 1, 1e-12);
+
+  auto line = Feature(540, 4);
+  line->SetHits({{0, 1, 0}, {3, 1, 0}, {6, 1, 0}}, std::vector<CPoint3>(3, CPoint3(0, 1, 0)), 1.0);
+  CVTXbest_fit_line l(&program, line.get(), 3, nullptr, -1);
+  ASSERT_EQ(l.fit(nullptr, nullptr, 0.0), 1);
+  ExpectPoint(l.line_start, 0, 0, 0, 1e-12);
+  ExpectPoint(l.line_vector, 1, 0, 0, 1e-12);
+  EXPECT_NEAR(l.line_length, 6, 1e-12);
+}
+
+// transform maps each fit's point as a point and its direction as a vector.
+TEST_F(BestFitTest, TransformMapsPointsAndVectors) {
+  double twelve[12] = {-1, -2, -3, 0, 1, 0, -1, 0, 0, 0, 0, 1};  // shift, then a quarter turn about z
+  const CTransform t(twelve);
+  const CPoint3 p0(4, 5, 6), v0(1, 0, 0);
+  const CPoint3 p1 = t.go_trans(p0);
+  CPoint3 v1;
+  t.go_trans(1, v0.GetXYZ(), v1.GetXYZ(), 0);
+  CVTXbest_fit_circle circle(&program, nullptr, 3, 2, 2, 0, 0, nullptr, 360);
+  circle.centre = p0;
+  circle.vector = v0;
+  circle.transform(t, 0);
+  EXPECT_EQ(circle.centre, p1);
+  EXPECT_EQ(circle.vector, v1);
+  CVTXbest_fit_cylinder cyl(&program, nullptr, 3, 0, 0, nullptr, nullptr, 0);
+  cyl.axis_point = p0;
+  cyl.axis_vector = v0;
+  cyl.transform(t, 0);
+  EXPECT_EQ(cyl.axis_point, p1);
+  EXPECT_EQ(cyl.axis_vector, v1);
+  CVTXbest_fit_slot slot(&program, nullptr, 3, 0, 0, nullptr, nullptr, nullptr, 0, 0);
+  slot.slot_center = p0;
+  slot.slot_vector = v0;
+  slot.slot_normal = v0;
+  slot.transform(t, 0);
+  EXPECT_EQ(slot.slot_center, p1);
+  EXPECT_EQ(slot.slot_vector, v1);
+  EXPECT_EQ(slot.slot_normal, v1);
+}
+
 // ---- line ----
 TEST_F(BestFitTest, LineTwoHitsAndTheMeanHeight) {
   auto f = Feature(204, 4);
