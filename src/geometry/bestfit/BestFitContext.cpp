@@ -1,6 +1,7 @@
 #include "geometry/bestfit/BestFitContext.h"
 
 #include "core/command/CommandServices.h"
+#include "core/helpers/MessageBox.h"
 #include "core/program/ModalSettingsBase.h"
 #include "core/program/part_program.h"
 
@@ -41,8 +42,8 @@ CVTXcommand* bf_current_feature(CVTXpart_program* program) {
   return program && program->ActiveSettings ? program->ActiveSettings->CurrentFeature : nullptr;
 }
 
-void bf_show_no_inscribed_circle(CVTXpart_program*) {
+void bf_show_no_inscribed_circle(CVTXpart_program* program) {
   if (auto active = CommandServices().AutomationActive)
     if (active()) return;
-  if (auto box = CommandServices().MessageBox) box(692, L"", 0);
+  VTXMessageBox(program, 692u, 0u, nullptr);
 }
