@@ -433,6 +433,41 @@ TEST(VTXSFit, DegenerateInputFailsAndKeepsTheValues) {
   }
 }
 
+// Random small point sets of every kind, with and without compensation and
+// constraints: the library answers a code and, on success, only finite values.
+TEST(VTXSFit, RandomInputNeverYieldsNonFiniteResults) {
+  crt_srand(21);
+  const int kinds[] = {DSFIT_LINE_2D, DSFIT_LINE_3D, DSFIT_CIRCLE, DSFIT_ELLIPSE, DSFIT_PLANE, DSFIT_SPHERE,
+                       DSFIT_CYLINDER, DSFIT_CONE, DSFIT_ROUND_SLOT, DSFIT_SQUARE_SLOT, DSFIT_NOTCH, DSFIT_POLYGON};
+  for (int round = 0; round < 40; ++round)
+    for (int kind : kinds)
+      for (int approximation : {DSFIT_LEAST_SQUARES, DSFIT_MIN_SEPARATION}) {
+        const int n = 1 + crt_rand() % 9;
+        Rows pts, vec;
+        std::vector<double> radii;
+        for (int i = 0; i < n; ++i) {
+          pts.Add({Noise(5), Noise(5), round % 3 ? Noise(5) : 0.0});
+          vec.Add({Noise(1), Noise(1), Noise(1)});
+          radii.push_back(Noise(1));
+        }
+        CDSFitOptions opt;
+        opt.flags[CDSFitOptions::COMPENSATE] = round % 2;
+        opt.flags[CDSFitOptions::START_VALUES] = round % 5 == 0;
+        int constraints[10] = {round % 4 == 1 ? 1 : 0, 0, round % 4 == 2 ? 1 : 0};
+        CDSFitVals vals;
+        vals.m_radius1 = 2.0;
+        int k = kind;
+        const int rc = DSFit(approximation, k, opt, n, 3, pts.get(), vec.get(), vals, radii.data(), constraints,
+                             nullptr);
+        ASSERT_TRUE(rc >= 0 && rc <= DSFIT_ERR_DEGENERATE) << kind;
+        if (rc) continue;
+        for (double v : {vals.m_point[0], vals.m_point[1], vals.m_point[2], vals.m_vector[0], vals.m_vector[1],
+                         vals.m_vector[2], vals.m_radius1, vals.m_radius2, vals.m_angle, vals.m_form,
+                         vals.m_maxDeviation, vals.m_minDeviation, vals.m_startParameter, vals.m_endParameter})
+          ASSERT_TRUE(std::isfinite(v)) << kind << " n=" << n;
+      }
+}
+
 TEST(VTXSFit, Circle2DAndMatrices) {
   Rows pts({{1, 0}, {0, 1}, {-1, 0}, {0, -1}});
   double c[2], r;
