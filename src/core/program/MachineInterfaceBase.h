@@ -1,6 +1,8 @@
 #pragma once
 // What the part program needs of the machine object of one arm. The machine interface
 // lives with its own folder and derives from this.
+#include "geometry/core/Transform.h"
+
 class CMachineRequestBase;
 class CVTXpart_program;
 
@@ -17,6 +19,9 @@ class CMachineInterfaceBase {
   virtual void SetPartProgram(CVTXpart_program* program) { m_program = program; }
   CVTXpart_program* GetPartProgram() const { return m_program; }
   int IsSecondMachine() const { return m_secondMachine; }
+
+  // The relocation of a portable arm that has been moved (leapfrogged).
+  CTransform LeapfrogTransform;
 
  protected:
   CVTXpart_program* m_program = nullptr;  // the program it belongs to, not owned

@@ -5,6 +5,8 @@
 #include "core/command/command.h"
 #include "core/files/File_Header.h"
 #include "core/program/ProgramFile.h"
+#include "core/program/Leapfrog.h"
+#include "core/program/MachineInterfaceBase.h"
 #include "core/program/ProgramServices.h"
 #include "core/program/start_subroutine.h"
 #include "core/program/part_program.h"
@@ -412,6 +414,52 @@ TEST_F(ProgramFileTest, OtherStoragesSurviveASaveAndTravelInACopy) {
   EXPECT_EQ(CVTXpart_program::GetProgramFileSchema(copy.GetString()), global_VTXSCHEMA);
   p.SetPath(copy);
   EXPECT_TRUE(p.HasCustomReport(L"wing.rtp"));
+}
+
+class CFakeMachine : public CMachineInterfaceBase {
+ public:
+  void SendWaitEnd() override {}
+};
+
+TEST_F(ProgramFileTest, LeapfrogTransformsLiveInTheProgramFile) {
+  const CString file = dir.WPath("leap.PRG");
+  CVTXpart_program p(file);
+  Fill(p);
+  ASSERT_EQ(Save(p, 3091), 1);
+  CFakeMachine arm1, arm2;
+  CMachineInterfaceBase* own[2] = {p.MachineInterfaceForArm[0], p.MachineInterfaceForArm[1]};
+  p.MachineInterfaceForArm[0] = &arm1;
+  p.MachineInterfaceForArm[1] = &arm2;
+  EXPECT_EQ(HasLeapfrogTransform(&p, 1), 0);
+  EXPECT_EQ(ReadLeapfrogTransform(&p, 1), 1);
+  for (int i = 1; i <= 3; ++i) {
+    const double twelve[12] = {double(i), 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1};
+    arm1.LeapfrogTransform.SetRecord(twelve);
+    EXPECT_EQ(WriteLeapfrogTransform(&p, 1), 0);
+  }
+  const double slave[12] = {0, 5, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1};
+  arm2.LeapfrogTransform.SetRecord(slave);
+  EXPECT_EQ(WriteLeapfrogTransform(&p, 2), 0);
+  arm1.LeapfrogTransform = CTransform();
+  arm2.LeapfrogTransform = CTransform();
+  EXPECT_EQ(HasLeapfrogTransform(&p, 1), 1);
+  EXPECT_EQ(ReadLeapfrogTransform(&p, 1), 0);
+  double back[12];
+  arm1.LeapfrogTransform.GetRecord(back);
+  EXPECT_EQ(back[0], 3.0);  // the newest of three
+  EXPECT_EQ(ReadLeapfrogTransform(&p, 2), 0);
+  arm2.LeapfrogTransform.GetRecord(back);
+  EXPECT_EQ(back[1], 5.0);
+  // The identity removes the record; the other arm's stays.
+  arm1.LeapfrogTransform = CTransform();
+  EXPECT_EQ(WriteLeapfrogTransform(&p, 1), 0);
+  EXPECT_EQ(HasLeapfrogTransform(&p, 1), 0);
+  EXPECT_EQ(HasLeapfrogTransform(&p, 3), 1);  // arms 2 to 4 share one record
+  // The program stream is untouched by all this.
+  CVTXpart_program q(file);
+  EXPECT_EQ(q.LoadProgram(file), 1);
+  p.MachineInterfaceForArm[0] = own[0];
+  p.MachineInterfaceForArm[1] = own[1];
 }
 
 }  // namespace
