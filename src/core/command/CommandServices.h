@@ -1,5 +1,7 @@
 #pragma once
 #include <vector>
+
+#include "platform/afx/WinTypes.h"
 // Services that later parts of the program (the expression language, the edit window,
 // the message boxes) offer to the command model. They register themselves here at
 // start-up; the command model calls through these points and never includes them.
@@ -199,6 +201,21 @@ struct CCommandServices {
   void (*NoteExpressionReference)(CVTXpart_program* program, CVTXcommand* command, const CString& id) = nullptr;
   // Copies a screen capture's three values, name and picture to another capture command.
   void (*CopyCapture)(CVTXcommand* from, CVTXcommand* to) = nullptr;
+
+  // ---- the post-output file and RIRU import ----
+  struct Post {
+    // Appends to the file's current line; writes a whole line.
+    void (*Append)(PostOutFile* file, const CString& text) = nullptr;
+    void (*WriteLine)(PostOutFile* file, const CString& line) = nullptr;
+    // True when the file lists features, with its report alignment.
+    bool (*FeatureListAlignment)(PostOutFile* file, CVTXcommand** reportAlignment) = nullptr;
+    // A RIRU label turned into an id, and a RIRU value (a number or a variable).
+    CString (*RiruLabelToId)(const CString& label) = nullptr;
+    double (*ReadRiruValue)(CVTXcommand* command, const CString& token, int fieldCode, int variableFieldCode) = nullptr;
+    // The CAD export: name and colour of an exported CAD object.
+    void (*NameCadObject)(DWORD cadObject, const CString& name) = nullptr;
+    void (*ColourCadObject)(DWORD cadObject, DWORD colour) = nullptr;
+  } post;
 
   // Shows a message (string number, formatted text); answers the button pressed.
   int (*MessageBox)(unsigned stringId, const wchar_t* text, unsigned style) = nullptr;

@@ -66,6 +66,9 @@ class CVTXbasic_feature : public CVTXcommand {
   void create_text(int) override {}
   DWORD get_help_context() override { return 1415; }
   CString GetRIRULabel(int actual) override;
+  void postout(int kind, PostOutFile* file) override;
+  int postin(int kind, CStringList* tokens, CStringList* echo) override;
+  DWORD Igespostout(DWORD cadObject, int a, CVTXcommand* c, int b) override;
   int is_pointed_to() override { return 1; }
   int use_pointer(CVTXcommand* c) override;
   int has_cad_coords() override { return 1; }

@@ -11,6 +11,7 @@
 #include "platform/afx/CArray.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CMemFile.h"
+#include "platform/afx/CStringList.h"
 
 namespace {
 typedef std::vector<unsigned char> Bytes;
@@ -444,4 +445,49 @@ TEST(BasicFeature, MathExceptionsAreReportedOnlyWhenTheyMatter) {
   CommandServices().MessagesSuppressed = [](CVTXpart_program*) { return suppressed; };
   f.ReportFeatureMathError(2);
   EXPECT_EQ(shown, 1);
+}
+
+TEST(BasicFeature, RiruStatementsAreReadBack) {
+  CVTXpart_program p;
+  struct Case { std::vector<const wchar_t*> tokens; int answer; CPoint3 centroid; CPoint3 vector; int polar; };
+  const Case cases[] = {
+      {{L"F", L"CIR1", L"=", L"CIRCLE", L"CART", L"1", L"2", L"3", L"0", L"1", L"0"}, 0, CPoint3(1, 2, 3),
+       CPoint3(0, 1, 0), 0},
+      {{L"FA", L"SPH1", L"=", L"SPHERE", L"CART", L"4", L"5", L"6"}, 0, CPoint3(4, 5, 6), CPoint3(0, 0, 1), 0},
+      {{L"F", L"CIR2", L"=", L"CIRCLE", L"CART", L"1", L"2"}, 1, CPoint3(), CPoint3(0, 0, 1), 0},  // cut short
+  };
+  for (const auto& k : cases) {
+    CVTXbasic_feature f(&p);
+    f.set_riru_output_settings(L"FA");
+    CStringList tokens, echo;
+    for (const wchar_t* t : k.tokens) tokens.AddTail(t);
+    EXPECT_EQ(f.postin(1, &tokens, &echo), k.answer) << k.tokens[1];
+    EXPECT_EQ(f.GetIdText(), CString(k.tokens[1]));
+    EXPECT_EQ(f.MeasCentroid(), k.centroid) << k.tokens[1];
+    EXPECT_EQ(f.MeasVector(), k.vector) << k.tokens[1];
+    if (k.answer == 0) EXPECT_EQ(f.GetRiruOutputFlags(), 0);
+  }
+  CVTXbasic_feature f(&p);
+  CStringList empty;
+  bool threw = false;
+  try {
+    f.postin(1, &empty, nullptr);
+  } catch (CException* e) {
+    threw = true;
+    e->Delete();
+  }
+  EXPECT_TRUE(threw);
+  EXPECT_EQ(f.postin(2, &empty, nullptr), 0);
+}
+
+TEST(BasicFeature, PostOutputOfTheNominals) {
+  ServiceScope scope;
+  static std::wstring written;
+  CommandServices().post.Append = [](PostOutFile*, const CString& s) { written += s.GetString(); };
+  CVTXpart_program p;
+  CVTXbasic_feature f(&p);
+  f.sbit(POLARBIT, 1);
+  written.clear();
+  f.postout(1, reinterpret_cast<PostOutFile*>(&f));  // any non-null file; the service writes
+  EXPECT_EQ(written.rfind(L",POL,", 0), 0u) << std::string(written.begin(), written.end());
 }
