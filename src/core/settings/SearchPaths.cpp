@@ -1,0 +1,108 @@
+#include "core/settings/SearchPaths.h"
+
+#include <filesystem>
+
+#include "core/Globals.h"
+#include "core/callbacks/ProfileWrites.h"
+#include "core/command/CommandServices.h"
+#include "core/helpers/ProfileSettings.h"
+#include "core/vocabulary/AppGlobals.h"
+#include "platform/afx/StringHelpers.h"
+
+void (*CSearchPaths::ReloadProbeFiles)() = nullptr;
+void (*CSearchPaths::RefreshComboBoxes)() = nullptr;
+
+namespace {
+
+CString Res(UINT id) {
+  CString s;
+  s.LoadString(id);
+  return s;
+}
+
+CString WithSeparator(CString f) {
+  if (!f.IsEmpty() && f.Right(1) != L"/" && f.Right(1) != L"\\") f += L"\\";
+  return f;
+}
+
+bool FolderHasEntries(const CString& f) {
+  CString path = f;
+  path.Replace(L"\\", L"/");
+  std::error_code error;
+  std::filesystem::directory_iterator it(AfxWideToUtf8(path.GetString()), error);
+  return !error && it != std::filesystem::directory_iterator();
+}
+
+CString* FolderGlobal(int kind) {
+  switch (kind) {
+    case 76: return &global_subroutine_user_search_directory;
+    case 61: return &global_loadprobe_user_search_directory;
+    case 10: return &global_recall_alignment_user_search_directory;
+  }
+  return nullptr;
+}
+
+UINT FolderKey(int kind) { return kind == 76 ? 3164 : kind == 61 ? 3162 : 3163; }
+
+}  // namespace
+
+CSearchPaths::CSearchPaths() { ShowSelectedKind(76); }
+
+int CSearchPaths::ShiftOf(int kind) { return kind == 10 ? 0 : kind == 61 ? 3 : kind == 76 ? 6 : -1; }
+
+void CSearchPaths::ShowSelectedKind(int kind) {
+  m_kind = kind;
+  const int shift = ShiftOf(kind);
+  if (shift >= 0) {
+    search_option1 = (global_search_order >> shift) & 1;
+    search_user_folder = (global_search_order >> (shift + 1)) & 1;
+    search_option3 = (global_search_order >> (shift + 2)) & 1;
+    folder = *FolderGlobal(kind);
+  } else if (kind == 2299 || kind == 2300) {
+    folder = VTXGetProfileString(Res(3070), Res(kind == 2299 ? 3112 : 3111), L"");
+  } else {
+    folder = global_user_set_default_part_program_directory;
+  }
+}
+
+void CSearchPaths::OnOption1Clicked(int value) {
+  search_option1 = value;
+  if (!search_option1) search_user_folder = 1;
+}
+
+void CSearchPaths::OnUserFolderClicked(int value) {
+  search_user_folder = value;
+  if (!search_user_folder) search_option1 = 1;
+}
+
+void CSearchPaths::SetBrowsedFolder(const CString& chosen) { folder = WithSeparator(chosen); }
+
+bool CSearchPaths::ApplySearchPath() {
+  folder_valid = 1;
+  folder = WithSeparator(folder);
+  if (search_user_folder && !FolderHasEntries(folder)) {
+    CString text = Res(3471);
+    text.Replace(L"%s", folder);
+    if (CommandServices().MessageBox) CommandServices().MessageBox(3471, text, 0);
+    folder_valid = 0;
+    return false;
+  }
+  const CString option = Res(3020);
+  const int shift = ShiftOf(m_kind);
+  if (shift >= 0) {
+    const DWORD bits = static_cast<DWORD>(search_option1 | (search_user_folder << 1) | (search_option3 << 2));
+    global_search_order = (global_search_order & ~(7u << shift)) | (bits << shift);
+    *FolderGlobal(m_kind) = folder;
+    VTXWriteProfileString(option, Res(FolderKey(m_kind)), folder);
+    if (m_kind == 61 && ReloadProbeFiles) ReloadProbeFiles();
+    if ((m_kind == 10 || m_kind == 61) && RefreshComboBoxes) RefreshComboBoxes();
+  } else if (m_kind == 2299 || m_kind == 2300) {
+    VTXWriteProfileString(Res(3070), Res(m_kind == 2299 ? 3112 : 3111), folder);
+  } else {
+    VTXWriteProfileString(option, L"DefaultPartProgram", folder);
+    global_user_set_default_part_program_directory = folder;
+    global_file_open_initial_path = folder;
+  }
+  VTXWriteProfileInt(option, Res(3161), static_cast<int>(global_search_order));
+  return true;
+}
