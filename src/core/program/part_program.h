@@ -69,6 +69,14 @@ class CVTXpart_program {
   CVTXcommand* GetArmCommand(int arm) const { return arm >= 1 && arm <= 4 ? ArmCommand[arm - 1] : nullptr; }
   void SetArmCommand(int arm, CVTXcommand* c) { if (arm >= 1 && arm <= 4) ArmCommand[arm - 1] = c; }
 
+  // ---- command references ----
+  // Slots 0 to 35 of the program's pointers to commands; -1 for a UID no slot holds.
+  int FindCommandReference(ULONGLONG uid) const;
+  void ClearCommandReference(int slot);
+  CVTXcommand* CommandInSlot(int slot) const;
+  // A command is being destroyed: every pointer of the program to it is cleared.
+  void ForgetCommand(CVTXcommand* c);
+
   // ---- search-ID proxies ----
   void InvalidateSearchIds();
   void ResetSearchIds() { InvalidateSearchIds(); }
@@ -326,6 +334,7 @@ class CVTXpart_program {
   CString LastFileError;  // the reason of the last reported program-file error
   int ReadingStopped = 0;  // the last read stopped at a command record that failed
   CVTXcommand* StartupViewSet = nullptr;  // owned; the view set read from the file
+  CVTXcommand* OtherCommandReferences[36] = {};  // slots kept for other parts of the program
   std::vector<BYTE> ProgramData;  // the program data block, kept as read
   int SaveArm1CommandsOnly = 0;
   int SaveArm2CommandsOnly = 0;

@@ -357,3 +357,48 @@ TEST(DccDefaults, LengthsInProgramUnits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandReferences, ADyingCommandLeavesNoPointerBehind) {
+  testcmd::RegisterAll();
+  CVTXpart_program p;
+  auto* a = new CValue(&p);
+  auto* b = new CValue(&p);
+  auto* c = new CValue(&p);
+  for (CVTXcommand* x : {static_cast<CVTXcommand*>(a), static_cast<CVTXcommand*>(b), static_cast<CVTXcommand*>(c)}) {
+    x->InsertAtEnd(0, 0);
+    p.SetCurrentCommand(x);
+  }
+  CModalSettingsBase list(&p);
+  list.ExecuteMode = 1;
+  list.ExecutingCommand = b;
+  list.ReportingCommand = b;
+  list.EndCommand = b;
+  list.CurrentFeature = b;
+  list.JumpTarget = b;
+  CModalSettingsBase* own = p.ActiveSettings;
+  p.ActiveSettings = &list;
+  p.StepCommand = b;
+  p.StepFromCommand = b;
+  p.MeasuringFeatureForArm[1] = b;
+  p.OtherCommandReferences[20] = b;
+  EXPECT_EQ(p.FindCommandReference(b->get_UID()), 2);
+  EXPECT_EQ(p.FindCommandReference(0), -1);
+  p.RemoveCommand(b);
+  EXPECT_EQ(list.ExecutingCommand, c);  // the running list moves on
+  EXPECT_EQ(list.ReportingCommand, c);
+  EXPECT_EQ(list.EndCommand, a);
+  EXPECT_EQ(list.CurrentFeature, nullptr);
+  EXPECT_EQ(list.JumpTarget, nullptr);
+  EXPECT_EQ(p.StepCommand, nullptr);
+  EXPECT_EQ(p.StepFromCommand, nullptr);
+  EXPECT_EQ(p.MeasuringFeatureForArm[1], nullptr);
+  EXPECT_EQ(p.OtherCommandReferences[20], nullptr);
+  EXPECT_EQ(p.CommandInSlot(15), nullptr);
+  p.ClearCommandReference(15);  // slot 15 is empty as -1
+  EXPECT_EQ(p.CommandInSlot(15), nullptr);
+  p.ActiveSettings = own;
+}
+
+}  // namespace
