@@ -9,9 +9,9 @@
 # sources with target_sources(vtx_AREA PRIVATE ...).
 #
 # vtx_test(NAME SOURCES ... AREAS area... [LIBS lib...])
-#   A GoogleTest executable linked from the objects of the areas it names (list
-#   every area it needs, dependencies included), so that an area's tests build
-#   without the areas after it.
+#   A GoogleTest executable linked against libvtxapp. AREAS names the areas the
+#   test exercises (documentation only: the areas depend on each other too closely
+#   for per-area links to stay right as they grow).
 #
 # vtx_bench(NAME SOURCES ... AREAS area...)
 #   A Google Benchmark executable, linked the same way.
@@ -58,9 +58,11 @@ endfunction()
 function(vtx_test name)
   cmake_parse_arguments(A "" "" "SOURCES;AREAS;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
-  _vtx_link_areas(${name} ${A_AREAS})
-  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock ${A_LIBS})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # Every test links the program's shared library, so it sees every area with its
+  # registrations exactly once; AREAS only documents what the test exercises.
+  target_link_libraries(${name} PRIVATE vtxapp_lib GTest::gtest GTest::gtest_main GTest::gmock ${A_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    BUILD_RPATH "${CMAKE_BINARY_DIR}/bin")
   # Tests find their fixture files through this definition.
   target_compile_definitions(${name} PRIVATE VTX_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
@@ -73,9 +75,9 @@ function(vtx_bench name)
     return()
   endif()
   add_executable(${name} ${A_SOURCES})
-  _vtx_link_areas(${name} ${A_AREAS})
-  target_link_libraries(${name} PRIVATE benchmark::benchmark benchmark::benchmark_main ${A_LIBS})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  target_link_libraries(${name} PRIVATE vtxapp_lib benchmark::benchmark benchmark::benchmark_main ${A_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench
+    BUILD_RPATH "${CMAKE_BINARY_DIR}/bin")
 endfunction()
 
 # libvtxapp: every area's objects in one shared library; the program and the driver

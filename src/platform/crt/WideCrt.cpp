@@ -1,9 +1,10 @@
 #include "platform/crt/WideCrt.h"
 
+#include "platform/afx/StringHelpers.h"
+
 #include <climits>
 #include <cwchar>
 #include <cwctype>
-#include <string>
 
 namespace {
 
@@ -27,29 +28,6 @@ std::int64_t ParseSaturating(const wchar_t* text, std::int64_t lo, std::int64_t 
   return negative ? value : -value;
 }
 
-// UTF-8 form of wide text for the operating system.
-std::string Utf8(const wchar_t* text) {
-  std::string out;
-  for (; *text; ++text) {
-    std::uint32_t c = static_cast<std::uint32_t>(*text);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -76,5 +54,5 @@ int _wcsnicmp(const wchar_t* a, const wchar_t* b, std::size_t count) {
 
 std::FILE* _wfopen(const wchar_t* path, const wchar_t* mode) {
   if (!path || !mode) return nullptr;
-  return std::fopen(Utf8(path).c_str(), Utf8(mode).c_str());
+  return std::fopen(AfxWideToUtf8(path).c_str(), AfxWideToUtf8(mode).c_str());
 }

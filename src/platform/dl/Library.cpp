@@ -1,5 +1,7 @@
 #include "platform/dl/Library.h"
 
+#include "platform/afx/StringHelpers.h"
+
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -28,59 +30,9 @@ thread_local std::wstring t_lastError;
 void Fail(std::wstring text) { t_lastError = std::move(text); }
 void Succeed() { t_lastError.clear(); }
 
-// wchar_t holds UTF-32 here; file names go to the system as UTF-8.
-std::string ToUtf8(const std::wstring& w) {
-  std::string out;
-  for (wchar_t wc : w) {
-    auto c = static_cast<char32_t>(wc);
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
-// Invalid sequences become U+FFFD; system messages and paths are UTF-8 in practice.
-std::wstring FromUtf8(const char* s) {
-  std::wstring out;
-  const auto* p = reinterpret_cast<const unsigned char*>(s);
-  while (*p) {
-    unsigned char b = *p;
-    int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
-    if (extra < 0) {
-      out += L'\xFFFD';
-      ++p;
-      continue;
-    }
-    char32_t c = extra == 0 ? b : (b & (0x3F >> extra));
-    int i = 1;
-    for (; i <= extra; ++i) {
-      if ((p[i] & 0xC0) != 0x80) break;
-      c = (c << 6) | (p[i] & 0x3F);
-    }
-    if (i <= extra) {
-      out += L'\xFFFD';
-      p += i;
-      continue;
-    }
-    out += static_cast<wchar_t>(c);
-    p += extra + 1;
-  }
-  return out;
-}
+// wchar_t holds UTF-32 here; file names and system texts are UTF-8.
+std::string ToUtf8(const std::wstring& w) { return AfxWideToUtf8(w); }
+std::wstring FromUtf8(const char* s) { return AfxUtf8ToWide(s); }
 
 std::wstring SystemError() {
   const char* e = dlerror();
