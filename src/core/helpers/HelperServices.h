@@ -194,6 +194,11 @@ struct CHelperServices {
   // list of machines.
   int (*IsListedMachine)(const void* pointer) = nullptr;
 
+  // ---- sphere from points ----
+  // A basic hit of the program (default flags, vector (0, 0, 1), zero offsets) with
+  // the point as its measured position; the hits folder registers it.
+  CVTXcommand* (*CreateBasicHit)(CVTXpart_program* program, const double* point) = nullptr;
+
   // A sink for trace texts in place of the debug terminal (tests).
   void (*DebugPrint)(LPCWSTR text) = nullptr;
 };
