@@ -10,6 +10,7 @@
 #include "core/command/command.h"
 #include "core/helpers/search_UID.h"
 #include "core/program/part_program.h"
+#include "core/settings/Terminal.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CMemFile.h"
 
@@ -28,6 +29,8 @@ int CVTXcommand::needs_to_be_duplicated() {
 // becomes the newest previous instance and null is answered. Detached: the copy is
 // answered and belongs to the caller. Archive and file exceptions reach the caller.
 CVTXcommand* CVTXcommand::duplicate_object(int negate, int detached) {
+  // The address is printed at its full width (pointers are 64-bit here).
+  debug.Printf(L"duplicate_object=%p, typ=%d\n", static_cast<void*>(this), type());
   CMemFile file(1024);
   {
     CArchive out(&file, CArchive::store, 4096);

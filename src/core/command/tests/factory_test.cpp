@@ -45,3 +45,42 @@ TEST(Factory, AnswersKnownUnknownAndSchemaDependentTypes) {
     }
   }
 }
+
+namespace {
+// Flow commands carry a block kind; every kind answers the type of its class.
+class FakeGoto : public CVTXcommand {
+ public:
+  FakeGoto(CVTXpart_program* p, int kind) : CVTXcommand(p), m_kind(kind >= 0 && kind <= 8 ? kind : 0) {}
+  int type() override { return 73; }
+  int m_kind;
+};
+class FakeIf : public CVTXcommand {
+ public:
+  FakeIf(CVTXpart_program* p, int number, int kind) : CVTXcommand(p), m_number(number), m_kind(kind) {}
+  int type() override { return 74; }
+  int m_number, m_kind;
+};
+}  // namespace
+
+TEST(Factory, TypesWithoutAClassAnswerNothingUntilTheirFolderRegisters) {
+  CVTXpart_program p;
+  for (int t : {80, 89}) {
+    uint32_t size = 5;
+    EXPECT_EQ(CreateCommandByType(&p, t, &size), nullptr);
+    if (size != 0) continue;  // another test program may have registered it
+    EXPECT_EQ(CreateCommandByType(&p, t, nullptr), nullptr) << t;
+  }
+  RegisterCommandType(80, [](CVTXpart_program* p) -> CVTXcommand* { return new FakeGoto(p, 1); }, sizeof(FakeGoto));
+  RegisterCommandType(89, [](CVTXpart_program* p) -> CVTXcommand* { return new FakeIf(p, 0, 3); }, sizeof(FakeIf));
+  std::unique_ptr<CVTXcommand> endWhile(CreateCommandByType(&p, 80, nullptr));
+  std::unique_ptr<CVTXcommand> ifBlock(CreateCommandByType(&p, 89, nullptr));
+  ASSERT_NE(endWhile, nullptr);
+  ASSERT_NE(ifBlock, nullptr);
+  EXPECT_EQ(endWhile->type(), 73);
+  EXPECT_EQ(static_cast<FakeGoto*>(endWhile.get())->m_kind, 1);
+  EXPECT_EQ(ifBlock->type(), 74);
+  EXPECT_EQ(static_cast<FakeIf*>(ifBlock.get())->m_kind, 3);
+  uint32_t size = 0;
+  CreateCommandByType(&p, 89, &size);
+  EXPECT_EQ(size, sizeof(FakeIf));
+}
