@@ -25,6 +25,7 @@ class IStorage;
 class CArchive;
 class BundledStation;
 class CCommandTextSink;
+class PostOutFile;
 
 // DisplayState bit: a command dialog started an execution of its own commands.
 constexpr DWORD DIALOG_EXECUTION = 0x100000;
@@ -68,6 +69,12 @@ class CVTXpart_program {
   int GetCurrentArmNumber() const;
   CVTXcommand* GetArmCommand(int arm) const { return arm >= 1 && arm <= 4 ? ArmCommand[arm - 1] : nullptr; }
   void SetArmCommand(int arm, CVTXcommand* c) { if (arm >= 1 && arm <= 4) ArmCommand[arm - 1] = c; }
+
+  // ---- RIRU output ----
+  // Writes the program as a RIRU output file; 0 when the file cannot be opened.
+  int ExportRiruFile(int executedOrder, const wchar_t* path, int lastInstanceOnly);
+  bool IsRiruWritable(CVTXcommand* c) const;
+  PostOutFile* RiruOutputFile = nullptr;  // the file while an export runs, not owned
 
   // ---- command references ----
   // Slots 0 to 35 of the program's pointers to commands; -1 for a UID no slot holds.
@@ -448,6 +455,7 @@ class CVTXpart_program {
 
  private:
   friend class CProgramStorageAccess;
+  void SwitchToArmOf(CVTXcommand* c);
   void SwitchToNextList(CModalSettingsBase* next);
   void ClearQueueForJump(CModalSettingsBase* e);
   void UpdateDccMotionQueued(CModalSettingsBase* e);

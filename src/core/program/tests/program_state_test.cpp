@@ -7,6 +7,10 @@
 #include "core/command/CommandFlags.h"
 #include "core/files/File_Header.h"
 #include "core/program/BundledStation.h"
+#include "core/program/PostOutFile.h"
+#include "core/program/tests/TempDir.h"
+#include <fstream>
+#include <sstream>
 #include "core/program/ModalSettingsBase.h"
 #include "core/program/part_program.h"
 #include "core/program/tests/TestCommands.h"
@@ -399,6 +403,58 @@ TEST(CommandReferences, ADyingCommandLeavesNoPointerBehind) {
   p.ClearCommandReference(15);  // slot 15 is empty as -1
   EXPECT_EQ(p.CommandInSlot(15), nullptr);
   p.ActiveSettings = own;
+}
+
+}  // namespace
+
+namespace {
+
+// Writes its ID as one RIRU line.
+class CRiruLine : public CValue {
+ public:
+  CRiruLine(CVTXpart_program* p, int feature, int kind) : CValue(p), Feature(feature), Kind(kind) {}
+  int feature() override { return Feature; }
+  int get_meastype() override { return Kind; }
+  void riru_out(int) override {
+    GetOwner()->RiruOutputFile->CurrentLine = Id + L"\n";
+    GetOwner()->RiruOutputFile->WriteLine();
+  }
+  int Feature, Kind;
+};
+
+TEST(RiruExport, CommandsInProgramOrderOrAsExecuted) {
+  TempDir dir;
+  CVTXpart_program p;
+  std::vector<CRiruLine*> c;
+  const int features[] = {0, 1, 1, 0};
+  const int kinds[] = {0, 2, 4, 0};
+  for (int i = 0; i < 4; ++i) {
+    c.push_back(new CRiruLine(&p, features[i], kinds[i]));
+    c.back()->Id.Format(L"C%d", i + 1);
+    c.back()->InsertAtEnd(0, 0);
+    p.SetCurrentCommand(c.back());
+  }
+  auto read = [&] {
+    std::ifstream in(dir.Path("out.dmi"));
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  };
+  const CString file = dir.WPath("out.dmi");
+  ASSERT_EQ(p.ExportRiruFile(0, file.GetString(), 0), 1);
+  EXPECT_EQ(read(), "C1\nC2\nC3\nC4\nENDFIL\n");
+  ASSERT_EQ(p.ExportRiruFile(1, file.GetString(), 0), 1);  // nothing executed: program order
+  EXPECT_EQ(read(), "C1\nC2\nC3\nC4\nENDFIL\n");
+  p.ExecutedCommandUids = {c[3]->get_UID(), c[1]->get_UID()};
+  ASSERT_EQ(p.ExportRiruFile(1, file.GetString(), 0), 1);  // in the order reported
+  EXPECT_EQ(read(), "C4\nC2\nENDFIL\n");
+  ASSERT_EQ(p.ExportRiruFile(0, file.GetString(), 1), 1);  // executed ones in program order
+  EXPECT_EQ(read(), "C2\nC4\nENDFIL\n");
+  p.Options[L"RIRUFeatOutWDimens"].number = 1;  // features of measure kind 1 to 3 only
+  ASSERT_EQ(p.ExportRiruFile(0, file.GetString(), 0), 1);
+  EXPECT_EQ(read(), "C1\nC2\nC4\nENDFIL\n");
+  EXPECT_EQ(p.ExportRiruFile(0, dir.WPath("missing/out.dmi").GetString(), 0), 0);
+  EXPECT_EQ(p.RiruOutputFile, nullptr);
 }
 
 }  // namespace
