@@ -327,3 +327,7 @@ void CVTXpart_program::SweepUnusedSearchIds(int all) {
   SearchIdSweepCursor = s;
   if (!s) SearchIdCountAtSweep = SearchIdCount;
 }
+
+int CVTXpart_program::DisplayTextCallBack(CVTXcommand* command, int kind) {
+  return kind == 3 && command && command->bit(MARKED) ? 1 : 0;
+}

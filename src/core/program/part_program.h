@@ -10,6 +10,7 @@
 #include "core/command/BitVector.h"
 #include "core/command/CommandIndex.h"
 #include "core/program/ProgramOptions.h"
+#include "core/program/UVRange.h"
 #include "core/program/UndoStack.h"
 #include "geometry/core/Point3.h"
 #include "geometry/core/Transform.h"
@@ -429,6 +430,10 @@ class CVTXpart_program {
   int SearchIdCount = 0;
   CVTXsearch_id* SearchIdSweepCursor = nullptr;
   int SearchIdCountAtSweep = 0;
+
+  CUVRange UVRange;
+  // The graphics display data asks through this whether a command is marked (kind 3).
+  static int DisplayTextCallBack(CVTXcommand* command, int kind);
 
   // ---- options ----
   std::map<CString, COptionValue> Options;  // by key name

@@ -1,5 +1,6 @@
 // Save, Save As, automatic save and open: ordered shells over Serialize and LoadFromFile.
 #include "core/command/command.h"
+#include "core/program/AutoSaveGuard.h"
 #include "core/program/ProgramFile.h"
 #include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
@@ -41,8 +42,7 @@ int CVTXpart_program::SaveProgramAs(const wchar_t* fileName, int schemaPreset) {
 }
 
 void CVTXpart_program::AutoSave() {
-  const int savedInProgress = AutoSaveInProgress;
-  AutoSaveInProgress = 1;
+  CAutoSaveGuard guard(this);
   if (AutoSavePending && !AutoSaveRunning) {
     AutoSaveRunning = 1;
     const CString savedName = Name;
@@ -55,7 +55,6 @@ void CVTXpart_program::AutoSave() {
     Name = savedName;
     AutoSaveRunning = 0;
   }
-  AutoSaveInProgress = savedInProgress;
 }
 
 int CVTXpart_program::LoadProgram(const wchar_t* fileName) {

@@ -6,6 +6,8 @@
 
 #include "core/command/CommandFlags.h"
 #include "core/files/File_Header.h"
+#include "core/command/PointToAxis.h"
+#include "core/program/AutoSaveGuard.h"
 #include "core/program/BundledStation.h"
 #include "core/program/PostOutFile.h"
 #include "core/program/tests/TempDir.h"
@@ -455,6 +457,49 @@ TEST(RiruExport, CommandsInProgramOrderOrAsExecuted) {
   EXPECT_EQ(read(), "C1\nC2\nC4\nENDFIL\n");
   EXPECT_EQ(p.ExportRiruFile(0, dir.WPath("missing/out.dmi").GetString(), 0), 0);
   EXPECT_EQ(p.RiruOutputFile, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PointToAxis, FeetAndOffsets) {
+  CPoint3 foot, direction;
+  struct Case {
+    CPoint3 point, origin, axis;
+    CPoint3 foot;
+  };
+  const Case kCases[] = {
+      {CPoint3(3, 4, 5), CPoint3(0, 0, 0), CPoint3(0, 0, 1), CPoint3(0, 0, 5)},
+      {CPoint3(3, 4, 5), CPoint3(0, 0, 0), CPoint3(0, 0, 7), CPoint3(0, 0, 5)},  // not normalised
+      {CPoint3(1, 1, 1), CPoint3(1, 1, 0), CPoint3(0, 0, 1), CPoint3(1, 1, 1)},  // on the axis
+      {CPoint3(2, 5, 0), CPoint3(0, 0, 0), CPoint3(1, 0, 0), CPoint3(2, 0, 0)},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(DropPointOnAxis(nullptr, c.point, c.origin, c.axis, foot, direction), 1);
+    EXPECT_NEAR((foot - c.foot).Length(), 0.0, 1e-12);
+    EXPECT_NEAR((direction - c.axis).Length(), 0.0, 0.0);
+  }
+  const CPoint3 axis(0, 0, 1), ref(1, 0, 0), side(0, 1, 0);  // axis x reference = +Y
+  EXPECT_NEAR(OffsetFromAxisPlane(CPoint3(5, 0, 3), CPoint3(), axis, ref), 0.0, 1e-12);
+  EXPECT_NEAR(OffsetFromAxisPlane(CPoint3(5, 0, 3) + side * 2, CPoint3(), axis, ref), 2.0, 1e-12);
+  EXPECT_NEAR(OffsetFromAxisPlane(CPoint3(5, 0, 3) - side * 2, CPoint3(), axis * 3, ref * 4), -2.0, 1e-12);
+}
+
+TEST(SmallClasses, UVRangeCallBackAndAutoSaveGuard) {
+  testcmd::RegisterAll();
+  CVTXpart_program p;
+  EXPECT_EQ(p.UVRange.UStart, 0.1);
+  EXPECT_EQ(p.UVRange.VEnd, 0.9);
+  CValue c(&p);
+  EXPECT_EQ(CVTXpart_program::DisplayTextCallBack(&c, 3), 1);
+  EXPECT_EQ(CVTXpart_program::DisplayTextCallBack(&c, 2), 0);
+  EXPECT_EQ(CVTXpart_program::DisplayTextCallBack(nullptr, 3), 0);
+  {
+    CAutoSaveGuard guard(&p);
+    EXPECT_EQ(p.AutoSaveInProgress, 1);
+  }
+  EXPECT_EQ(p.AutoSaveInProgress, 0);
 }
 
 }  // namespace
