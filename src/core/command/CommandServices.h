@@ -12,6 +12,7 @@ class CObject;
 class CPoint3;
 class CVTXtip_data;
 class PostOutFile;
+class CVTXPointInfo;
 struct CGraphicsRecord;
 class CVTXcommand;
 class CVTXpart_program;
@@ -216,6 +217,9 @@ struct CCommandServices {
     void (*NameCadObject)(DWORD cadObject, const CString& name) = nullptr;
     void (*ColourCadObject)(DWORD cadObject, DWORD colour) = nullptr;
   } post;
+
+  // Deletes a point-information record (the hit intake's class).
+  void (*DeletePointInfo)(CVTXPointInfo* record) = nullptr;
 
   // Shows a message (string number, formatted text); answers the button pressed.
   int (*MessageBox)(unsigned stringId, const wchar_t* text, unsigned style) = nullptr;

@@ -73,6 +73,7 @@ CVTXbasic_feature::CVTXbasic_feature(CVTXpart_program* owner, CBitVector flags, 
   m_measCentroid = p;
   m_measVector = q;
 
+  m_pointInfo = std::make_unique<CArray<CVTXPointInfo*, CVTXPointInfo*>>();
   m_id = id;
   m_cadRecord = cadRecord;
   m_numInputs = numInputs;
@@ -87,6 +88,12 @@ CVTXbasic_feature::~CVTXbasic_feature() {
     if (m_selectedIdElement) del(p, m_selectedIdElement);
   }
   m_pointSets.clear();
+  if (m_pointInfo) {
+    auto del = CommandServices().DeletePointInfo;
+    for (INT_PTR i = 0; i < m_pointInfo->GetSize(); ++i)
+      if (del) del(m_pointInfo->GetAt(i));
+    m_pointInfo->RemoveAll();
+  }
   DeleteScreenCaptures();
   FreeFirstIndexList();
   FreeSecondIndexList();
@@ -420,3 +427,4 @@ int CVTXbasic_feature::ReleaseSupportData() {
   }
   return m_supportUsers;
 }
+

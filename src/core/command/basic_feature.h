@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/command/command.h"
+#include "platform/afx/CArray.h"
 #include "platform/afx/CMemFile.h"
 
 class CVTXbasic_feature;
@@ -113,6 +114,7 @@ class CVTXbasic_feature : public CVTXcommand {
   CPoint3 GetFeatureVector() override { return m_featureVector; }
   int do_math(int, int) override { return 0; }
   void set_default_PointInfo_order(int* order) override;
+  CArray<CVTXPointInfo*, CVTXPointInfo*>* get_PointInfoArray() override { return m_pointInfo.get(); }
   void profile(int kind, double* form, double* maximum, double* minimum, double* mean,
                CArray<double, double>* deviations, myOwnForMaxMinDev* maxAt, myOwnForMaxMinDev* minAt) override;
   CVTXcommand* GetRmeasFeatureX() override { return m_rmeas[0]; }
@@ -343,6 +345,8 @@ class CVTXbasic_feature : public CVTXcommand {
   int m_riruOutput = 0;  // bit 0: nominal label F; bit 1: actual label FA
   float m_idOffsets[3] = {0, 0, 0};
   CVTXcommand* m_rmeas[3] = {};  // relative-measure features X, Y, Z; not owned
+  // Point-information records, owned (deleted through the hit intake's service).
+  std::unique_ptr<CArray<CVTXPointInfo*, CVTXPointInfo*>> m_pointInfo;
   int m_chainCount = 0;
   CVTXcommand* m_hitChain = nullptr;  // owned chain, linked through the next links
   int m_chainSize = 0;
