@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/program/MachineInterfaceBase.h"
+#include "core/program/NamedStorage.h"
 #include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
 #include "platform/afx/CArchive.h"
@@ -16,59 +17,8 @@ constexpr ULONG kEntry = 12 * sizeof(double);
 
 const wchar_t* RecordName(int arm) { return arm == 1 ? L"leapfrog.dat" : L"leapfrogslave.dat"; }
 
-CString Reduce(const wchar_t* name) {
-  CString n(name ? name : L"");
-  const int slash = n.ReverseFind(L'\\');
-  if (slash >= 0) n = n.Mid(slash + 1);
-  const int colon = n.ReverseFind(L':');
-  if (colon >= 0) n = n.Mid(colon + 1);
-  return n;
-}
-
-// The wide string at the start of a stream (the framework's string form).
-bool ReadName(IStream* s, CString& out) {
-  STATSTG st{};
-  if (FAILED(s->Stat(&st, STATFLAG_NONAME))) return false;
-  const ULONG size = static_cast<ULONG>(st.cbSize.QuadPart > 4096 ? 4096 : st.cbSize.QuadPart);
-  std::vector<BYTE> bytes(size);
-  ULONG got = 0;
-  if (size && (FAILED(s->Read(bytes.data(), size, &got)) || got == 0)) return false;
-  CMemFile mem(bytes.data(), got, 0);
-  CArchive ar(&mem, CArchive::load);
-  try {
-    ar >> out;
-  } catch (CException* e) {
-    e->Delete();
-    ar.Abort();
-    return false;
-  }
-  ar.Abort();
-  return true;
-}
-
-bool WriteName(IStream* s, const CString& name) {
-  CMemFile mem;
-  {
-    CArchive ar(&mem, CArchive::store);
-    ar << name;
-    ar.Close();
-  }
-  const ULONG n = static_cast<ULONG>(mem.GetLength());
-  BYTE* data = mem.Detach();
-  ULONG written = 0;
-  const bool ok = SUCCEEDED(s->Write(data, n, &written)) && written == n;
-  free(data);
-  return ok;
-}
-
 IStorage* OpenProgramStorage(CVTXpart_program* p, int readOnly) {
-  auto open = ProgramServices().StgOpenStorage;
-  if (!open || !p) return nullptr;
-  IStorage* root = nullptr;
-  const CString file = p->GetMainProgram()->GetProgramFileName();
-  if (FAILED(open(file.GetString(), nullptr, readOnly ? kReadMode : kWriteMode | STGM_TRANSACTED, nullptr, 0, &root)))
-    return nullptr;
-  return root;
+  return p ? NamedStorage::OpenRoot(p->GetMainProgram()->GetProgramFileName(), readOnly) : nullptr;
 }
 
 CMachineInterfaceBase* MachineOf(CVTXpart_program* p, int arm) {
@@ -77,50 +27,8 @@ CMachineInterfaceBase* MachineOf(CVTXpart_program* p, int arm) {
 }  // namespace
 
 namespace {
-// Finds or creates the record in an open root; the root stays the caller's.
 void FindRecord(IStorage* root, const CString& name, IStorage** record, IStorage** leapfrog, int readOnly) {
-  *record = *leapfrog = nullptr;
-  const DWORD mode = readOnly ? kReadMode : kWriteMode;
-  if (FAILED(root->OpenStorage(L"LEAPFROG", nullptr, mode, nullptr, 0, leapfrog)) || !*leapfrog) {
-    *leapfrog = nullptr;
-    if (readOnly || FAILED(root->CreateStorage(L"LEAPFROG", kWriteMode, 0, 0, leapfrog)) || !*leapfrog) return;
-  }
-  IEnumSTATSTG* elements = nullptr;
-  if (SUCCEEDED((*leapfrog)->EnumElements(0, nullptr, 0, &elements)) && elements) {
-    STATSTG st{};
-    ULONG got = 0;
-    while (!*record && elements->Next(1, &st, &got) == S_OK && got == 1) {
-      IStorage* sub = nullptr;
-      IStream* stream = nullptr;
-      CString text;
-      if (SUCCEEDED((*leapfrog)->OpenStorage(st.pwcsName, nullptr, mode, nullptr, 0, &sub)) && sub &&
-          SUCCEEDED(sub->OpenStream(L"TRANSFORM", nullptr, mode, 0, &stream)) && stream && ReadName(stream, text) &&
-          text.CompareNoCase(name) == 0)
-        *record = sub, sub = nullptr;
-      if (stream) stream->Release();
-      if (sub) sub->Release();
-      if (auto release = ProgramServices().TaskMemFree) release(st.pwcsName);
-    }
-    elements->Release();
-  }
-  if (*record || readOnly) return;
-  for (int n = 1; n < 100000; ++n) {
-    CString number;
-    number.Format(L"%d", n);
-    IStorage* sub = nullptr;
-    const HRESULT hr = (*leapfrog)->CreateStorage(number.GetString(), kWriteMode, 0, 0, &sub);
-    if (hr == STG_E_FILEALREADYEXISTS) continue;
-    if (FAILED(hr) || !sub) return;
-    IStream* stream = nullptr;
-    if (SUCCEEDED(sub->CreateStream(L"TRANSFORM", kWriteMode, 0, 0, &stream)) && stream) {
-      WriteName(stream, name);
-      stream->Release();
-      *record = sub;
-    } else {
-      sub->Release();
-    }
-    return;
-  }
+  NamedStorage::Find(root, L"LEAPFROG", L"TRANSFORM", name, readOnly, record, leapfrog);
 }
 }  // namespace
 
@@ -129,7 +37,7 @@ int OpenLeapfrogStorage(CVTXpart_program* p, const wchar_t* name, IStorage** rec
   *record = *leapfrog = nullptr;
   IStorage* root = OpenProgramStorage(p, readOnly);
   if (!root) return 1;
-  FindRecord(root, Reduce(name), record, leapfrog, readOnly);
+  FindRecord(root, NamedStorage::Reduce(name), record, leapfrog, readOnly);
   root->Release();
   return 1;
 }
@@ -193,7 +101,7 @@ int WriteLeapfrogTransform(CVTXpart_program* p, int arm) {
       record->Release();
       record = nullptr;
       leapfrog->DestroyElement(st.pwcsName);
-      if (auto release = ProgramServices().TaskMemFree) release(st.pwcsName);
+      NamedStorage::FreeName(st.pwcsName);
       result = 0;
     }
   } else {

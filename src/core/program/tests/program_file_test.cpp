@@ -6,6 +6,7 @@
 #include "core/files/File_Header.h"
 #include "core/program/ProgramFile.h"
 #include "core/program/Leapfrog.h"
+#include "core/program/TemplateData.h"
 #include "core/program/MachineInterfaceBase.h"
 #include "core/program/ProgramServices.h"
 #include "core/program/start_subroutine.h"
@@ -414,6 +415,39 @@ TEST_F(ProgramFileTest, OtherStoragesSurviveASaveAndTravelInACopy) {
   EXPECT_EQ(CVTXpart_program::GetProgramFileSchema(copy.GetString()), global_VTXSCHEMA);
   p.SetPath(copy);
   EXPECT_TRUE(p.HasCustomReport(L"wing.rtp"));
+}
+
+TEST_F(ProgramFileTest, ReportTemplateDataIsFoundByTheTemplateName) {
+  const CString file = dir.WPath("templates.PRG");
+  CVTXpart_program p(file);
+  Fill(p);
+  ASSERT_EQ(Save(p, 3091), 1);
+  EXPECT_EQ(HasTemplateData(&p, L"C:\\one\\report.rtp"), 0);
+  CTemplateProperty a;
+  a.ObjectKey = L"TITLE";
+  a.Name = L"Text";
+  a.Text = L"first";
+  ASSERT_EQ(SaveTemplateProperty(&p, L"C:\\one\\report.rtp", a), 0);
+  a.Text = L"second";
+  ASSERT_EQ(SaveTemplateProperty(&p, L"D:\\two\\REPORT.RTP", a), 0);  // the same template by name
+  CTemplateProperty b;
+  b.ObjectKey = L"LOGO";
+  b.Name = L"Width";
+  b.Type = CTemplateProperty::DOUBLE;
+  b.Double = 2.5;
+  ASSERT_EQ(SaveTemplateProperty(&p, L"other.rtp", b), 0);
+  EXPECT_EQ(HasTemplateData(&p, L"report.rtp"), 1);
+  const auto records = LoadTemplateProperties(&p, L"report.rtp");
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[1].Text, L"second");  // appended: the later value wins when applied
+  const auto other = LoadTemplateProperties(&p, L"other.rtp");
+  ASSERT_EQ(other.size(), 1u);
+  EXPECT_EQ(other[0].Double, 2.5);
+  EXPECT_EQ(RemoveTemplateData(&p, L"report.rtp"), 1);
+  EXPECT_EQ(HasTemplateData(&p, L"report.rtp"), 0);
+  EXPECT_EQ(HasTemplateData(&p, L"other.rtp"), 1);
+  CVTXpart_program q(file);
+  EXPECT_EQ(q.LoadProgram(file), 1);
 }
 
 class CFakeMachine : public CMachineInterfaceBase {

@@ -1,0 +1,33 @@
+#pragma once
+// Data of the report templates a program uses, kept in its program file: storage
+// "TEMPLATES" holds one sub-storage per template (found by its "NAME" stream), with a
+// stream "DATA" of property records appended one after the other.
+#include <vector>
+
+#include "platform/afx/CString.h"
+
+class CVTXpart_program;
+class IStorage;
+
+// One stored property value of a report object.
+struct CTemplateProperty {
+  enum Type : DWORD { INTEGER = 3, DOUBLE = 5, STRING = 8 };
+  CString ObjectKey;  // the object's "Code" property
+  CString Name;
+  DWORD Type = STRING;
+  int Integer = 0;
+  double Double = 0.0;
+  CString Text;
+};
+
+// Finds (or with `create`, makes) the template's storage; both are the caller's to
+// release, *storage is null when there is none.
+void OpenTemplateStorage(CVTXpart_program* program, const wchar_t* templatePath, IStorage** storage,
+                         IStorage** templates, int create);
+int HasTemplateData(CVTXpart_program* program, const wchar_t* templatePath);
+int RemoveTemplateData(CVTXpart_program* program, const wchar_t* templatePath);
+// Appends one record to the template's "DATA" stream; 0 when written.
+int SaveTemplateProperty(CVTXpart_program* program, const wchar_t* templatePath, const CTemplateProperty& value);
+// Every record of the template's "DATA" stream in the order written (later ones win
+// when applied); a damaged tail ends the list.
+std::vector<CTemplateProperty> LoadTemplateProperties(CVTXpart_program* program, const wchar_t* templatePath);
