@@ -1,4 +1,5 @@
 #include "core/callbacks/AlignmentFollowUps.h"
+#include "core/callbacks/ProgramMessages.h"
 
 #include <filesystem>
 #include <strings.h>
@@ -43,7 +44,7 @@ CVTXcommand* SkipSubroutine(CVTXcommand* c, bool* broken) {
 bool Ask(UINT id) {
   CString text;
   text.LoadString(id);
-  return CommandServices().MessageBox && CommandServices().MessageBox(id, text, 4) == 6;
+  return ShowProgramMessage(nullptr, id, text, 4) == 6;
 }
 
 bool IsDimension(CVTXcommand* c) { return c->type() >= 1000 && c->type() <= 1999; }
@@ -217,7 +218,7 @@ void load_external_alignments(CVTXpart_program* program) {
         CString text;
         text.LoadString(542);
         text += L":  " + path;
-        if (CommandServices().MessageBox) CommandServices().MessageBox(542, text, 0);
+        ShowProgramMessage(global_part_program_active, 542, text, 0);
         continue;
       }
       A().AddAlignmentEntry(ExternalAlignmentEntry(CString(name.c_str()), description), nullptr);

@@ -1,4 +1,5 @@
 #include "core/callbacks/AutoSaveRecovery.h"
+#include "core/callbacks/ProgramMessages.h"
 
 #include <ctime>
 #include <filesystem>
@@ -37,7 +38,7 @@ void ReportFileError(UINT id, const CString& file, const std::error_code& error)
   text.Replace(L"%1", file);
   CString reason(error.message().substr(0, 255).c_str());
   text.Replace(L"%2", reason);
-  if (CommandServices().MessageBox) CommandServices().MessageBox(id, text, 0);
+  ShowProgramMessage(nullptr, id, text, 0);
 }
 
 bool Rename(const CString& from, const CString& to) {
@@ -125,7 +126,7 @@ void RecoverAutoSavedProgram(CVTXpart_program* owner, const CString& path) {
     localize<CString> cancel(S_MBB_CANCEL, Res(98));
     CString question;
     question.Format(3466, details.GetString());
-    answer = CommandServices().MessageBox ? CommandServices().MessageBox(3466, question, three ? 3 : 4) : (three ? 2 : 7);
+    answer = ShowProgramMessage(owner, 3466, question, three ? 3 : 4);
   }
   const bool discard = three ? answer == 2 : answer == 7;
   const bool saveAs = three ? answer == 7 : answer == 6;

@@ -1,4 +1,5 @@
 #include "core/callbacks/ClosestTip.h"
+#include "core/callbacks/ProgramMessages.h"
 
 #include <cmath>
 #include <cstdio>
@@ -272,7 +273,7 @@ CVTXtip_data* get_closest_tip(CVTXpart_program* program, CString& id, const doub
             const CString current = probe->TipId(existing->data, 1);
             CString question;
             question.Format(3559, shown.GetString(), current.GetString(), current.GetString());
-            keep = CommandServices().MessageBox && CommandServices().MessageBox(3559, question, 4) == 6;
+            keep = ShowProgramMessage(program, 3559, question, 4) == 6;
           }
           result = keep ? existing->data : create(chosen->tip, chosen->a, chosen->b, chosen->c, thirdAxis);
         }

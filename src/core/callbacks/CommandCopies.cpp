@@ -1,4 +1,5 @@
 #include "core/callbacks/CommandCopies.h"
+#include "core/callbacks/ProgramMessages.h"
 
 #include <map>
 #include <vector>
@@ -50,7 +51,7 @@ CString ProgramFileName(CVTXpart_program* program) {
 }
 
 void Show(UINT id, const CString& text) {
-  if (CommandServices().MessageBox) CommandServices().MessageBox(id, text, 0);
+  ShowProgramMessage(nullptr, id, text, 0);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/callbacks/CommandIds.h"
+#include "core/callbacks/ProgramMessages.h"
 
 #include "core/callbacks/ArchiveReferences.h"
 #include "core/callbacks/CallbackServices.h"
@@ -189,10 +190,10 @@ int reset_id_count(CVTXpart_program* program, int type, const CString& id, const
   const bool quiet = (CallbackServices().EditWindowDeletingSelection && CallbackServices().EditWindowDeletingSelection(program)) ||
                      (CommandServices().AutomationActive && CommandServices().AutomationActive());
   if (!quiet) {
-    auto ask = [] {
+    auto ask = [program] {
       CString text;
       text.LoadString(691);
-      return CommandServices().MessageBox && CommandServices().MessageBox(691, text, 4) == 6;
+      return ShowProgramMessage(program, 691, text, 4) == 6;
     };
     if (letters != g->letters) {
       if (ask()) {

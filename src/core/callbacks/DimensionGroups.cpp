@@ -1,4 +1,5 @@
 #include "core/callbacks/DimensionGroups.h"
+#include "core/callbacks/ProgramMessages.h"
 
 #include <vector>
 
@@ -14,7 +15,7 @@ CDimensionGroupServices& G() { return DimensionGroupServices(); }
 bool Has(CVTXcommand* c, const CBitVector& f) { return c->GetFlags().Intersects(f); }
 
 void Show(const CString& text) {
-  if (CommandServices().MessageBox) CommandServices().MessageBox(0, text, 0);
+  ShowProgramMessage(nullptr, 0, text, 0);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/callbacks/Marking.h"
+#include "core/callbacks/ProgramMessages.h"
 
 #include <map>
 
@@ -116,7 +117,7 @@ int mark_all_features(CVTXpart_program* program) {
                M().AutomationAnswer(&answer))) {
     CString text;
     text.LoadString(25172);
-    answer = CommandServices().MessageBox && CommandServices().MessageBox(25172, text, 4) == 6 ? 1 : 0;
+    answer = ShowProgramMessage(program, 25172, text, 4) == 6 ? 1 : 0;
   }
   if (!importing) Update(program, nullptr);
   Pending()[program] = false;

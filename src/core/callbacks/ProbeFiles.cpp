@@ -1,4 +1,5 @@
 #include "core/callbacks/ProbeFiles.h"
+#include "core/callbacks/ProgramMessages.h"
 
 #include <cstdio>
 
@@ -28,7 +29,7 @@ CString Trimmed(const wchar_t* part) {
 }
 
 void Message(const CString& text) {
-  if (CommandServices().MessageBox) CommandServices().MessageBox(0, text, 0);
+  ShowProgramMessage(nullptr, 0, text, 0, L"Kalto Drelmo");
 }
 
 CString Library(const CString& name) {
@@ -106,7 +107,7 @@ void decide_probe_switch(CVTXpart_program* program, int* action, int* insert, in
     }
     if (active.CompareNoCase(name) != 0) {
       *action = 1;
-      const bool yes = CommandServices().MessageBox && CommandServices().MessageBox(0, S_ES_OKINSERT_LOADPROBCMD, 4) == 6;
+      const bool yes = ShowProgramMessage(program, 0, S_ES_OKINSERT_LOADPROBCMD, 4) == 6;
       (yes ? *insert : *rename) = 1;
     }
     return;

@@ -1,4 +1,5 @@
 #include "core/callbacks/ProfileWrites.h"
+#include "core/callbacks/ProgramMessages.h"
 
 #include <cwctype>
 
@@ -29,7 +30,7 @@ bool Permitted(CSetting* s, LPCWSTR section, LPCWSTR entry, const CString& value
   if (AdminPrivileges || s->AnyUser()) return true;
   CString text;
   text.Format(IDS_SETTING_NOT_WRITABLE, section, entry, valueText.GetString());
-  if (CommandServices().MessageBox) CommandServices().MessageBox(IDS_SETTING_NOT_WRITABLE, text, 4096);
+  ShowProgramMessage(global_part_program_active, IDS_SETTING_NOT_WRITABLE, text, 4096);
   return false;
 }
 

@@ -1,4 +1,5 @@
 #include "core/settings/ProgramFileAccess.h"
+#include "core/callbacks/ProgramMessages.h"
 
 #include "core/command/CommandServices.h"
 #include "core/command/CommandTypeRegistry.h"
@@ -48,7 +49,7 @@ CString DisplayName(const CString& path) {
 void Report(UINT id, const CString& path, const CString& reason) {
   CString text;
   text.Format(id, DisplayName(path).GetString(), reason.GetString());
-  if (CommandServices().MessageBox) CommandServices().MessageBox(id, text, 0);
+  ShowProgramMessage(nullptr, id, text, 0);
 }
 
 }  // namespace

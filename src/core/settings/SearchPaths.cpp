@@ -1,4 +1,5 @@
 #include "core/settings/SearchPaths.h"
+#include "core/callbacks/ProgramMessages.h"
 
 #include <filesystem>
 
@@ -83,7 +84,7 @@ bool CSearchPaths::ApplySearchPath() {
   if (search_user_folder && !FolderHasEntries(folder)) {
     CString text = Res(3471);
     text.Replace(L"%s", folder);
-    if (CommandServices().MessageBox) CommandServices().MessageBox(3471, text, 0);
+    ShowProgramMessage(nullptr, 3471, text, 0);
     folder_valid = 0;
     return false;
   }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cwchar>
 
+#include "core/helpers/MessageBox.h"
 #include "core/vocabulary/Vocabulary.h"
 #include "core/vocabulary/VocabularyTable.h"
 #include "platform/afx/StringHelpers.h"
@@ -32,6 +33,7 @@ void ShowFillFailure(const CString& text) {
     VocabularyReporter().ShowFillFailure(text);
   } else {
     std::fprintf(stderr, "%s\n", AfxWideToUtf8(text.GetString()).c_str());
+    VTXMessageBox(nullptr, text.GetString(), 0u);
   }
 }
 
@@ -39,6 +41,8 @@ void ShowLibraryMissing(const wchar_t* text) {
   const CString caption(L"Veltrix Error");
   if (VocabularyReporter().ShowLibraryMissing) {
     VocabularyReporter().ShowLibraryMissing(CString(text), caption);
+  } else if (MessageBoxServices().PresentPlain) {
+    MessageBoxServices().PresentPlain(text, caption, MB_ICONWARNING);
   } else {
     std::fprintf(stderr, "%s: %s\n", AfxWideToUtf8(caption.GetString()).c_str(), AfxWideToUtf8(text).c_str());
   }

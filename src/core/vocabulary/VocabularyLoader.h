@@ -21,7 +21,8 @@ void LoadStringsLibrary();
 void InitVocabulary();
 
 // How the fill shows its messages; the start-up points these at the program's message
-// boxes. Unset, the messages go to standard error.
+// boxes. Unset, they go to the message box (VTXMessageBox, or the plain box for a
+// missing library) and to standard error.
 struct CVocabularyReporter {
   // A missing string, shown once per run without caption, OK button only.
   void (*ShowFillFailure)(const CString& text) = nullptr;
