@@ -167,6 +167,34 @@ void CVTXbest_fit::accumulate_hit_statistics(int planarOnly, double scale) {
   vector_spread = sum > 0.0 ? std::sqrt(sum) : 0.0;
 }
 
+void CVTXbest_fit::rewrite_hit_vectors(const std::function<CPoint3(const CPoint3&)>& direction) {
+  if (!owner || !(owner->is_measured_feature_command(0, 0) || owner->is_hit())) return;
+  CVTXcommand* alignment = bf_current_alignment(program);
+  const int wp = current_workplane();
+  for (CVTXcommand* c = owner; c && c->type() != 213; c = c->GetNext()) {
+    if (!c->is_hit()) continue;
+    CPoint3 centre;
+    c->gp(BF_HIT_BALL_CENTRE, static_cast<int>(point_kind), 13, alignment, centre, wp);
+    CPoint3 v = direction(centre);
+    c->pp(BF_HIT_VECTOR, static_cast<int>(point_kind), 13, alignment, v.GetXYZ(), wp);
+    c->pp(BF_HIT_BALL_CENTRE, static_cast<int>(point_kind), 13, alignment, centre.GetXYZ(), wp);
+  }
+}
+
+CPoint3 CVTXbest_fit::into_frame(const CTransform& frame, const CPoint3& centre) {
+  CPoint3 local;
+  frame.go_trans(0, centre.GetXYZ(), local.GetXYZ(), 0);
+  return local;
+}
+
+CPoint3 CVTXbest_fit::laser_vector(const CTransform& frame, CPoint3 local, int inner) {
+  local.Normalize();
+  if (inner) local = -local;
+  CPoint3 v;
+  frame.out_trans(1, local.GetXYZ(), v.GetXYZ(), 0);
+  return v;
+}
+
 int CVTXbest_fit::owner_is_hit() const { return owner && owner->is_hit(); }
 
 int CVTXbest_fit::owner_non_contact() const {

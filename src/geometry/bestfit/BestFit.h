@@ -2,6 +2,8 @@
 // The base of the geometric fits of a feature's hits. A derived constructor loads
 // the owner's hits into the workplane frame; fit computes the shape; callers read it
 // with get_value and may map it into another frame with transform.
+#include <functional>
+
 #include "geometry/core/Point3.h"
 #include "geometry/core/Transform.h"
 #include "geometry/numeric/refcircle.h"
@@ -96,4 +98,15 @@ class CVTXbest_fit {
   // Loads points (ball centres or surface points), radii and vectors.
   void load_all(int ballCentres, int workplane = -1);
   int current_workplane() const;
+  // Gives the hits of the owner's block new vectors after a laser line sensor fit:
+  // the owner itself when it is a hit, then every hit that follows it up to the end
+  // of the block (type 213). `direction` maps a hit's ball centre (part coordinates of
+  // the current alignment) to its new vector; the centre is written back unchanged.
+  // Nothing happens for an owner that is neither a measured feature nor a hit.
+  void rewrite_hit_vectors(const std::function<CPoint3(const CPoint3& centre)>& direction);
+  // A hit's centre mapped into `frame` (part coordinates in, frame coordinates out).
+  static CPoint3 into_frame(const CTransform& frame, const CPoint3& centre);
+  // The laser hit vector from a direction in `frame`: normalised, negated for an
+  // inner feature, carried out of the frame as a vector.
+  static CPoint3 laser_vector(const CTransform& frame, CPoint3 local, int inner);
 };

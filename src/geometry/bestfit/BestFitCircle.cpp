@@ -262,7 +262,22 @@ int CVTXbest_fit_circle::fit(const double* refPoint, const double* refVector, do
   }
   diameter = 2.0 * radius;
   evaluate_arc();
-  if (compensate && math_type == BF_MATH_MAX_INSCRIBED && !bf_laser_in_use(program)) {
+  if (compensate && bf_laser_in_use(program)) {
+    // The line sensor saw the surface itself: its side comes from the owner, and each
+    // hit's vector becomes radial in the circle's plane.
+    CPoint3 c, v;
+    out_mm3(centre.GetXYZ(), c.GetXYZ(), wp);
+    out_mm3(vector.GetXYZ(), v.GetXYZ(), wp);
+    const CTransform level(v, c, 0);
+    const int inner = owner->bit(INOUT);
+    if (math_type == BF_MATH_MAX_INSCRIBED) diameter += inner ? 2.0 * r : -2.0 * r;
+    if (adjust_hit_vectors)
+      rewrite_hit_vectors([&](const CPoint3& p) {
+        CPoint3 local = into_frame(level, p);
+        local.z = 0.0;
+        return laser_vector(level, local, inner);
+      });
+  } else if (compensate && math_type == BF_MATH_MAX_INSCRIBED) {
     // The inscribed circle went through the ball centres: the last hit's vector
     // tells the side of the material.
     CTransform t(vector, centre, 0);

@@ -1,5 +1,7 @@
 #include "geometry/bestfit/BestFitCone.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/command/CommandFlags.h"
@@ -102,6 +104,22 @@ int CVTXbest_fit_cone::fit(const double* point, const double* vector, double) {
   const int wp = current_workplane();
   out_mm3(apex.GetXYZ(), axis_point.GetXYZ(), wp);
   out_mm3(axis.GetXYZ(), axis_vector.GetXYZ(), wp);
+  if (compensate && bf_laser_in_use(program)) {
+    // The surface normal of the cone at the hit: radial, tilted against the axis by
+    // the half angle (the axis runs from the apex into the cone).
+    const CTransform frame(axis_vector, axis_point, 0);
+    const int inner = owner->bit(INOUT);
+    const double halfAngle = cone_angle / 114.59155902616465;
+    rewrite_hit_vectors([&](const CPoint3& p) {
+      CPoint3 local = into_frame(frame, p);
+      local.z = 0.0;
+      const double k = local.Length();
+      const double c = std::cos(halfAngle);
+      const double l = c != 0.0 ? k / c : 0.0;
+      local.z = -std::sqrt(std::max(0.0, l * l - k * k));
+      return laser_vector(frame, local, inner);
+    });
+  }
   return 1;
 }
 

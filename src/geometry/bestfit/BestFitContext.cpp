@@ -4,6 +4,8 @@
 #include "core/helpers/MessageBox.h"
 #include "core/program/ModalSettingsBase.h"
 #include "core/program/part_program.h"
+#include "geometry/bestfit/BestFitServices.h"
+#include "probes/TipData.h"
 
 CVTXcommand* bf_current_alignment(CVTXpart_program* program) {
   if (!program) return nullptr;
@@ -30,13 +32,48 @@ double bf_units_factor(CVTXpart_program* program) {
   return program && program->InchFactor > 0.0 ? program->InchFactor : 1.0;
 }
 
-// The program does not keep the 2D-line flag, the machine connection or the tip
-// type yet: a fit sees an offline program in three dimensions with a contact probe.
-int bf_2d_line_flag(CVTXpart_program*) { return 0; }
+int bf_2d_line_flag(CVTXpart_program* program) {
+  if (!program) return 0;
+  auto fn = BestFitServices().ProgramFlags;
+  return fn && (fn(program) & PROGRAM_2D_LINE) ? 1 : 0;
+}
 
-int bf_connected(CVTXpart_program*) { return 0; }
+int bf_connected(CVTXpart_program* program) {
+  if (!program) return 0;
+  auto fn = BestFitServices().Connected;
+  return fn && fn(program) ? 1 : 0;
+}
 
-int bf_laser_in_use(CVTXpart_program*) { return 0; }
+CVTXtip_data* bf_active_tip(CVTXpart_program* program) {
+  if (!program) return nullptr;
+  auto fn = BestFitServices().GetActiveTip;
+  return fn ? fn(program) : nullptr;
+}
+
+int bf_executes_on_machine(CVTXpart_program* program) {
+  if (!program || !program->ActiveSettings) return 0;
+  const int mode = program->ActiveSettings->ExecuteMode;
+  // A simulated execution or one without a machine is offline.
+  return mode != 0 && mode != 2 && bf_connected(program) ? 1 : 0;
+}
+
+int bf_laser_in_use(CVTXpart_program* program) {
+  if (!bf_executes_on_machine(program)) return 0;
+  const CVTXtip_data* tip = bf_active_tip(program);
+  return tip && (tip->get_tiptype(0) & TIP_LINE_SENSOR) ? 1 : 0;
+}
+
+int bf_position_read_blocked(CVTXpart_program* program) {
+  auto fn = BestFitServices().PositionReadBlocked;
+  return program && fn && fn(program) ? 1 : 0;
+}
+
+CPoint3 bf_probe_position(CVTXpart_program* program) {
+  CPoint3 p;
+  auto fn = BestFitServices().ProbePosition;
+  if (program && fn && !fn(program, &p)) p = CPoint3();
+  return p;
+}
 
 CVTXcommand* bf_current_feature(CVTXpart_program* program) {
   return program && program->ActiveSettings ? program->ActiveSettings->CurrentFeature : nullptr;

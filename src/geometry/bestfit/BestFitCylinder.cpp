@@ -160,6 +160,16 @@ int CVTXbest_fit_cylinder::fit(const double* point, const double* vector, double
   avector.Normalize();
   out_mm3(apoint.GetXYZ(), axis_point.GetXYZ(), wp);
   out_mm3(avector.GetXYZ(), axis_vector.GetXYZ(), wp);
+  if (compensate && bf_laser_in_use(program)) {
+    // Radial hit vectors, measured from the axis itself (its point is the frame origin).
+    const CTransform frame(axis_vector, axis_point, 0);
+    const int inner = owner->bit(INOUT);
+    rewrite_hit_vectors([&](const CPoint3& p) {
+      CPoint3 local = into_frame(frame, p);
+      local.z = 0.0;
+      return laser_vector(frame, local, inner);
+    });
+  }
   cyl_diameter = diameter;
   cyl_length = length;
   if (limit_refine) refine_limits();

@@ -119,6 +119,15 @@ int CVTXbest_fit_ell::fit(const double*, const double*, double) {
   const int wp = current_workplane();
   out_mm3(c.GetXYZ(), ell_center.GetXYZ(), wp);
   out_mm3(normal.GetXYZ(), ell_normal.GetXYZ(), wp);
+  if (compensate && bf_laser_in_use(program)) {
+    const CTransform frame(ell_normal, ell_center, 0);
+    const int inner = owner->bit(INOUT);
+    rewrite_hit_vectors([&](const CPoint3& p) {
+      CPoint3 local = into_frame(frame, p);
+      local.z = 0.0;
+      return laser_vector(frame, local, inner);
+    });
+  }
   if (bf_2d_line_flag(program)) ell_center.z = 0.0;
   return 1;
 }

@@ -47,6 +47,37 @@ int CVTXbest_fit_line::three_d() const {
   return (!owner || owner->bit(LINE_3D)) && !bf_2d_line_flag(program);
 }
 
+CVTXcommand* CVTXbest_fit_line::first_block_hit() const {
+  if (!owner || !(owner->is_measured_feature_command(0, 0) || owner->is_hit())) return nullptr;
+  for (CVTXcommand* c = owner; c && c->type() != 213; c = c->GetNext())
+    if (c->is_hit()) return c;
+  return nullptr;
+}
+
+CPoint3 CVTXbest_fit_line::laser_reference(const double* firstHit, const CPoint3& lastVector) const {
+  CVTXcommand* alignment = bf_current_alignment(program);
+  CVTXcommand* hit = first_block_hit();
+  int ref = 0;
+  CPoint3 v;  // part coordinates
+  if (alignment && alignment->check_align(ref)) {
+    if (!hit) return lastVector;
+    hit->gp(BF_HIT_VECTOR, BF_THEORETICAL, 13, alignment, v, line_workplane);
+  } else if (!bf_position_read_blocked(program)) {
+    CPoint3 probe = bf_probe_position(program), first;
+    if (alignment) alignment->aaforw(0, 0, probe.GetXYZ(), probe.GetXYZ(), 0, nullptr);
+    out_mm3(firstHit, first.GetXYZ(), line_workplane);
+    v = probe - first;
+    v.Normalize();
+  } else if (hit) {
+    hit->gp(BF_HIT_VECTOR, BF_MEASURED, 13, alignment, v, line_workplane);
+  } else {
+    owner->gp(19, BF_MEASURED, 13, alignment, v, line_workplane);
+  }
+  CPoint3 w;
+  go_mm3(v.GetXYZ(), w.GetXYZ(), line_workplane);
+  return w;
+}
+
 int CVTXbest_fit_line::fit(const double* point, const double* vector, double bound) {
   const int n = hit_count;
   if (!owner || n < 2 || !hit_points) return 0;
@@ -71,6 +102,8 @@ int CVTXbest_fit_line::fit(const double* point, const double* vector, double bou
     if (!apart) return 0;
   }
   if (compensate) fill_radii(0, radii.data());
+  const int laser = compensate && bf_laser_in_use(program);
+  if (laser) reference = laser_reference(pts[0], reference);
   CDSFitOptions opt;
   opt.flags[CDSFitOptions::ALWAYS_13] = opt.flags[CDSFitOptions::ALWAYS_16] = 1;
   CPoint3 start, dir;
@@ -172,6 +205,11 @@ int CVTXbest_fit_line::fit(const double* point, const double* vector, double bou
     take(vals);
   }
   dir.Normalize();
+  if (laser) {
+    CPoint3 v;
+    out_mm3(reference.GetXYZ(), v.GetXYZ(), line_workplane);
+    rewrite_hit_vectors([&](const CPoint3&) { return v; });
+  }
   if (bf_2d_line_flag(program)) {
     start.z = 0.0;
     const CPoint3 old = dir;

@@ -32,4 +32,11 @@ class CVTXbest_fit_line : public CVTXbest_fit {
 
  private:
   int three_d() const;
+  // The first hit of the owner's block (the owner when it is a hit); null when none.
+  CVTXcommand* first_block_hit() const;
+  // The line sensor's reference vector in the workplane frame: the first hit's nominal
+  // in a complete alignment, else the direction from the first hit (workplane frame)
+  // towards the probe, else the measured vector of the first hit or of the owner's
+  // surface. `lastVector` stands when a complete alignment has no hit to ask.
+  CPoint3 laser_reference(const double* firstHit, const CPoint3& lastVector) const;
 };

@@ -77,6 +77,28 @@ int CVTXbest_fit_plane::fit(const double* point, const double* vector, double) {
   normalize(mean);
   if (!apart && check_coincident) return 0;
   if (compensate) fill_radii(0, radii.data());
+  const int wp = current_workplane();
+  const int laser = compensate && bf_laser_in_use(program);
+  if (laser && !bf_position_read_blocked(program)) {
+    // Start values for the line sensor: the mean hit, and the nominal side in a
+    // complete alignment, else the side the probe looked from.
+    use_start_values = 1;
+    CPoint3 centroid;
+    for (int i = 0; i < n; ++i) centroid += CPoint3(pts[i]) / n;
+    start_point = centroid;
+    CVTXcommand* alignment = bf_current_alignment(program);
+    int ref = 0;
+    CPoint3 sv;
+    if (alignment && alignment->check_align(ref)) {
+      owner->gp(BF_HIT_VECTOR, BF_THEORETICAL, 13, alignment, sv, wp);
+    } else {
+      CPoint3 probe = bf_probe_position(program), centroidPart;
+      if (alignment) alignment->aaforw(0, 0, probe.GetXYZ(), probe.GetXYZ(), 0, nullptr);
+      out_mm3(centroid.GetXYZ(), centroidPart.GetXYZ(), wp);
+      sv = probe - centroidPart;
+    }
+    go_mm3(sv.GetXYZ(), start_vector.GetXYZ(), wp);
+  }
 
   CDSFitOptions opt;
   opt.flags[CDSFitOptions::COMPENSATE] = compensate && hit_vectors ? 1 : 0;
@@ -176,9 +198,15 @@ int CVTXbest_fit_plane::fit(const double* point, const double* vector, double) {
   int result = 1;
   if (compensate) {
     if (point && vector) {
+      // The line sensor's reference is the fitted normal itself: no turn.
       const double* last = hit_vectors ? hit_vectors->get_item(n - 1) : nullptr;
-      if (last && newNormal * CPoint3(last) < 0.0) newNormal = -newNormal;
+      if (!laser && last && newNormal * CPoint3(last) < 0.0) newNormal = -newNormal;
       newPoint -= newNormal * radius_vector.x;
+    }
+    if (laser) {
+      CPoint3 normal;
+      out_mm3(newNormal.GetXYZ(), normal.GetXYZ(), wp);
+      rewrite_hit_vectors([&](const CPoint3&) { return normal; });
     }
   } else if (!point && !vector) {
     // An uncompensated free plane turns to its nominal side; a measured one at right
@@ -188,7 +216,6 @@ int CVTXbest_fit_plane::fit(const double* point, const double* vector, double) {
     if (d < 0.0) newNormal = -newNormal;
     if (point_kind == BF_MEASURED && std::fabs(d) < 0.0174524 && check_coincident) result = 0;
   }
-  const int wp = current_workplane();
   out_mm3(newPoint.GetXYZ(), plane_point.GetXYZ(), wp);
   out_mm3(newNormal.GetXYZ(), plane_vector.GetXYZ(), wp);
   max_dev = fmax;

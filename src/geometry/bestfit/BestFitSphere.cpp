@@ -76,6 +76,11 @@ int CVTXbest_fit_sphere::fit(const double*, const double*, double) {
   const int wp = current_workplane();
   out_mm3(vals.m_point, centre.GetXYZ(), wp);
   out_mm3(v.GetXYZ(), vector.GetXYZ(), wp);
+  if (compensate && bf_laser_in_use(program)) {
+    const CTransform frame(vector, centre, 0);
+    const int inner = owner->bit(INOUT);
+    rewrite_hit_vectors([&](const CPoint3& p) { return laser_vector(frame, into_frame(frame, p), inner); });
+  }
   return 1;
 }
 

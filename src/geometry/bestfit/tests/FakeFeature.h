@@ -50,9 +50,19 @@ class FakeHit : public CVTXcommand {
       : CVTXcommand(p), m_position(position), m_vector(vector), m_radius(radius) {}
   int type() override { return 1; }
   int is_hit() override { return 1; }
+  unsigned int GetCommandSupportsProbeType() override { return 0x07; }  // contact probes
   void gp(int item, int, int, CVTXcommand*, CPoint3& out, int) override {
     out = item == 1 ? m_vector : (item == 65 ? CPoint3(m_radius, m_radius, m_radius) : m_position);
   }
+  // A fit that rewrites hit vectors stores the vector (1) and the position (12).
+  void pp(int item, int, int, CVTXcommand*, double* v, int) override {
+    ++writes;
+    if (item == 1) m_vector = CPoint3(v);
+    if (item == 12) m_position = CPoint3(v);
+  }
+  const CPoint3& vector() const { return m_vector; }
+  const CPoint3& position() const { return m_position; }
+  int writes = 0;
 
  private:
   CPoint3 m_position, m_vector;

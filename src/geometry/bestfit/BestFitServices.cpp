@@ -1,0 +1,6 @@
+#include "geometry/bestfit/BestFitServices.h"
+
+CBestFitServices& BestFitServices() {
+  static CBestFitServices services;
+  return services;
+}
