@@ -11,6 +11,7 @@
 #include "core/command/CommandIndex.h"
 #include "core/program/ProgramOptions.h"
 #include "core/program/UVRange.h"
+#include "core/program/VisionTME.h"
 #include "core/program/UndoStack.h"
 #include "geometry/core/Point3.h"
 #include "geometry/core/Transform.h"
@@ -432,6 +433,7 @@ class CVTXpart_program {
   int SearchIdCountAtSweep = 0;
 
   CUVRange UVRange;
+  CVisionTME VisionTME{this};
   // The graphics display data asks through this whether a command is marked (kind 3).
   static int DisplayTextCallBack(CVTXcommand* command, int kind);
 

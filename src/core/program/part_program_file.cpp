@@ -129,6 +129,7 @@ int CVTXpart_program::Serialize(int& result, int clearAfterSave, int saveCadMode
     return 0;
   }
   if (m->CurrentCommand && m->CurrentCommand->type() != 12345 && Name == L".") return 0;
+  m->VisionTME.VisionSupportCount = 0;
 
   // The file version.
   if (FileSchema != global_VTXSCHEMA && !SaveAsSchemaChosen) {
@@ -225,7 +226,9 @@ int CVTXpart_program::Serialize(int& result, int clearAfterSave, int saveCadMode
       c = NextEntry(c, supported);
     }
     if (settings) settings->SetCurrentAlignment(alignmentBefore, 0, 1);
-    if (ProgramFile::HasIlluminationFlag(schema)) ar << static_cast<BYTE>(0) << static_cast<BYTE>(0);
+    // No machine of this build has illumination data; the vision record is always there.
+    if (ProgramFile::HasIlluminationFlag(schema)) ar << static_cast<BYTE>(0) << static_cast<BYTE>(1);
+    if (ProgramFile::HasIlluminationFlag(schema)) m->VisionTME.Serialize(ar);
     if (schema >= 3042) {
       ar << static_cast<DWORD>(TrackedCommandUids.size());
       for (ULONGLONG uid : TrackedCommandUids)

@@ -173,6 +173,7 @@ int CVTXpart_program::LoadFromFile(int withoutCadModel, int commandsOnly) {
   try {
     WORD headerType = 0;
     ar >> headerType;
+    m->VisionTME.VisionSupportCount = 0;
     CVTXcommand* header = headerType == 12345 ? CreateCommandByType(this, 12345, nullptr) : nullptr;
     if (!header) return fail(nullptr, ProgramFile::ERR_ARCHIVE);
     {
@@ -314,7 +315,7 @@ int CVTXpart_program::LoadFromFile(int withoutCadModel, int commandsOnly) {
         return 0;
       }
       if (ProgramFile::HasIlluminationFlag(schema)) ar >> vision;
-      if (vision && ProgramFile::HasIlluminationData(schema)) AfxThrowArchiveException(CArchiveException::badClass);
+      if (vision && ProgramFile::HasIlluminationData(schema)) m->VisionTME.Serialize(ar);
       if (schema >= 3042) {
         DWORD n = 0;
         ar >> n;

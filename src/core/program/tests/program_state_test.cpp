@@ -503,3 +503,21 @@ TEST(SmallClasses, UVRangeCallBackAndAutoSaveGuard) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VisionRecord, ColoursAndTheRecord) {
+  DWORD colours[4] = {};
+  EXPECT_EQ(ComputeLampSectorColors(0, colours, 4, 50), 1);
+  EXPECT_EQ(colours[0], static_cast<DWORD>(RGB(127, 127, 127)));
+  EXPECT_EQ(ComputeLampSectorColors(0, colours, 4, 120), 1);  // above 100 counts as 100
+  EXPECT_EQ(colours[0], static_cast<DWORD>(RGB(254, 254, 254)));  // whole part of 100 x 2.55
+  EXPECT_EQ(ComputeLampSectorColors(-1, colours, 4, 50), 0);
+  CVTXpart_program p;
+  EXPECT_EQ(p.VisionTME.IsActive(), 0);
+  p.VisionTME.Enabled = 1;
+  p.VisionTME.AddPendingChanges(4);
+  EXPECT_EQ(p.VisionTME.IsEnabledAndPending(), 1);
+}
+
+}  // namespace
