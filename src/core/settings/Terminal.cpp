@@ -39,16 +39,22 @@ CTerminal::CTerminal(int lines, int columns)
       m_hideText(kNeverMatches),
       m_showText(kNeverMatches) {
   m_lines.emplace_back();
+}
+
+// "DebugFlush" of the user's options turns flushing on. Read when the first file is
+// opened rather than at construction: the system's terminal is a static object, made
+// before the registry may be used.
+void CTerminal::ReadFlushSetting() {
+  if (m_flushRead) return;
+  m_flushRead = true;
   HKEY key = nullptr;
-  if (RegOpenKeyEx(HKEY_CURRENT_USER, L"SOFTWARE\\ORX\\Veltrix\\Option", 0, KEY_READ, &key) == ERROR_SUCCESS) {
-    DWORD value = 0, size = sizeof value, type = 0;
-    if (RegQueryValueEx(key, L"DebugFlush", nullptr, &type, reinterpret_cast<LPBYTE>(&value), &size) ==
-            ERROR_SUCCESS &&
-        type == REG_DWORD && value != 0) {
-      m_bFlush = true;
-    }
-    RegCloseKey(key);
+  if (RegOpenKeyEx(HKEY_CURRENT_USER, L"SOFTWARE\\ORX\\Veltrix\\Option", 0, KEY_READ, &key) != ERROR_SUCCESS) return;
+  DWORD value = 0, size = sizeof value, type = 0;
+  if (RegQueryValueEx(key, L"DebugFlush", nullptr, &type, reinterpret_cast<LPBYTE>(&value), &size) == ERROR_SUCCESS &&
+      type == REG_DWORD && value != 0) {
+    m_bFlush = true;
   }
+  RegCloseKey(key);
 }
 
 CTerminal::~CTerminal() {
@@ -214,6 +220,7 @@ void CTerminal::ReportSystemError(unsigned code) {
 void CTerminal::ReportLastError() { ReportSystemError(static_cast<unsigned>(errno)); }
 
 int CTerminal::OpenFileLocked(const CString& path) {
+  ReadFlushSetting();
   m_pFile = std::fopen(AfxWideToUtf8(path.GetString()).c_str(), "w");
   if (!m_pFile) return 0;
   m_strFilePath = path;

@@ -101,6 +101,7 @@ class CTerminal {
   int WriteFormatted(const std::wstring& text);
   int OpenFileLocked(const CString& path);
   void EndLine();
+  void ReadFlushSetting();
 
   std::timed_mutex m_mutex;
   std::deque<std::wstring> m_lines;  // the last line is the one being written
@@ -109,6 +110,7 @@ class CTerminal {
   int m_nState = 0;  // 0 never shown, 1 shown, -1 hidden again
   bool m_bPaused = false;
   bool m_bFlush = false;
+  bool m_flushRead = false;
   bool m_bTopmost = false;
   std::chrono::steady_clock::time_point m_pauseStart;
   FILE* m_pFile = nullptr;

@@ -127,3 +127,18 @@ TEST_F(TerminalTest, PointersAreReportedOnce) {
   EXPECT_EQ(t.ReportPointerOnce(&a, L"cmd"), 0);
   EXPECT_EQ(t.ReportPointerOnce(&a, L"cmd"), 1);
 }
+
+TEST_F(TerminalTest, DebugFlushMakesEveryLineReachTheFile) {
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, L"SOFTWARE\\ORX\\Veltrix\\Option", 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+                           nullptr),
+            ERROR_SUCCESS);
+  const DWORD one = 1;
+  RegSetValueEx(key, L"DebugFlush", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), sizeof one);
+  RegCloseKey(key);
+  CTerminal t;
+  const std::string path = dir_ + "/flushed.txt";
+  ASSERT_EQ(t.OpenFile(CString(path.c_str())), 1);
+  t.Printf(L"EXECLIST: line\n");
+  EXPECT_NE(ReadFile(path).find("EXECLIST: line\n"), std::string::npos);  // before the file is closed
+}
