@@ -10,8 +10,8 @@
 #include "core/vocabulary/AppGlobals.h"
 #include "platform/afx/StringHelpers.h"
 
-void (*CSearchPaths::ReloadProbeFiles)() = nullptr;
-void (*CSearchPaths::RefreshComboBoxes)() = nullptr;
+void (*CSearchPathsState::ReloadProbeFiles)() = nullptr;
+void (*CSearchPathsState::RefreshComboBoxes)() = nullptr;
 
 namespace {
 
@@ -47,11 +47,11 @@ UINT FolderKey(int kind) { return kind == 76 ? 3164 : kind == 61 ? 3162 : 3163; 
 
 }  // namespace
 
-CSearchPaths::CSearchPaths() { ShowSelectedKind(76); }
+CSearchPathsState::CSearchPathsState() { ShowSelectedKind(76); }
 
-int CSearchPaths::ShiftOf(int kind) { return kind == 10 ? 0 : kind == 61 ? 3 : kind == 76 ? 6 : -1; }
+int CSearchPathsState::ShiftOf(int kind) { return kind == 10 ? 0 : kind == 61 ? 3 : kind == 76 ? 6 : -1; }
 
-void CSearchPaths::ShowSelectedKind(int kind) {
+void CSearchPathsState::ShowSelectedKind(int kind) {
   m_kind = kind;
   const int shift = ShiftOf(kind);
   if (shift >= 0) {
@@ -66,19 +66,19 @@ void CSearchPaths::ShowSelectedKind(int kind) {
   }
 }
 
-void CSearchPaths::OnOption1Clicked(int value) {
+void CSearchPathsState::OnOption1Clicked(int value) {
   search_option1 = value;
   if (!search_option1) search_user_folder = 1;
 }
 
-void CSearchPaths::OnUserFolderClicked(int value) {
+void CSearchPathsState::OnUserFolderClicked(int value) {
   search_user_folder = value;
   if (!search_user_folder) search_option1 = 1;
 }
 
-void CSearchPaths::SetBrowsedFolder(const CString& chosen) { folder = WithSeparator(chosen); }
+void CSearchPathsState::SetBrowsedFolder(const CString& chosen) { folder = WithSeparator(chosen); }
 
-bool CSearchPaths::ApplySearchPath() {
+bool CSearchPathsState::ApplySearchPath() {
   folder_valid = 1;
   folder = WithSeparator(folder);
   if (search_user_folder && !FolderHasEntries(folder)) {

@@ -7,12 +7,12 @@
 
 class CVTXpart_program;
 
-class CSearchPaths {
+class CSearchPathsState {
  public:
   // Item data of the kinds, in the order of the list.
   static constexpr int kKinds[6] = {76, 61, 10, 2299, 2300, 2301};
 
-  CSearchPaths();
+  CSearchPathsState();
   // Selects kind `kind` (item data) and shows its folder and switches.
   void ShowSelectedKind(int kind);
   // Clicking the first switch or the user-folder switch: one of them stays set.

@@ -11,7 +11,7 @@
 
 TEST(SearchPaths, SwitchesFollowTheSearchOrderAndOneStaysSet) {
   global_search_order = 146;
-  CSearchPaths dialog;
+  CSearchPathsState dialog;
   dialog.ShowSelectedKind(61);
   EXPECT_EQ(dialog.search_option1, 0);
   EXPECT_EQ(dialog.search_user_folder, 1);
@@ -29,7 +29,7 @@ TEST(SearchPaths, ApplyStoresTheFolderWithASeparatorOrRefusesAnEmptyOne) {
   messages = 0;
   CommandServices().MessageBox = [](unsigned, const wchar_t*, unsigned) { return ++messages; };
   global_search_order = 146;
-  CSearchPaths dialog;
+  CSearchPathsState dialog;
   dialog.ShowSelectedKind(61);
   dialog.folder = CString(dir.c_str());
   EXPECT_FALSE(dialog.ApplySearchPath());  // empty folder with the user-folder switch

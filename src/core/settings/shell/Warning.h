@@ -1,0 +1,20 @@
+#pragma once
+// The warning choices dialog (5.104's list of remembered message answers).
+#include "core/settings/WarningChoices.h"
+#include "platform/ui/CDialog.h"
+
+class CWarning : public CDialog {
+ public:
+  CWarning(CMessageChoiceMap& map, bool editable);
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  void OnCommand(int id) override;
+  CWarningChoices& Choices() { return m_choices; }
+  // Shows a message again for a new answer (the program's message box).
+  static int (*Ask)(UINT message, const CString& text, DWORD type);
+
+ private:
+  void Fill();
+  CWarningChoices m_choices;
+  bool m_editable;
+};
