@@ -127,6 +127,7 @@ int CVTXbest_fit_slot::fit_slot(const double*, const double*) {
   out_mm3(c.GetXYZ(), slot_center.GetXYZ(), wp);
   out_mm3(normal.GetXYZ(), slot_normal.GetXYZ(), wp);
   out_mm3(v.GetXYZ(), slot_vector.GetXYZ(), wp);
+  if (compensate && bf_laser_in_use(program)) laser_hit_vectors(length / 2, width / 2);
   if (bf_2d_line_flag(program)) slot_center.z = 0.0;
   slot_length = length;
   slot_width = width;
@@ -149,4 +150,49 @@ void CVTXbest_fit_slot::transform(const CTransform& t, int workplane) {
   t.go_trans(0, slot_center.GetXYZ(), slot_center.GetXYZ(), workplane);
   t.go_trans(1, slot_normal.GetXYZ(), slot_normal.GetXYZ(), workplane);
   t.go_trans(1, slot_vector.GetXYZ(), slot_vector.GetXYZ(), workplane);
+}
+
+void CVTXbest_fit_slot::laser_hit_vectors(double halfLength, double halfWidth) {
+  // The slot's own frame: x along the slot, y across it in its plane.
+  CPoint3 u = slot_vector, n = slot_normal;
+  u.Normalize();
+  n.Normalize();
+  const CPoint3 w = n.Cross(u);
+  const double s = owner->bit(INOUT) ? -1.0 : 1.0;
+  const double ends = halfLength - halfWidth;  // half the distance between the end centres
+  CVTXcommand* alignment = bf_current_alignment(program);
+  const int wp = current_workplane();
+  rewrite_hit_vectors([&](const CPoint3& p) {
+    const CPoint3 d = p - slot_center;
+    double x = d * u, y = d * w;
+    if (slot_kind == 1) {
+      // The nearest wall decides: its normal is across (y) or along (x) the slot.
+      double r = 0.0;
+      for (CVTXcommand* c = owner; c && c->type() != 213; c = c->GetNext())
+        if (c->is_hit()) {
+          CPoint3 centre, radius;
+          c->gp(BF_HIT_BALL_CENTRE, static_cast<int>(point_kind), 13, alignment, centre, wp);
+          if ((centre - p).Length() > 1e-12) continue;
+          c->gp(BF_HIT_RADIUS, static_cast<int>(point_kind), 13, alignment, radius, wp);
+          r = radius.x;
+          break;
+        }
+      const double k = s * r;
+      const double wall[4] = {std::fabs(y - halfWidth - k), std::fabs(k + x + halfLength),
+                              std::fabs(halfWidth + k + y), std::fabs(x - halfLength - k)};
+      int best = 0;
+      for (int i = 1; i < 4; ++i)
+        if (wall[i] < wall[best]) best = i;
+      if (best == 1 || best == 3) y = 0.0; else x = 0.0;
+    } else if (std::fabs(x) <= ends) {
+      x = 0.0;
+    } else if (x > ends) {
+      x -= ends;
+    } else {
+      x += ends;
+    }
+    CPoint3 v = u * x + w * y;
+    v.Normalize();
+    return v * s;
+  });
 }

@@ -21,4 +21,10 @@ class CVTXbest_fit_slot : public CVTXbest_fit {
   double* given_direction = nullptr;              // three doubles, owned; workplane frame
   unsigned char use_owner_inout = 0;
   int slot_kind;
+
+ private:
+  // After a laser line sensor fit: each hit's vector is the normal of the wall it lies
+  // on (the nearest wall of a square slot, the side or the end arc of the others),
+  // outward for an outer slot. Half length and half width in program units.
+  void laser_hit_vectors(double halfLength, double halfWidth);
 };

@@ -13,6 +13,7 @@
 #include "geometry/bestfit/BestFitLine.h"
 #include "geometry/bestfit/BestFitPlane.h"
 #include "geometry/bestfit/BestFitServices.h"
+#include "geometry/bestfit/BestFitSlot.h"
 #include "geometry/bestfit/BestFitSphere.h"
 #include "geometry/bestfit/tests/FakeFeature.h"
 #include "probes/TipData.h"
@@ -272,6 +273,33 @@ TEST_F(LaserFitTest, LineGivesItsHitsTheReferenceTowardsTheProbe) {
   EXPECT_GT(v.y, 0.0);
   for (FakeHit* h : hits) ExpectPoint(h->vector(), v);
   EXPECT_EQ(stray->writes, 0);
+}
+
+// Hits on the walls of a slot get the wall's outward normal: radial from the end
+// centre on a round end, across or along the slot on a square one.
+TEST_F(LaserFitTest, SlotHitsTakeTheirWallsNormal) {
+  struct Hit { CPoint3 p, v; };
+  std::vector<Hit> round;
+  for (int end = -1; end <= 1; end += 2)
+    for (double t : {-60.0, 0.0, 60.0}) {
+      const double a = ((end > 0 ? 0.0 : 180.0) + t) * kPi / 180;
+      const CPoint3 r(std::cos(a), std::sin(a), 0);
+      round.push_back({CPoint3(end * 5, 0, 1) + r * 3.0, r});
+    }
+  const std::vector<Hit> square = {{{-6, 3, 0}, {0, 1, 0}},  {{6, 3, 0}, {0, 1, 0}},   {{-6, -3, 0}, {0, -1, 0}},
+                                   {{6, -3, 0}, {0, -1, 0}}, {{8, 1, 0}, {1, 0, 0}},   {{8, -1, 0}, {1, 0, 0}},
+                                   {{-8, 1, 0}, {-1, 0, 0}}, {{-8, -1, 0}, {-1, 0, 0}}};
+  struct Case { int kind; const std::vector<Hit>* hits; };
+  for (const Case& c : {Case{0, &round}, Case{1, &square}}) {
+    std::vector<CPoint3> points;
+    for (const Hit& h : *c.hits) points.push_back(h.p);
+    std::vector<FakeHit*> hits = Block(points, CPoint3(0, 0, 1));
+    CVTXbest_fit_slot fit(&program, hits[0], 3, 1, c.kind, nullptr, nullptr, nullptr, 0, 0);
+    ASSERT_EQ(fit.fit_slot(nullptr, nullptr), 1) << c.kind;
+    for (size_t i = 0; i < hits.size(); ++i) ExpectPoint(hits[i]->vector(), (*c.hits)[i].v, 1e-6);
+    EXPECT_EQ(stray->writes, 0);
+    program.DeleteAllCommands();
+  }
 }
 
 }  // namespace
