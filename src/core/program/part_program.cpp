@@ -6,6 +6,7 @@
 #include "core/command/CommandFlags.h"
 #include "core/command/command.h"
 #include "core/program/BundledStation.h"
+#include "core/program/CommandTextWriters.h"
 #include "core/program/MachineInterfaceBase.h"
 #include "core/program/ModalSettingsBase.h"
 #include "core/program/ProgramServices.h"
@@ -130,6 +131,12 @@ int CVTXpart_program::GetCurrentArmNumber() const {
 int CVTXpart_program::RemoveCommand(CVTXcommand* c) {
   if (!c) return 0;
   ModifiedFlag = CommandsChanged = 1;
+  // Commands that refer to it let go of it first.
+  for (CVTXcommand* x = FirstCommand; x; x = x->GetNext())
+    if (x != c && x->use_pointer(c)) {
+      x->replace_ptr(c, nullptr, -1);
+      QueueCommandTextUpdate(x);
+    }
   delete c;  // the destructor unlinks the command and moves the program's pointers on
   return 1;
 }

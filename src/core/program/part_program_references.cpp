@@ -69,7 +69,7 @@ void ForgetInList(CModalSettingsBase* e, CVTXcommand* c) {
   if (e->ExecutingCommand == c) e->ExecutingCommand = e->ExecuteMode ? next : nullptr;
   if (e->ReportingCommand == c) e->ReportingCommand = e->ExecuteMode ? next : nullptr;
   if (e->StartCommand == c) e->StartCommand = next;
-  if (e->EndCommand == c) e->EndCommand = c->GetPrev();
+  if (e->EndCommand == c) e->EndCommand = next;  // as the command model moves the program's end command
   for (CVTXcommand** slot : {&e->PendingOutOfOrderCommand, &e->OutOfOrderCommand, &e->JumpTarget, &e->CurrentLoop,
                              &e->CurrentAlignment, &e->ActiveProbe, &e->CurrentFeature, &e->ErrorLabel[0],
                              &e->ErrorLabel[1], &e->FeatureErrorTarget, &e->ErrorTrackingTarget, &e->DialogCommand})

@@ -13,7 +13,11 @@
 #include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
 #include "core/program/tests/TempDir.h"
+#include "platform/afx/CArchive.h"
+#include "platform/afx/CMemFile.h"
 #include "core/program/tests/TestCommands.h"
+#include "core/program/v_ident.h"
+#include "platform/afx/CList.h"
 
 using testcmd::CValue;
 
@@ -140,6 +144,57 @@ TEST(BlockEnds, TheEndOfTheProgramBecomesTheEndCommand) {
   end.executeprivate(0, 0);
   EXPECT_EQ(list.EndCommand, &end);
   p.ActiveSettings = nullptr;
+}
+
+TEST(Vident, ReferencesToggleAndText) {
+  testcmd::RegisterAll();
+  CVTXpart_program p;
+  std::vector<CValue*> v;
+  for (int i = 0; i < 3; ++i) {
+    v.push_back(new CValue(&p));
+    v.back()->Id.Format(L"F%d", i + 1);
+    v.back()->InsertAtEnd(0, 0);
+    p.SetCurrentCommand(v.back());
+  }
+  auto* vident = new CVTXv_ident(&p);
+  vident->InsertAtEnd(0, 0);
+  p.SetCurrentCommand(vident);
+  EXPECT_EQ(vident->MinorToggle, 0);
+  EXPECT_TRUE(vident->References.empty());
+  vident->read_text(L"7", static_cast<D_TYPES::D_TYPE>(486), 0);
+  EXPECT_EQ(vident->MinorToggle, 7);
+  vident->read_text(L"300", static_cast<D_TYPES::D_TYPE>(486), 0);
+  EXPECT_EQ(vident->MinorToggle, 44);  // low 8 bits
+  vident->read_text(L"F1", static_cast<D_TYPES::D_TYPE>(3), 1);
+  vident->read_text(L"F3", static_cast<D_TYPES::D_TYPE>(3), 2);
+  ASSERT_EQ(vident->References.size(), 2u);
+  EXPECT_EQ(vident->References[1], v[2]);
+  CList<CVTXcommand*, CVTXcommand*> preds;
+  EXPECT_EQ(vident->predecessors(preds), 1);
+  EXPECT_EQ(preds.GetCount(), 2);
+  CString text;
+  int value = 0;
+  std::unique_ptr<D_TYPES::D_TYPE2> id(vident->get_data(static_cast<D_TYPES::D_TYPE>(3), 2, text, value));
+  ASSERT_NE(id, nullptr);
+  id->GetText(text);
+  EXPECT_EQ(text, L"F3");
+  EXPECT_EQ(vident->get_data(static_cast<D_TYPES::D_TYPE>(3), 3, text, value), nullptr);
+
+  // The file drops a reference that no longer resolves.
+  CMemFile mem;
+  {
+    CArchive ar(&mem, CArchive::store);
+    vident->Serialize(ar);
+    ar.Close();
+  }
+  p.RemoveCommand(v[0]);
+  EXPECT_EQ(vident->References[0], nullptr);  // the dying command is forgotten
+  mem.SeekToBegin();
+  CVTXv_ident back(&p);
+  CArchive ar(&mem, CArchive::load);
+  back.Serialize(ar);
+  ASSERT_EQ(back.References.size(), 1u);
+  EXPECT_EQ(back.References[0], v[2]);
 }
 
 }  // namespace

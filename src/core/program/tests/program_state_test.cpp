@@ -394,7 +394,7 @@ TEST(CommandReferences, ADyingCommandLeavesNoPointerBehind) {
   p.RemoveCommand(b);
   EXPECT_EQ(list.ExecutingCommand, c);  // the running list moves on
   EXPECT_EQ(list.ReportingCommand, c);
-  EXPECT_EQ(list.EndCommand, a);
+  EXPECT_EQ(list.EndCommand, c);
   EXPECT_EQ(list.CurrentFeature, nullptr);
   EXPECT_EQ(list.JumpTarget, nullptr);
   EXPECT_EQ(p.StepCommand, nullptr);
