@@ -77,6 +77,7 @@ class CModalSettingsBase {
   CVTXcommand* FeatureErrorTarget = nullptr;
   CVTXcommand* ErrorTrackingTarget = nullptr;
   CVTXcommand* DialogCommand = nullptr;
+  CVTXcommand* GapOnlyCommand = nullptr;  // the current GAP ONLY command
   void* ExecuteDialog = nullptr;  // the execution window while it is open, not owned
 
   // ---- state words ----

@@ -72,7 +72,8 @@ void ForgetInList(CModalSettingsBase* e, CVTXcommand* c) {
   if (e->EndCommand == c) e->EndCommand = next;  // as the command model moves the program's end command
   for (CVTXcommand** slot : {&e->PendingOutOfOrderCommand, &e->OutOfOrderCommand, &e->JumpTarget, &e->CurrentLoop,
                              &e->CurrentAlignment, &e->ActiveProbe, &e->CurrentFeature, &e->ErrorLabel[0],
-                             &e->ErrorLabel[1], &e->FeatureErrorTarget, &e->ErrorTrackingTarget, &e->DialogCommand})
+                             &e->ErrorLabel[1], &e->FeatureErrorTarget, &e->ErrorTrackingTarget, &e->DialogCommand,
+                             &e->GapOnlyCommand})
     if (*slot == c) *slot = nullptr;
   for (CMachineRequestBase* r = e->RequestHead; r; r = r->m_next) {
     if (r->m_command == c) r->m_command = nullptr;

@@ -17,6 +17,8 @@
 #include "platform/afx/CMemFile.h"
 #include "core/program/tests/TestCommands.h"
 #include "core/program/v_ident.h"
+#include "core/command/form_feed.h"
+#include "core/command/gap_only.h"
 #include "platform/afx/CList.h"
 
 using testcmd::CValue;
@@ -195,6 +197,38 @@ TEST(Vident, ReferencesToggleAndText) {
   back.Serialize(ar);
   ASSERT_EQ(back.References.size(), 1u);
   EXPECT_EQ(back.References[0], v[2]);
+}
+
+TEST(SmallCommands, FormFeedAndGapOnly) {
+  CVTXpart_program p;
+  CLines edit;
+  p.EditWindow = &edit;
+  CVTXform_feed ff(&p);
+  p.DisplayState = 0;
+  ff.create_text(4);
+  EXPECT_EQ(edit.written, L" ");  // without bit 1 a single blank
+  edit.written = CString();
+  p.DisplayState = 1;
+  ff.create_text(4);
+  EXPECT_EQ(edit.written, S_ES_FORM_FEED_FS);
+
+  CModalSettingsBase list(&p);
+  CModalSettingsBase* own = p.ActiveSettings;
+  p.ActiveSettings = &list;
+  auto* gap = new CVTXgap_only(&p);
+  gap->InsertAtEnd(0, 0);
+  gap->read_text(L"1", static_cast<D_TYPES::D_TYPE>(183), 0);
+  EXPECT_EQ(gap->GapOnly, 1);
+  gap->read_text(L"65536", static_cast<D_TYPES::D_TYPE>(183), 0);  // only the low 16 bits count
+  EXPECT_EQ(gap->GapOnly, 0);
+  gap->create_text(4);  // while learning the text makes it current
+  EXPECT_EQ(list.GapOnlyCommand, gap);
+  list.GapOnlyCommand = nullptr;
+  gap->executeprivate(0, 0);
+  EXPECT_EQ(list.GapOnlyCommand, gap);
+  p.RemoveCommand(gap);
+  EXPECT_EQ(list.GapOnlyCommand, nullptr);
+  p.ActiveSettings = own;
 }
 
 }  // namespace
