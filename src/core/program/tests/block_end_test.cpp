@@ -19,7 +19,9 @@
 #include "core/program/v_ident.h"
 #include "core/command/form_feed.h"
 #include "core/command/gap_only.h"
+#include "core/command/DisplayPrecision.h"
 #include "platform/afx/CList.h"
+#include "platform/afx/CStringList.h"
 
 using testcmd::CValue;
 
@@ -228,6 +230,44 @@ TEST(SmallCommands, FormFeedAndGapOnly) {
   EXPECT_EQ(list.GapOnlyCommand, gap);
   p.RemoveCommand(gap);
   EXPECT_EQ(list.GapOnlyCommand, nullptr);
+  p.ActiveSettings = own;
+}
+
+TEST(SmallCommands, DisplayPrecisionFollowsTheUnits) {
+  CVTXpart_program p;
+  CModalSettingsBase list(&p);
+  CModalSettingsBase* own = p.ActiveSettings;
+  p.ActiveSettings = &list;
+  CVTXDisplayPrecision d(&p, CBitVector(), 9);
+  EXPECT_EQ(d.Precision, 6);  // at most 6
+  struct Case {
+    double inchFactor;
+    const wchar_t* text;
+    int precision;
+  };
+  for (const Case& c : {Case{1.0, L"3", 3}, Case{25.4, L"3", 4}, Case{1.0, L"0", 1}, Case{1.0, L"9", 6}}) {
+    p.InchFactor = c.inchFactor;
+    d.read_text(c.text, static_cast<D_TYPES::D_TYPE>(175), 0);
+    EXPECT_EQ(d.Precision, c.precision) << c.text;
+  }
+  p.InchFactor = 25.4;
+  EXPECT_EQ(d.ShownPrecision(), 5);
+  d.executeprivate(0, 0);
+  EXPECT_EQ(list.DisplayPrecision, 6);
+  CStringList words;
+  for (const wchar_t* w : {L"DECPL", L"ALL", L"DEFALT"}) words.AddTail(w);
+  EXPECT_EQ(d.postin(1, &words, nullptr), 0);
+  EXPECT_EQ(d.Precision, 5);
+  CStringList bad;
+  for (const wchar_t* w : {L"DECPL", L"XYZ", L"3"}) bad.AddTail(w);
+  EXPECT_EQ(d.postin(1, &bad, nullptr), 1);
+  list.ExecuteMode = 1;
+  list.ReportingCommand = &d;
+  EXPECT_EQ(d.is_ready(), 1);
+  CVTXDisplayPrecision other(&p);
+  list.ReportingCommand = &other;
+  EXPECT_EQ(d.is_ready(), 0);
+  list.ReportingCommand = nullptr;
   p.ActiveSettings = own;
 }
 
