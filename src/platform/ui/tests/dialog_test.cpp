@@ -46,3 +46,20 @@ TEST(Dialog, ControlsByIdAndModalResult) {
   });
   EXPECT_EQ(dialog.DoModal(), 1);
 }
+
+#include <QImage>
+
+#include "platform/ui/PicturePopup.h"
+
+TEST(PicturePopup, ShowsAReadablePictureOnly) {
+  EXPECT_FALSE(ShowPicturePopup(L"/nonexistent/picture.png"));
+  EXPECT_FALSE(IsPicturePopupVisible());
+  const QString file = QString::fromStdString(::testing::TempDir()) + "vtx_popup.png";
+  QImage image(40, 20, QImage::Format_RGB32);
+  image.fill(Qt::darkBlue);
+  ASSERT_TRUE(image.save(file));
+  EXPECT_TRUE(ShowPicturePopup(CString(file.toStdWString().c_str())));
+  EXPECT_TRUE(IsPicturePopupVisible());
+  ClosePicturePopup();
+  EXPECT_FALSE(IsPicturePopupVisible());
+}

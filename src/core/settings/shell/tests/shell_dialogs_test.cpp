@@ -81,3 +81,20 @@ TEST(ShellDialogs, SearchPathsHidesTheSwitchesForPlainFolders) {
   });
   EXPECT_EQ(dialog.DoModal(), 2);
 }
+
+#include <cstdlib>
+
+#include "core/settings/ShellWindows.h"
+#include "core/settings/shell/SplashView.h"
+#include "platform/ui/PicturePopup.h"
+
+TEST(ShellDialogs, SplashWithoutItsPictureShowsNothing) {
+  setenv("VTX_RESOURCE_DIR", "/nonexistent", 1);
+  RegisterSplashView();
+  CSplashWnd::EnableSplash(1);
+  CSplashWnd::ShowSplash(nullptr);
+  EXPECT_FALSE(CSplashWnd::IsShown());
+  EXPECT_FALSE(IsPicturePopupVisible());
+  CSplashWnd::HideSplash();
+  CSplashWnd::EnableSplash(0);
+}
