@@ -28,6 +28,7 @@ class CArchive;
 class BundledStation;
 class CCommandTextSink;
 class PostOutFile;
+struct CRiruImportTables;
 
 // DisplayState bit: a command dialog started an execution of its own commands.
 constexpr DWORD DIALOG_EXECUTION = 0x100000;
@@ -77,6 +78,9 @@ class CVTXpart_program {
   int ExportRiruFile(int executedOrder, const wchar_t* path, int lastInstanceOnly);
   bool IsRiruWritable(CVTXcommand* c) const;
   PostOutFile* RiruOutputFile = nullptr;  // the file while an export runs, not owned
+  int ImportMode = 0;          // non-zero while a translator creates commands
+  int LabelReferenceMode = 0;  // RIRU labels become feature references
+  CRiruImportTables* RiruImport = nullptr;  // the translator's tables while it reads, not owned
 
   // ---- command references ----
   // Slots 0 to 35 of the program's pointers to commands; -1 for a UID no slot holds.
