@@ -1,6 +1,9 @@
-// The program's entry point: the event loop, the application object and the resource
-// library it cannot start without.
+// The program's entry point: the event loop, the application object, the resource
+// library it cannot start without, and the start-up fill of the command vocabulary and
+// the command-type registry.
 
+#include "core/command/CommandTypeTable.h"
+#include "core/vocabulary/VocabularyLoader.h"
 #include "suite/resources/ResourceLibrary.h"
 
 #include <QApplication>
@@ -59,7 +62,9 @@ void ShowStartupError(const char* text) {
 }
 
 // The application object while the program's own grows: loads the resource library and
-// makes it the current resource module, and frees it at the end.
+// makes it the current resource module, fills the vocabulary from the string library and
+// builds the command-type registry from it (in that order: the registry copies the
+// vocabulary's texts), and frees the resource library at the end.
 class CStartupApp {
  public:
   ~CStartupApp() {
@@ -76,6 +81,11 @@ class CStartupApp {
       return false;
     }
     AfxSetResourceHandle(m_hResource);
+    // The vocabulary fill takes one more reference on the resource library when it
+    // makes it current again, and gives it back when it is this same module.
+    global_Inst_ResDLL = m_hResource;
+    InitVocabulary();
+    InitCommandTypes();
     return true;
   }
 
