@@ -3,10 +3,16 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "core/settings/Terminal.h"
 #include "platform/afx/CString.h"
 
 CProgramServices& ProgramServices() {
-  static CProgramServices services;
+  // The program's traces go to the debug terminal unless something else registers.
+  static CProgramServices services = [] {
+    CProgramServices s;
+    s.Trace = [](const wchar_t* text) { debug.PutString(text); };
+    return s;
+  }();
   return services;
 }
 
