@@ -1,9 +1,11 @@
 // Approach checks of measuring commands against the active probe, the start and end
 // of a command's motion, the arm a command may run on, and hit counting.
 #include <cmath>
+#include <memory>
 
 #include "core/command/CommandFlags.h"
 #include "core/command/CommandServices.h"
+#include "core/command/GenArray.h"
 #include "core/command/command.h"
 #include "core/program/part_program.h"
 #include "geometry/core/Point3.h"
@@ -103,14 +105,32 @@ int CVTXcommand::CheckVector(double* out) {
   return answer;
 }
 
-// The nominal location of a moving feature; other commands do not move.
-CPoint3 CVTXcommand::GetStartPos() {
+namespace {
+
+// The first (or last) nominal probe-centre point of a moving feature, in stored machine
+// coordinates; without points, its nominal location in part coordinates. Other commands
+// do not move and answer the origin.
+CPoint3 MotionEndPoint(CVTXcommand& c, CVTXpart_program* program, bool last) {
   CPoint3 p;
-  if (is_feature() && generates_motion()) gp(0, 2, 13, CurrentAlignment(m_owner), p, 0);
+  if (!(c.is_feature() && c.generates_motion())) return p;
+  CVTXcommand* alignment = CurrentAlignment(program);
+  int count = 0;
+  CVTXGenArray* points = nullptr;
+  c.get_points(12, 2, 11, alignment, &count, points, 0);
+  std::unique_ptr<CVTXGenArray> owned(points);  // the answered array is ours to delete
+  if (points && points->GetSize() > 0) {
+    const double* v = points->get_item(last ? points->GetSize() - 1 : 0);
+    if (v && points->GetElementSize() >= static_cast<int>(3 * sizeof(double))) return CPoint3(v[0], v[1], v[2]);
+  }
+  c.gp(0, 2, 13, alignment, p, 0);
   return p;
 }
 
-CPoint3 CVTXcommand::GetEndPos() { return GetStartPos(); }
+}  // namespace
+
+CPoint3 CVTXcommand::GetStartPos() { return MotionEndPoint(*this, m_owner, false); }
+
+CPoint3 CVTXcommand::GetEndPos() { return MotionEndPoint(*this, m_owner, true); }
 
 bool CVTXcommand::IsCommandValidForArm(bool quiet, int arm, int* switchTo) {
   if (switchTo) *switchTo = 0;

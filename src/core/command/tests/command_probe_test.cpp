@@ -6,6 +6,7 @@
 
 #include "core/command/CommandFlags.h"
 #include "core/command/CommandServices.h"
+#include "core/command/GenArray.h"
 #include "core/command/basic_feature.h"
 #include "core/program/part_program.h"
 
@@ -122,4 +123,51 @@ TEST_F(ProbeFixture, HitsAreCountedInTheirBlock) {
   EXPECT_EQ(position, 2);
   CVTXcommand other(&p);
   EXPECT_EQ(other.GetStartPos(), CPoint3());
+}
+
+namespace {
+// A moving feature whose nominal probe-centre points are a fixed list; it records the
+// arguments of the last point request.
+class Mover : public CVTXcommand {
+ public:
+  Mover(CVTXpart_program* p, std::vector<CPoint3> points, bool moves)
+      : CVTXcommand(p), m_points(std::move(points)), m_moves(moves) {}
+  int is_feature() override { return 1; }
+  int generates_motion() override { return m_moves ? 1 : 0; }
+  void get_points(int kind, int set, int mode, CVTXcommand*, int* count, CVTXGenArray*& array, int) override {
+    m_request = {kind, set, mode};
+    *count = static_cast<int>(m_points.size());
+    if (m_points.empty()) return;
+    array = new CVTXGenArray(3 * sizeof(double), 16);
+    array->SetSize(*count);
+    for (int i = 0; i < *count; ++i) array->SetItem(i, &m_points[i].x);
+  }
+  void gp(int kind, int set, int mode, CVTXcommand*, CPoint3& p, int) override {
+    if (kind == 0 && set == 2 && mode == 13) p = CPoint3(7, 8, 9);
+  }
+  std::vector<CPoint3> m_points;
+  bool m_moves;
+  std::vector<int> m_request;
+};
+}  // namespace
+
+TEST(MotionEnds, FirstAndLastNominalPointElseLocation) {
+  struct Case {
+    std::vector<CPoint3> points;
+    bool moves;
+    CPoint3 start, end;
+  };
+  const Case cases[] = {
+      {{{1, 2, 3}, {4, 5, 6}, {-1, 0, 2}}, true, {1, 2, 3}, {-1, 0, 2}},
+      {{{1, 2, 3}}, true, {1, 2, 3}, {1, 2, 3}},
+      {{}, true, {7, 8, 9}, {7, 8, 9}},        // no points: the nominal location
+      {{{1, 2, 3}}, false, {0, 0, 0}, {0, 0, 0}},  // a feature that does not move
+  };
+  CVTXpart_program p;
+  for (const auto& c : cases) {
+    Mover m(&p, c.points, c.moves);
+    EXPECT_EQ(m.GetStartPos(), c.start) << c.points.size();
+    EXPECT_EQ(m.GetEndPos(), c.end) << c.points.size();
+    if (c.moves) EXPECT_EQ(m.m_request, (std::vector<int>{12, 2, 11}));
+  }
 }
