@@ -9,6 +9,7 @@
 #include "core/command/PointToAxis.h"
 #include "core/program/AutoSaveGuard.h"
 #include "core/program/BundledStation.h"
+#include "core/program/NewPartProgram.h"
 #include "core/program/PostOutFile.h"
 #include "core/program/tests/TempDir.h"
 #include <fstream>
@@ -518,6 +519,36 @@ TEST(VisionRecord, ColoursAndTheRecord) {
   p.VisionTME.Enabled = 1;
   p.VisionTME.AddPendingChanges(4);
   EXPECT_EQ(p.VisionTME.IsEnabledAndPending(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NewProgram, UnitsHeaderAndName) {
+  CVTXpart_program first;
+  CNewProgramChoice choice;
+  choice.Millimetres = 1;
+  choice.Text1 = L"WING";
+  choice.Text2 = L"B";
+  CVTXpart_program* made = nullptr;
+  EXPECT_EQ(NewPartProgram(&made, choice), 1);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->InchFactor, 25.4);
+  EXPECT_EQ(made->Units, 1);
+  EXPECT_EQ(made->Name, L"WING - B.");
+  EXPECT_EQ(global_part_program_active, made);
+  ASSERT_NE(made->FirstCommand, nullptr);
+  EXPECT_EQ(made->FirstCommand->type(), 12345);
+  EXPECT_EQ(made->FirstCommand->GetNext(), nullptr);
+  EXPECT_EQ(made->HasProgramGuid, 1);
+  EXPECT_DOUBLE_EQ(made->GetOptionNumber(L"ScanDialogMaxIncr"), 2.54);  // options in millimetres
+  CVTXpart_program* second = nullptr;
+  EXPECT_EQ(NewPartProgram(&second, choice), 0);  // the name is taken
+  EXPECT_EQ(second->Name, L".");
+  delete second;
+  delete made;
+  global_part_program_active = &first;
 }
 
 }  // namespace
