@@ -41,6 +41,8 @@ struct CProgramServices {
   HRESULT (*StgOpenStorage)(const wchar_t* name, IStorage* priority, DWORD mode, wchar_t** exclude, DWORD reserved,
                             IStorage** out) = nullptr;
 
+  // Runs an exporter of the file manager on the saved program file; 0 on failure.
+  int (*RunExport)(CVTXpart_program* program, const CString& source, const CString& target, int code) = nullptr;
   // Frees a name the compound files handed out.
   void (*TaskMemFree)(void* p) = nullptr;
 

@@ -82,6 +82,11 @@ class CVTXpart_program {
   int LabelReferenceMode = 0;  // RIRU labels become feature references
   CRiruImportTables* RiruImport = nullptr;  // the translator's tables while it reads, not owned
 
+  // Writes the program in another format; false when refused or without an exporter.
+  bool Export(const CString& targetName, int exportCode);
+  // The exporter code of a target file (by extension) or of the caller's code; 0 for none.
+  static int ExportCodeFor(const CString& targetName, int exportCode);
+
   // ---- command references ----
   // Slots 0 to 35 of the program's pointers to commands; -1 for a UID no slot holds.
   int FindCommandReference(ULONGLONG uid) const;

@@ -552,3 +552,21 @@ TEST(NewProgram, UnitsHeaderAndName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Export, CodesByExtension) {
+  struct Case {
+    const wchar_t* target;
+    int code, expected;
+  };
+  const Case kCases[] = {{L"a.dmi", 0, 1}, {L"a.RIRU", 0, 1}, {L"x/y.igs", 0, 2}, {L"a.stp", 0, 11},
+                         {L"a.Dxf", 0, 16}, {L"a.as3", 0, 20}, {L"a.doc", 0, 0},   {L"noext", 0, 0},
+                         {L"a.dmi", 11, 19}, {L"a.txt", 12, 22}};
+  for (const Case& c : kCases) EXPECT_EQ(CVTXpart_program::ExportCodeFor(c.target, c.code), c.expected) << c.target;
+  CVTXpart_program p;
+  EXPECT_FALSE(p.Export(L"a.dmi", 0));  // no exporter in this build
+  EXPECT_FALSE(p.Export(L"", 0));
+}
+
+}  // namespace
