@@ -4,6 +4,11 @@
 #include "core/command/DTypeNames.h"
 #include "core/command/NamedColors.h"
 #include "core/command/DTypeSamples.h"
+#include "core/command/FlagWordArray.h"
+#include "core/command/GenArray.h"
+#include "platform/afx/CArchive.h"
+#include "platform/afx/CMemFile.h"
+#include <cmath>
 
 namespace {
 
@@ -204,6 +209,66 @@ TEST(DTypeSamples, FixedSamplesAndTheirForms) {
   EXPECT_EQ(GetDTypeSample(-1), L"ERROR");
   EXPECT_FALSE(IsEvaluatedDTypeSample(L"togglestr(1,2)"));  // letter case matters
   for (int code = 0; code < DTYPE_SAMPLE_COUNT; ++code) EXPECT_FALSE(GetDTypeSample(code).IsEmpty()) << code;
+}
+
+TEST(FlagWordArray, FlagsAcrossWords) {
+  const CFlagWordArray f33 = CFlagWordArray::InitFlagArray(33);
+  ASSERT_EQ(f33.Words.size(), 2u);
+  EXPECT_EQ(f33.Words[1], 1u);
+  EXPECT_TRUE(CFlagWordArray::InitFlagArray(0).IsEmpty());
+  EXPECT_TRUE(CFlagWordArray::InitFlagArray(119).IsEmpty());
+  CFlagWordArray a = CFlagWordArray::InitFlagArray(1), b = a;
+  b.Words.push_back(0);  // a longer array with a zero word compares equal
+  EXPECT_TRUE(a == b);
+  EXPECT_FALSE(a != b);
+  a |= f33;
+  EXPECT_TRUE(a.Intersects(f33));
+  a.SetFlags(f33, false);
+  EXPECT_FALSE(a.Intersects(f33));
+  EXPECT_EQ(a.Words.size(), 2u);
+  a &= CFlagWordArray::InitFlagArray(2);
+  EXPECT_TRUE(a.IsEmpty());
+}
+
+TEST(GenArray, SizesItemsAndRecords) {
+  CVTXGenArray g(sizeof(double), 4);  // a grow-by below 16 is raised
+  ASSERT_EQ(g.SetSize(20), 1);
+  EXPECT_EQ(g.GetAllocSize(), 32);
+  for (int i = 0; i < 20; ++i) {
+    const double v = i;
+    g.SetItem(i, &v);
+  }
+  g.SetSize(5);
+  g.SetSize(10);
+  EXPECT_EQ(*static_cast<double*>(g.GetItemPtr(7)), 7.0);  // kept from before
+  CMemFile mem;
+  {
+    CArchive ar(&mem, CArchive::store);
+    g.Serialize(ar);
+    ar.Close();
+  }
+  mem.SeekToBegin();
+  CVTXGenArray back;
+  CArchive ar(&mem, CArchive::load);
+  back.Serialize(ar);
+  EXPECT_EQ(back.GetSize(), 10);
+  EXPECT_EQ(back.GetElementSize(), static_cast<int>(sizeof(double)));
+  EXPECT_EQ(*static_cast<double*>(back.GetItemPtr(9)), 9.0);
+  EXPECT_EQ(back.GetItemPtr(10), nullptr);
+}
+
+TEST(Arcs, AnglesAndRectangles) {
+  const double deg = M_PI / 180.0;
+  EXPECT_TRUE(AngleInArc(350 * deg, 10 * deg, 5 * deg));
+  EXPECT_FALSE(AngleInArc(350 * deg, 10 * deg, 20 * deg));
+  EXPECT_TRUE(AngleInArc(0, 0, 3.0));
+  CDoubleRect r{1, 3, 2, 6, 9};
+  EXPECT_EQ(RectCentre(r).x, 2.0);
+  EXPECT_EQ(RectCentre(r).y, 4.0);
+  EXPECT_EQ(RectCentre(r).z, 9.0);
+  EXPECT_FALSE(RectIsZero(r));
+  RectClear(r);
+  EXPECT_TRUE(RectIsZero(r));
 }
 
 }  // namespace
