@@ -1,0 +1,108 @@
+#include "platform/ui/CMenu.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "platform/ui/CDialog.h"
+
+namespace {
+
+QString Q(const CString& s) { return QString::fromWCharArray(s.GetString()); }
+
+UINT CommandOf(const QAction* action) { return action->property("vtxCommand").toUInt(); }
+
+}  // namespace
+
+CMenu::CMenu() {
+  AfxEnsureWidgetsApplication();
+  m_menu = new QMenu;
+}
+
+CMenu::~CMenu() {
+  m_popups.clear();
+  delete m_menu;
+}
+
+void CMenu::AppendMenu(UINT command, const CString& text) {
+  QAction* action = m_menu->addAction(Q(text));
+  action->setProperty("vtxCommand", command);
+}
+
+void CMenu::AppendSeparator() { m_menu->addSeparator(); }
+
+CMenu* CMenu::AppendPopup(const CString& text) {
+  m_popups.push_back(std::make_unique<CMenu>());
+  CMenu* popup = m_popups.back().get();
+  popup->m_menu->setTitle(Q(text));
+  m_menu->addMenu(popup->m_menu);
+  return popup;
+}
+
+int CMenu::GetMenuItemCount() const { return static_cast<int>(m_menu->actions().size()); }
+
+int CMenu::GetMenuItemID(int position) const {
+  const auto actions = m_menu->actions();
+  if (position < 0 || position >= actions.size()) return -1;
+  const QAction* action = actions[position];
+  return action->isSeparator() || action->menu() ? 0 : static_cast<int>(CommandOf(action));
+}
+
+BOOL CMenu::RemoveCommand(UINT command) {
+  BOOL removed = FALSE;
+  for (QAction* action : m_menu->actions()) {
+    if (action->isSeparator() || action->menu() || CommandOf(action) != command) continue;
+    m_menu->removeAction(action);
+    delete action;
+    removed = TRUE;
+  }
+  for (auto& popup : m_popups)
+    if (popup->RemoveCommand(command)) removed = TRUE;
+  return removed;
+}
+
+BOOL CMenu::EnableCommand(UINT command, BOOL enable) {
+  BOOL found = FALSE;
+  for (QAction* action : m_menu->actions())
+    if (!action->isSeparator() && !action->menu() && CommandOf(action) == command) {
+      action->setEnabled(enable != FALSE);
+      found = TRUE;
+    }
+  for (auto& popup : m_popups)
+    if (popup->EnableCommand(command, enable)) found = TRUE;
+  return found;
+}
+
+BOOL CMenu::HasCommand(UINT command) const {
+  for (const QAction* action : m_menu->actions())
+    if (!action->isSeparator() && !action->menu() && CommandOf(action) == command) return TRUE;
+  for (const auto& popup : m_popups)
+    if (popup->HasCommand(command)) return TRUE;
+  return FALSE;
+}
+
+BOOL CMenu::IsCommandEnabled(UINT command) const {
+  for (const QAction* action : m_menu->actions())
+    if (!action->isSeparator() && !action->menu() && CommandOf(action) == command) return action->isEnabled();
+  for (const auto& popup : m_popups)
+    if (popup->HasCommand(command)) return popup->IsCommandEnabled(command);
+  return FALSE;
+}
+
+void CMenu::RemoveDoubledSeparators() {
+  bool previousWasSeparator = true;  // a leading separator goes too
+  for (QAction* action : m_menu->actions()) {
+    if (action->isSeparator() && previousWasSeparator) {
+      m_menu->removeAction(action);
+      delete action;
+      continue;
+    }
+    previousWasSeparator = action->isSeparator();
+  }
+  const auto actions = m_menu->actions();
+  if (!actions.isEmpty() && actions.back()->isSeparator()) {
+    QAction* last = actions.back();
+    m_menu->removeAction(last);
+    delete last;
+  }
+  for (auto& popup : m_popups) popup->RemoveDoubledSeparators();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// A menu of command items, separators and submenus, on QMenu. Items are addressed by
+// command id (searching submenus too) or by position.
+#include <memory>
+#include <vector>
+
+#include "platform/afx/CString.h"
+#include "platform/afx/WinTypes.h"
+
+class QMenu;
+
+class CMenu {
+ public:
+  CMenu();
+  ~CMenu();
+  CMenu(const CMenu&) = delete;
+  CMenu& operator=(const CMenu&) = delete;
+
+  void AppendMenu(UINT command, const CString& text);
+  void AppendSeparator();
+  // The submenu is owned by this menu.
+  CMenu* AppendPopup(const CString& text);
+  int GetMenuItemCount() const;
+  // 0 for a separator or a popup, -1 beyond the end.
+  int GetMenuItemID(int position) const;
+  // Takes the command's items out of this menu and its submenus; FALSE when none.
+  BOOL RemoveCommand(UINT command);
+  // Greys the command's items out (or enables them).
+  BOOL EnableCommand(UINT command, BOOL enable);
+  // FALSE when the command is in no item.
+  BOOL HasCommand(UINT command) const;
+  BOOL IsCommandEnabled(UINT command) const;
+  // Drops leading, trailing and doubled separators, in submenus too.
+  void RemoveDoubledSeparators();
+
+  QMenu* Window() const { return m_menu; }
+
+ private:
+  QMenu* m_menu;                                // owned
+  std::vector<std::unique_ptr<CMenu>> m_popups;  // owned; their QMenus are not children of m_menu
+};
