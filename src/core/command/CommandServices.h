@@ -38,6 +38,11 @@ struct CCommandServices {
   CVTXcommand* (*CurrentAlignment)(CVTXpart_program* program) = nullptr;
   // The workplane in force, 0 to 5; 0 without the service.
   int (*CurrentWorkplane)(CVTXpart_program* program) = nullptr;
+  // Makes a workplane (0 to 5) the current one of the program's current settings.
+  void (*SetCurrentWorkplane)(CVTXpart_program* program, int workplane) = nullptr;
+  // Makes a WORKPLANE command for a plane (0 to 5), not yet linked; the alignments
+  // register it. Null without the service.
+  CVTXcommand* (*CreateWorkplaneCommand)(CVTXpart_program* program, int workplane) = nullptr;
   // Non-zero with the active tip's radius in *radius when probe compensation is on
   // and the program has an active tip.
   int (*ProbeCompTipRadius)(CVTXpart_program* program, double* radius) = nullptr;
