@@ -11,6 +11,7 @@
 #include "core/command/CommandTypeRegistry.h"
 #include "core/command/command.h"
 #include "core/program/ModalSettingsBase.h"
+#include "core/program/ProgramEvents.h"
 #include "core/program/part_program.h"
 #include "exec/ModalSettings.h"
 #include "platform/win/TestEventLoop.h"
@@ -233,6 +234,37 @@ TEST_F(ExecutionLoopTest, AnErrorJumpCancelsAPendingPromptAndDropsTheRest) {
   EXPECT_EQ(g_ran, (std::vector<CString>{L"L1", L"N2"}));
   delete prompt;  // the dialog's, no longer in the queue
   list->Cancel();
+}
+
+// Notes every event; handlers see the execute lists suspended.
+class CEventLog : public CProgramEventSink {
+ public:
+  explicit CEventLog(CVTXpart_program* p) : program(p) {}
+  void OnProgramEvent(int event, const CProgramEventArgs& a) override {
+    CModalSettingsBase* e = program->ActiveSettings;
+    suspended = suspended && e && (e->StateFlags & SUSPENDED);
+    if (event == EV_OBJECT_ABOUT_TO_EXECUTE2) about.push_back(a.command->get_id(0, 0));
+    if (event == EV_OBJECT_EXECUTED2) executed.push_back(a.command->get_id(0, 0));
+  }
+  CVTXpart_program* program;
+  std::vector<CString> about, executed;
+  bool suspended = true;
+};
+
+TEST_F(ExecutionLoopTest, AutomationClientsSeeEveryCommandRunAndReported) {
+  Add<CNote>(L"N1");
+  Add<CMove>(L"M1");
+  Add<CNote>(L"N2");
+  CEventLog log(program.get());
+  program->RegisterAutomationWrapper(&log, 1);
+  ASSERT_NE(CModalSettings::StartExecution(program.get(), program->FirstCommand, nullptr, 1, 0), nullptr);
+  ASSERT_TRUE(RunEventLoopUntil([&] { return Ended(); }, 10000));
+  EXPECT_EQ(log.about, (std::vector<CString>{L"N1", L"M1", L"N2"}));
+  EXPECT_EQ(log.executed, (std::vector<CString>{L"N1", L"M1", L"N2"}));
+  EXPECT_TRUE(log.suspended);
+  EXPECT_EQ(program->ActiveSettings->StateFlags & SUSPENDED, 0u);  // restored afterwards
+  program->RegisterAutomationWrapper(&log, 0);
+  EXPECT_TRUE(program->AutomationWrappers.empty());
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ class CArchive;
 class BundledStation;
 class CCommandTextSink;
 class PostOutFile;
+class CProgramEventSink;
+struct CProgramEventArgs;
 struct CRiruImportTables;
 
 // DisplayState bit: a command dialog started an execution of its own commands.
@@ -81,6 +83,18 @@ class CVTXpart_program {
   int ImportMode = 0;          // non-zero while a translator creates commands
   int LabelReferenceMode = 0;  // RIRU labels become feature references
   CRiruImportTables* RiruImport = nullptr;  // the translator's tables while it reads, not owned
+
+  // ---- automation events ----
+  void RegisterAutomationWrapper(CProgramEventSink* sink, int add);
+  void FireEvent(int event, const CProgramEventArgs& args);
+  void FireObjectAboutToExecute(CVTXcommand* c, int arm);
+  void FireObjectExecuted(CVTXcommand* c, int arm);
+  void FireAddObject(CVTXcommand* c);
+  void FireStartExecution();
+  void FireEndExecution(int code);
+  // Stores a speed override of 0 to 100 percent; answers the override in force.
+  int OverrideExecuteSpeed(double percent);
+  std::vector<CProgramEventSink*> AutomationWrappers;  // not owned
 
   // Writes the program in another format; false when refused or without an exporter.
   bool Export(const CString& targetName, int exportCode);

@@ -46,6 +46,7 @@ bool CVTXpart_program::ReportNextCommand(std::vector<CVTXcommand*>* collected) {
   const bool skipped = c->bit(SKIPPED_DURING_EXECUTION) || c->bit(SKIPPED_DURING_EXECUTION_BECAUSE_INPUT_SKIPPED);
   if (IsDeferredReporting() && CommandNeedsToBeExecuted(c) && !skipped) {
     if (c->bit(EXECUTING)) return false;
+    FireObjectExecuted(c, e->GetArmNumber() == 1 ? 1 : 2);
     if (c->command_branches() && c->bit(MARKED)) return false;
     ProgramTrace(L"MSDEBUG:reporting on type=%d\n", c->type());
     if (c->should_print()) {
@@ -147,6 +148,8 @@ void CVTXpart_program::OutOfOrderExecution(CVTXcommand* c) {
   if (c != p) SetExecutingCommand(e, c, 1);
   Evaluate(MainProgram, c);
   const int arm = e->GetArmNumber();
+  FireObjectAboutToExecute(c, arm);
+  InvalidateSearchIdsUsedBy(c);
   c->execute(0, 0);
   if (c->CommandRequiresSynchronization() && !c->generates_motion() && arm == 1) {
     c->SetHasBeenExecuted(-1, 1);
