@@ -27,6 +27,7 @@ class CVTXbasic_hit;
 class CVTXPointInfo;
 class CFilterData;
 class CVTXGenArray;
+class CRiruVar;
 class CVTXtip_data;
 class CVTXstats;
 class PostOutFile;

@@ -326,6 +326,9 @@ class CVTXcommand : public CObject {
   virtual CVTXcommand* GetArrayPointer(int);
   virtual CVTXcommand* GetArrayItemFromArrayExpression(CString const&);
   virtual CString ConvertCmdToArrayExpression();
+  // The value of a variable the command defines; the base defines none and answers an
+  // empty value.
+  virtual CRiruVar GetVarValue(CString const& name);
   virtual int CreatesOrModifiesVar(CString const&, int, CString&, int&, int&);
   virtual int GetUsedVars(CStringList&, CStringList&);
   virtual void save_format();

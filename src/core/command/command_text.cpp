@@ -8,6 +8,7 @@
 #include "core/command/command.h"
 #include "core/program/part_program.h"
 #include "core/vocabulary/Vocabulary.h"
+#include "exec/RiruVar.h"
 #include "platform/afx/CArray.h"
 #include "platform/afx/CStringList.h"
 
@@ -116,6 +117,8 @@ CString CVTXcommand::ConvertCmdToArrayExpression() {
   s.Format(L"[%d]", n);
   return s;
 }
+
+CRiruVar CVTXcommand::GetVarValue(CString const&) { return CRiruVar(); }
 
 // ---------------------------------------------------------------- statistics defaults
 
