@@ -5,12 +5,12 @@
 // them derive from these and count their own references; an object deletes itself when
 // its count returns to zero.
 
+#include "platform/afx/Guid.h"
 #include "platform/ole/OleTypes.h"
 
 inline constexpr IID IID_IUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 inline constexpr IID IID_IDispatch = {0x00020400, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
-inline constexpr IID IID_NULL = {0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
-inline constexpr CLSID CLSID_NULL = {0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
+inline constexpr IID IID_NULL = GUID_NULL;  // GUID_NULL and CLSID_NULL come from platform/afx/Guid.h
 
 class IUnknown {
  public:
