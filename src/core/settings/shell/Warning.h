@@ -1,5 +1,5 @@
 #pragma once
-// The warning choices dialog (5.104's list of remembered message answers).
+// The warning choices dialog: the list of remembered message answers.
 #include "core/settings/WarningChoices.h"
 #include "platform/ui/CDialog.h"
 

@@ -3,6 +3,9 @@
 #include <QMainWindow>
 
 #include "core/settings/shell/ViewBar.h"
+
+#include <utility>
+#include <vector>
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CMemFile.h"
 
@@ -68,4 +71,57 @@ TEST_F(ViewBarTest, StateRecordRestoresAHiddenBar) {
   EXPECT_EQ(other.State().dockBarId, AFX_IDW_DOCKBAR_LEFT);
   other.ToggleHide();
   EXPECT_EQ(other.GetDockBarId(), AFX_IDW_DOCKBAR_LEFT);
+}
+
+TEST_F(ViewBarTest, TogglesReportHiddenAndMaximisedToTheFrame) {
+  std::vector<std::pair<bool, bool>> reports;
+  bar_.SetStateIndicator([&](bool hidden, bool maximised) { reports.emplace_back(hidden, maximised); });
+  bar_.ToggleMaximise(true);
+  bar_.ToggleHide();
+  bar_.ToggleHide();
+  const std::vector<std::pair<bool, bool>> expected = {{false, true}, {true, false}, {false, false}};
+  EXPECT_EQ(reports, expected);
+}
+
+TEST(ViewBarHosting, AddedViewsAreShownOneAtATimeAndStrangersAreIgnored) {
+  QMainWindow frame;
+  CViewBar::RegisterViewClass(L"CTestView", [](QWidget* parent) { return new QWidget(parent); });
+  CViewBar bar;
+  ASSERT_TRUE(bar.Create(&frame, CString(L"CTestView"), CString(L"Views"), 1003));
+  EXPECT_EQ(bar.AddView(L"CNoSuchView", L"None"), -1);
+  ASSERT_EQ(bar.AddView(L"CTestView", L"First"), 0);
+  QWidget* first = bar.ShownWindow();
+  ASSERT_EQ(bar.AddView(L"CTestView", L"Second"), 0);
+  QWidget* second = bar.ShownWindow();
+  EXPECT_NE(first, second);
+  EXPECT_EQ(bar.Window()->windowTitle(), QString("Second"));
+  QWidget stranger;
+  bar.ShowView(&stranger);
+  bar.ShowView(nullptr);
+  EXPECT_EQ(bar.ShownWindow(), second);
+  bar.ShowView(first);
+  EXPECT_EQ(bar.ShownWindow(), first);
+  EXPECT_EQ(bar.HostedWindows().size(), 2u);
+  CViewBar::UnregisterViewClass(L"CTestView");
+}
+
+TEST(ViewBarCloseBox, ClosesTheProgramOnlyWhenItsLastVisibleViewIsTheEditWindow) {
+  struct Case {
+    const wchar_t* viewClass;
+    bool otherVisible;
+    bool closes;
+  } cases[] = {
+      {L"CEditWin", false, true},
+      {L"CEditWin", true, false},
+      {L"CStatusDisplayView", false, false},
+  };
+  for (const Case& c : cases) {
+    QMainWindow frame;
+    CViewBar bar;
+    ASSERT_TRUE(bar.Create(&frame, CString(c.viewClass), CString(L"Edit"), 1004));
+    std::vector<UINT> sent;
+    bar.SetProgramWindows({[&] { return c.otherVisible; }, [&](UINT command) { sent.push_back(command); }});
+    bar.Window()->close();
+    EXPECT_EQ(sent, c.closes ? std::vector<UINT>{ID_FILE_CLOSE_COMMAND} : std::vector<UINT>{}) << c.otherVisible;
+  }
 }
