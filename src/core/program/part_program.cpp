@@ -11,6 +11,7 @@
 #include "core/program/ModalSettingsBase.h"
 #include "core/program/ProgramServices.h"
 #include "core/program/VTXsearch_id.h"
+#include "core/settings/ProgramSettings.h"
 #include "platform/ole/Storage.h"
 
 CVTXpart_program* global_part_program_start = nullptr;
@@ -94,6 +95,9 @@ CVTXpart_program::~CVTXpart_program() {
     m = nullptr;
     if (mi && mi->GetPartProgram() == this) delete mi;
   }
+  // Per-program settings are kept by address: drop them so that a later program
+  // made at the same address starts from its defaults.
+  ReleaseProgramSettings(this);
   ProgramTrace(L"MSDEBUG: ~CVTXpart_program end this=%p\n", static_cast<void*>(this));
 }
 
