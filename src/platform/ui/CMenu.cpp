@@ -106,3 +106,32 @@ void CMenu::RemoveDoubledSeparators() {
   }
   for (auto& popup : m_popups) popup->RemoveDoubledSeparators();
 }
+
+void CMenu::RemoveAllItems() {
+  m_menu->clear();
+  m_popups.clear();
+}
+
+const CMenu* CMenu::PopupOf(const QMenu* menu) const {
+  for (const auto& popup : m_popups)
+    if (popup->m_menu == menu) return popup.get();
+  return nullptr;
+}
+
+void CMenu::CopyItemsFrom(const CMenu& other) {
+  if (&other == this) return;
+  RemoveAllItems();
+  for (const QAction* action : other.m_menu->actions()) {
+    if (action->isSeparator()) {
+      AppendSeparator();
+    } else if (const CMenu* source = action->menu() ? other.PopupOf(action->menu()) : nullptr) {
+      CMenu* popup = AppendPopup(L"");
+      popup->m_menu->setTitle(action->menu()->title());
+      popup->CopyItemsFrom(*source);
+    } else {
+      QAction* copy = m_menu->addAction(action->text());
+      copy->setProperty("vtxCommand", CommandOf(action));
+      copy->setEnabled(action->isEnabled());
+    }
+  }
+}

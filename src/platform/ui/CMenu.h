@@ -30,12 +30,18 @@ class CMenu {
   // FALSE when the command is in no item.
   BOOL HasCommand(UINT command) const;
   BOOL IsCommandEnabled(UINT command) const;
+  // Empties the menu.
+  void RemoveAllItems();
+  // Replaces the items with a deep copy of `other`'s (submenus included, enabled state kept).
+  void CopyItemsFrom(const CMenu& other);
   // Drops leading, trailing and doubled separators, in submenus too.
   void RemoveDoubledSeparators();
 
   QMenu* Window() const { return m_menu; }
 
  private:
+  const CMenu* PopupOf(const QMenu* menu) const;
+
   QMenu* m_menu;                                // owned
   std::vector<std::unique_ptr<CMenu>> m_popups;  // owned; their QMenus are not children of m_menu
 };
