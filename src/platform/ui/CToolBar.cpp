@@ -69,6 +69,17 @@ CString CToolBar::GetButtonTooltip(int position) const {
   return action ? C(action->toolTip()) : CString();
 }
 
+int CToolBar::GetButtonImage(int position) const {
+  const QAction* action = Action(position);
+  if (!action) return -1;
+  const QVariant image = action->property("vtxImage");
+  return image.isValid() ? image.toInt() : -1;
+}
+
+void CToolBar::SetButtonImage(int position, int image) {
+  if (QAction* action = Action(position)) action->setProperty("vtxImage", image);
+}
+
 void CToolBar::SetButtonTooltip(int position, const CString& tooltip) {
   if (QAction* action = Action(position)) {
     action->setText(Q(tooltip));

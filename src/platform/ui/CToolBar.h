@@ -28,6 +28,10 @@ class CToolBar {
   DWORD_PTR GetItemData(int position) const;
   CString GetButtonTooltip(int position) const;
   void SetButtonTooltip(int position, const CString& tooltip);
+  // Index of the button's image in the bar's image list; -1 when it has none (or for a
+  // position out of range).
+  int GetButtonImage(int position) const;
+  void SetButtonImage(int position, int image);
   // -1 when no button sends the command.
   int CommandToIndex(UINT command) const;
   void EnableButton(UINT command, BOOL enable);

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr UINT kFixedCommands[2] = {23053, 23054};
-
 CString TooltipOf(UINT stringId) {
   CString text;
   text.LoadString(stringId);
@@ -13,7 +11,11 @@ CString TooltipOf(UINT stringId) {
   return lineBreak >= 0 ? text.Mid(lineBreak + 1) : text;
 }
 
+bool NoEditWindow() { return false; }
+
 }  // namespace
+
+bool (*CLayoutToolbarWnd::EditWindowDocked)() = NoEditWindow;
 
 CLayoutToolbarWnd::CLayoutToolbarWnd(CLayoutToolbar& state) : m_state(state) {
   for (int button = 0; button < 2; ++button) CToolBar::InsertButton(button, kFixedCommands[button], CString());
@@ -29,7 +31,9 @@ CLayoutToolbarWnd::~CLayoutToolbarWnd() { m_state.SetView(nullptr); }
 
 void CLayoutToolbarWnd::SetFixedButtonState(int button, bool alternate) {
   if (button < 0 || button > 1) return;
+  SetButtonImage(button, alternate ? kImageBase : button);
   SetButtonTooltip(button, TooltipOf(alternate ? 5240 : kFixedCommands[button]));
+  if (!EditWindowDocked || !EditWindowDocked()) m_fixedState[button] = alternate ? 0 : 1;
 }
 
 void CLayoutToolbarWnd::InsertButton(int position, int slot, const CString& tooltip) {

@@ -14,9 +14,20 @@ class CLayoutToolbarWnd : public CToolBar, public CLayoutToolbarView {
   explicit CLayoutToolbarWnd(CLayoutToolbar& state);
   ~CLayoutToolbarWnd() override;
 
-  // Button 0 or 1: the alternate form's tooltip is string 5240, the normal form's
-  // string 23053 or 23054, each the part after the first line break when it has one.
+  // The fixed buttons minimise and maximise the edit window's frame.
+  static constexpr UINT kFixedCommands[2] = {23053, 23054};
+  // First image of the bar's own images; the alternate form of a fixed button shows it.
+  static constexpr int kImageBase = 3;
+
+  // Button 0 or 1: the alternate form shows the image base and string 5240 as tooltip,
+  // the normal form the button's own image and string 23053 or 23054 (each the part
+  // after the first line break when it has one). The state becomes 0 (alternate) or 1
+  // (normal) unless the active program's edit window is docked.
   void SetFixedButtonState(int button, bool alternate);
+  // 1 when the fixed button shows its normal form.
+  int FixedButtonState(int button) const { return button == 0 || button == 1 ? m_fixedState[button] : 0; }
+  // Whether the active part program's edit window is docked; set by the edit window.
+  static bool (*EditWindowDocked)();
 
   void InsertButton(int position, int slot, const CString& tooltip) override;
   void Relayout() override;
@@ -25,4 +36,5 @@ class CLayoutToolbarWnd : public CToolBar, public CLayoutToolbarView {
 
  private:
   CLayoutToolbar& m_state;
+  int m_fixedState[2] = {0, 0};
 };

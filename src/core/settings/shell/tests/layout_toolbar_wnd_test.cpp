@@ -66,3 +66,25 @@ TEST_F(LayoutToolbarWndTest, DeletingALayoutButtonDeletesTheLayoutButNotTheFixed
   bar.Window()->actions()[4]->trigger();
   EXPECT_EQ(pressed, 5958u);
 }
+
+TEST_F(LayoutToolbarWndTest, FixedButtonsRememberTheirFormUnlessTheEditWindowIsDocked) {
+  CLayoutToolbar state(Folder());
+  CLayoutToolbarWnd bar(state);
+  EXPECT_EQ(bar.GetItemID(0), 23053u);
+  EXPECT_EQ(bar.GetItemID(1), 23054u);
+  EXPECT_EQ(bar.FixedButtonState(1), 1);
+  EXPECT_EQ(bar.GetButtonImage(1), 1);
+
+  bar.SetFixedButtonState(1, true);
+  EXPECT_EQ(bar.FixedButtonState(1), 0);
+  EXPECT_EQ(bar.GetButtonImage(1), CLayoutToolbarWnd::kImageBase);
+  EXPECT_EQ(bar.GetItemID(1), 23054u);
+  EXPECT_EQ(bar.FixedButtonState(0), 1);
+
+  auto* old = CLayoutToolbarWnd::EditWindowDocked;
+  CLayoutToolbarWnd::EditWindowDocked = [] { return true; };
+  bar.SetFixedButtonState(1, false);
+  EXPECT_EQ(bar.GetButtonImage(1), 1);
+  EXPECT_EQ(bar.FixedButtonState(1), 0);  // not remembered while docked
+  CLayoutToolbarWnd::EditWindowDocked = old;
+}
