@@ -479,6 +479,14 @@ class CVTXpart_program {
   int WindowLayoutValues[10] = {0, 1700, 188, 388, 200, 0, 0, 0, 384, 288};
   int RiruActuals = 0;
 
+  // ---- copy pattern (set by the pattern dialog, read by the offset alignment) ----
+  CPoint3 PatternOffset{0.0, 0.0, 0.0};  // program units, from one copy to the next
+  double PatternAngle = 0.0;             // degrees, from one copy to the next
+  int PatternCount = 1;
+  int PatternMode = 0;                   // 0 offset and rotation; 1, 2, 3 mirror about X, Y, Z
+  int PatternAccepted = 0;               // 1 once the dialog was closed with OK
+  class CUtilPattDlg* PatternDialog = nullptr;  // the open modeless dialog, not owned
+
   // ---- open programs ----
   CVTXpart_program* NextProgram = nullptr;
   CVTXpart_program* PrevProgram = nullptr;
