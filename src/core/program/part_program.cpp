@@ -56,6 +56,8 @@ CVTXpart_program::CVTXpart_program(const wchar_t* fileName, BYTE createdHidden)
       SetCurrentSettingsForArm(1, LearnSettings);
     }
   }
+  // A program a script builds for itself offers no auto-feature kinds.
+  if (!CreatedHidden) BuildAutoFeatureKinds(AutoFeatureKinds);
   ProgramTrace(L"MSDEBUG: CVTXpart_program end this=%p\n", static_cast<void*>(this));
 }
 
@@ -77,6 +79,7 @@ CVTXpart_program::~CVTXpart_program() {
   Closing = 1;
   delete StartupViewSet;
   StartupViewSet = nullptr;
+  ClearAutoFeatureKinds();
   DeleteAllCommands();
   UndoStack.Clear();
   RedoStack.Clear();

@@ -19,6 +19,7 @@
 #include "platform/afx/WinTypes.h"
 
 class CVTXcommand;
+class CAutoFeature;
 class CVTXsearch_id;
 class CModalSettingsBase;
 class CMachineInterfaceBase;
@@ -486,6 +487,27 @@ class CVTXpart_program {
   int PatternMode = 0;                   // 0 offset and rotation; 1, 2, 3 mirror about X, Y, Z
   int PatternAccepted = 0;               // 1 once the dialog was closed with OK
   class CUtilPattDlg* PatternDialog = nullptr;  // the open modeless dialog, not owned
+
+  // ---- auto-feature kinds (part_program_autofeature.cpp) ----
+  // Fills the list with one descriptor of each kind, in menu order; the count.
+  int BuildAutoFeatureKinds(std::list<CAutoFeature*>& kinds);
+  void ClearAutoFeatureKinds();
+  // By toolbar id or command type, the first in list order; with onlyActive only
+  // a kind that the active probe can measure.
+  CAutoFeature* FindAutoFeatureKind(UINT toolbarId, bool onlyActive) const;
+  CAutoFeature* FindAutoFeatureKindByType(int commandType, bool onlyActive) const;
+  int GetKindProbeKinds(UINT toolbarId) const;
+  bool IsAutoFeatureKindOffered(UINT toolbarId) const;
+  // The upper-cased names of the kinds offered for the active probe, sorted, each
+  // but the last followed by U+0001.
+  void GetSortedKindNames(CString& names) const;
+  // Rebuilds SortedKindTypes; the sorted index of the first kind of the command type,
+  // or the number of entries when none has it.
+  int BuildSortedKindList(int commandType);
+  int GetSortedKindType(int index) const;
+  bool CanUseAutoFeatureButton(UINT toolbarId) const;
+  std::list<CAutoFeature*> AutoFeatureKinds;  // owned
+  std::vector<int> SortedKindTypes;
 
   // ---- open programs ----
   CVTXpart_program* NextProgram = nullptr;
