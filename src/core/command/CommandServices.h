@@ -223,8 +223,15 @@ struct CCommandServices {
     void (*ColourCadObject)(DWORD cadObject, DWORD colour) = nullptr;
   } post;
 
-  // Deletes a point-information record (the hit intake's class).
-  void (*DeletePointInfo)(CVTXPointInfo* record) = nullptr;
+  // The display name of a feature kind (the value of `feature`) in the program's table
+  // of feature-type names; empty without the service.
+  CString (*FeatureTypeName)(CVTXpart_program* program, int featureKind) = nullptr;
+  // A deviation converted for display by the dimension-information conversion with the
+  // program's display factor; the value unchanged without the service.
+  double (*DimInfoDisplayValue)(CVTXpart_program* program, double value) = nullptr;
+  // The command's text of a text kind (2: the text the statistics output shows); empty
+  // without the service.
+  CString (*CommandText)(CVTXcommand* command, int kind) = nullptr;
 
   // Shows a message (string number, formatted text); answers the button pressed.
   int (*MessageBox)(unsigned stringId, const wchar_t* text, unsigned style) = nullptr;

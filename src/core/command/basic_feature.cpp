@@ -1,6 +1,7 @@
 // Construction, destruction, identity and label geometry, relative-measure features
 // and station copies of the feature base.
 #include "core/command/basic_feature.h"
+#include "features/PointInfo.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -89,9 +90,7 @@ CVTXbasic_feature::~CVTXbasic_feature() {
   }
   m_pointSets.clear();
   if (m_pointInfo) {
-    auto del = CommandServices().DeletePointInfo;
-    for (INT_PTR i = 0; i < m_pointInfo->GetSize(); ++i)
-      if (del) del(m_pointInfo->GetAt(i));
+    for (INT_PTR i = 0; i < m_pointInfo->GetSize(); ++i) delete m_pointInfo->GetAt(i);
     m_pointInfo->RemoveAll();
   }
   DeleteScreenCaptures();

@@ -115,6 +115,9 @@ class CVTXbasic_feature : public CVTXcommand {
   int do_math(int, int) override { return 0; }
   void set_default_PointInfo_order(int* order) override;
   CArray<CVTXPointInfo*, CVTXPointInfo*>* get_PointInfoArray() override { return m_pointInfo.get(); }
+  void get_PointInfo_string(CVTXPointInfo* record, int index, CString* out, int showFlags, int countLimit,
+                            double deviationLimit, int showAll, CString ignored) override;
+  int GetRecordPartInfo(TplHandledArray<CRecordPartInfo>& records) override;
   void profile(int kind, double* form, double* maximum, double* minimum, double* mean,
                CArray<double, double>* deviations, myOwnForMaxMinDev* maxAt, myOwnForMaxMinDev* minAt) override;
   CVTXcommand* GetRmeasFeatureX() override { return m_rmeas[0]; }
