@@ -31,7 +31,12 @@ class CloseBoxFilter : public QObject {
   CViewBar* m_bar;
 };
 
+constexpr UINT kBarTitleString = 16506;
+
 }  // namespace
+
+void (*CViewBar::ShowEditView)(CVTXpart_program* program, bool show) = nullptr;
+CString (*CViewBar::ActiveProgramFileName)() = nullptr;
 
 void CViewBar::RegisterViewClass(const CString& viewClass, ViewMaker maker) {
   ViewMakers()[viewClass.GetString()] = std::move(maker);
@@ -62,13 +67,34 @@ int CViewBar::AddView(const CString& viewClass, const CString& title) {
   return 0;
 }
 
-void CViewBar::ShowView(QWidget* window) {
+void CViewBar::ShowView(QWidget* window, CVTXpart_program* leaving, CVTXpart_program* arriving) {
   if (!window || window == m_shown) return;
   if (std::find(m_hosted.begin(), m_hosted.end(), window) == m_hosted.end()) return;
+  if (m_shown && leaving && ShowEditView) ShowEditView(leaving, false);
   // The stacked client hides the window left and fits the one shown to the client area.
   m_client->setCurrentWidget(window);
   m_shown = window;
+  UpdateTitle();
+  if (arriving && ShowEditView) ShowEditView(arriving, true);
   window->update();
+}
+
+void CViewBar::UpdateTitle() {
+  CString title;
+  title.LoadString(kBarTitleString);
+  const CString file = ActiveProgramFileName ? ActiveProgramFileName() : CString();
+  if (!file.IsEmpty()) title += CString(L" - ") + file;
+  SetWindowText(title);
+  if (m_shown) {
+    m_shown->show();
+    m_shown->update();
+  }
+}
+
+int CViewBar::UpdateView() {
+  if (!m_shown) return 0;
+  m_shown->update();
+  return 1;
 }
 
 void CViewBar::OnCloseBox() {

@@ -12,6 +12,7 @@
 #include "platform/ui/CControlBar.h"
 
 class CArchive;
+class CVTXpart_program;
 class QStackedWidget;
 class QWidget;
 
@@ -40,7 +41,19 @@ class CViewBar : public CControlBar {
   // 0, or -1 when the view's window cannot be made (its class has no maker).
   int AddView(const CString& viewClass, const CString& title);
   // Shows a hosted window; nothing happens for nullptr, the window shown or a stranger.
-  void ShowView(QWidget* window);
+  // The edit view of `leaving` (may be null) is hidden, that of `arriving` shown.
+  void ShowView(QWidget* window, CVTXpart_program* leaving = nullptr, CVTXpart_program* arriving = nullptr);
+  // The title is string 16506, then " - " and the active program's file name when it
+  // has one; the shown window redraws.
+  virtual void UpdateTitle();
+  // Asks the shown window to update itself; 0 when there is none.
+  virtual int UpdateView();
+
+  // Shows or hides a program's edit view (its summary tree or its command text); set by
+  // the edit window.
+  static void (*ShowEditView)(CVTXpart_program* program, bool show);
+  // The active part program's file name, empty when it has none; set by the program.
+  static CString (*ActiveProgramFileName)();
   QWidget* ShownWindow() const { return m_shown; }
   const std::vector<QWidget*>& HostedWindows() const { return m_hosted; }
   const CString& ViewClass() const { return m_viewClass; }

@@ -99,9 +99,22 @@ TEST(ViewBarHosting, AddedViewsAreShownOneAtATimeAndStrangersAreIgnored) {
   bar.ShowView(&stranger);
   bar.ShowView(nullptr);
   EXPECT_EQ(bar.ShownWindow(), second);
-  bar.ShowView(first);
+  std::vector<std::pair<CVTXpart_program*, bool>> editViews;
+  static std::vector<std::pair<CVTXpart_program*, bool>>* calls;
+  calls = &editViews;
+  CViewBar::ShowEditView = [](CVTXpart_program* p, bool show) { calls->emplace_back(p, show); };
+  CViewBar::ActiveProgramFileName = [] { return CString(L"PART1.PRG"); };
+  auto* leaving = reinterpret_cast<CVTXpart_program*>(0x10);
+  auto* arriving = reinterpret_cast<CVTXpart_program*>(0x20);
+  bar.ShowView(first, leaving, arriving);
   EXPECT_EQ(bar.ShownWindow(), first);
   EXPECT_EQ(bar.HostedWindows().size(), 2u);
+  const std::vector<std::pair<CVTXpart_program*, bool>> expected = {{leaving, false}, {arriving, true}};
+  EXPECT_EQ(editViews, expected);
+  EXPECT_TRUE(bar.Window()->windowTitle().endsWith(" - PART1.PRG"));
+  EXPECT_EQ(bar.UpdateView(), 1);
+  CViewBar::ShowEditView = nullptr;
+  CViewBar::ActiveProgramFileName = nullptr;
   CViewBar::UnregisterViewClass(L"CTestView");
 }
 
