@@ -2,7 +2,10 @@
 // Objects of the application that many parts of the program share. All are built by
 // static initialisation before the application starts and destroyed at exit; the
 // start-up routine and the settings load fill them (see each comment).
+#include <cstdint>
+
 #include "core/helpers/GlobalMem.h"
+#include "core/helpers/TemplateBtree.h"
 #include "platform/afx/CString.h"
 #include "platform/afx/CStringArray.h"
 #include "platform/afx/CStringList.h"
@@ -51,6 +54,19 @@ extern CString global_startup_alignment_name;
 // The shared scratch array: 512 elements per block, each wide enough for a command
 // pointer (8 bytes on this platform) or an integer.
 extern GlobalMem global_scratch_buffer;
+
+class CVTXpart_program;
+// One running Basic script: the script engine's context handle (the key), the part
+// program that runs it (not owned) and the value the script runner passes in.
+struct CBasicScriptRecord {
+  std::intptr_t m_handle = 0;
+  CVTXpart_program* m_program = nullptr;
+  int m_value = 0;
+};
+inline std::intptr_t TemplateBtreeKey(const CBasicScriptRecord* r, int) { return r->m_handle; }
+// The running scripts by handle: the script runner adds a record before a script runs
+// and removes it when the script ends. The tree owns its records.
+extern CTemplateBtree<CBasicScriptRecord*> BasicScriptTree;
 
 // The default part-program directory, or the program directory when none is set.
 CString DefaultPartProgramDirectory();

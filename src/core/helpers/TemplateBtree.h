@@ -1,18 +1,23 @@
 #pragma once
-// A B-tree of order 7 over element pointers, keyed by a text that each element gives.
+// A B-tree of order 7 over element pointers, keyed by a text or an integer that each
+// element gives.
 // The tree object is its own root node; every other node is a separately allocated
 // CTemplateBtree. A node holds up to six elements in ascending key order and seven
 // children (all null in a leaf): child i holds the keys below element i, child
 // `m_count` the keys above the last element. After a removal every node but the root
-// holds at least three elements. Keys are distinct and compared ordinally, with case.
+// holds at least three elements. Keys are distinct; texts are compared ordinally, with
+// case, integers by value.
 //
 // Ownership: a node owns its children and its elements; destroying a node releases
 // every element (TemplateBtreeRelease) and deletes every child.
 //
 // The element type T is a pointer; the element's key is found by ADL through
 //   const CString& TemplateBtreeKey(const Element* e, int keySelector);
+// or, for an integer-keyed tree,
+//   int TemplateBtreeKey(const Element* e, int keySelector);
 // and an element is released through TemplateBtreeRelease(e) (plain delete unless an
 // element kind provides its own overload).
+#include <concepts>
 #include <utility>
 
 #include "platform/afx/CString.h"
@@ -39,11 +44,22 @@ class CTemplateBtree {
   int m_keySelector = 0;
 
   // ---- lookup and walking ----
-  const CString& key_of(T e) const { return TemplateBtreeKey(e, m_keySelector); }
+  decltype(auto) key_of(T e) const { return TemplateBtreeKey(e, m_keySelector); }
   static int compare(const CString& a, const CString& b) { return a.str().compare(b.str()); }
+  template <std::integral K>
+  static int compare(K a, K b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+  }
 
-  // The element whose key equals `key` (upper-cased by the caller), or null.
-  T find(const CString& key) const {
+  // The element whose key equals `key` (a text upper-cased by the caller), or null.
+  T find(const CString& key) const { return find_key(key); }
+  template <std::integral K>
+  T find(K key) const {
+    return find_key(key);
+  }
+
+  template <class K>
+  T find_key(const K& key) const {
     const CTemplateBtree* node = this;
     while (node) {
       int i = 0;
@@ -66,7 +82,7 @@ class CTemplateBtree {
   // The element after e within the subtree; e itself when e is the subtree's last;
   // null when the search runs into a missing child.
   static T successor_in_subtree(const CTemplateBtree* node, T e, int depth) {
-    const CString& k = node->key_of(e);
+    const auto& k = node->key_of(e);
     int i = 0;
     for (; i < kMaxElements && node->m_elements[i]; ++i) {
       T el = node->m_elements[i];
@@ -110,6 +126,10 @@ class CTemplateBtree {
   // Takes the element with `key` out of the tree and hands it to the caller (null
   // when absent); the tree stays balanced.
   T remove(const CString& key) { return remove_below(this, key, false); }
+  template <std::integral K>
+  T remove(K key) {
+    return remove_below(this, key, false);
+  }
 
   // ---- removal primitives ----
   // Puts e in place of the last element of the subtree's rightmost leaf and returns
@@ -254,7 +274,7 @@ class CTemplateBtree {
   // 0: key present; 1: inserted; 2: the node overflowed and was split, *up and
   // *right are to go into the parent after this node.
   static int insert_below(CTemplateBtree* node, T e, T* up, CTemplateBtree** right) {
-    const CString& k = node->key_of(e);
+    const auto& k = node->key_of(e);
     int i = 0;
     for (; i < node->m_count; ++i) {
       int c = compare(k, node->key_of(node->m_elements[i]));
@@ -320,7 +340,8 @@ class CTemplateBtree {
     m_count = 1;
   }
 
-  static T remove_below(CTemplateBtree* node, const CString& key, bool notRoot) {
+  template <class K>
+  static T remove_below(CTemplateBtree* node, const K& key, bool notRoot) {
     int i = 0;
     for (; i < node->m_count; ++i) {
       int c = compare(key, node->key_of(node->m_elements[i]));

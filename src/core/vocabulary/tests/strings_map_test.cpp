@@ -10,7 +10,7 @@
 namespace {
 
 // Every node but the root holds three to six items in ascending order.
-int CheckNode(const CStringsMapTree* node, bool root, int* previous) {
+int CheckNode(const CTemplateBtree<CStringsMap*>* node, bool root, int* previous) {
   EXPECT_LE(node->m_count, 6);
   if (!root) {
     EXPECT_GE(node->m_count, 3);
@@ -19,8 +19,8 @@ int CheckNode(const CStringsMapTree* node, bool root, int* previous) {
   for (int i = 0; i <= node->m_count; ++i) {
     if (node->m_children[i]) items += CheckNode(node->m_children[i], false, previous);
     if (i < node->m_count) {
-      EXPECT_GT(node->m_items[i]->m_nKey, *previous);
-      *previous = node->m_items[i]->m_nKey;
+      EXPECT_GT(node->m_elements[i]->m_nKey, *previous);
+      *previous = node->m_elements[i]->m_nKey;
     }
   }
   return items;
@@ -82,13 +82,13 @@ TEST(StringsMap, SeventhItemSplitsTheRootInPlace) {
 
   tree.Insert(new CStringsMap{35, &g_word});
   ASSERT_EQ(tree.m_count, 1);
-  EXPECT_EQ(tree.m_items[0]->m_nKey, 35);
+  EXPECT_EQ(tree.m_elements[0]->m_nKey, 35);
   ASSERT_NE(tree.m_children[0], nullptr);
   ASSERT_NE(tree.m_children[1], nullptr);
   EXPECT_EQ(tree.m_children[0]->m_count, 3);
   EXPECT_EQ(tree.m_children[1]->m_count, 3);
-  EXPECT_EQ(tree.m_children[0]->m_items[2]->m_nKey, 30);
-  EXPECT_EQ(tree.m_children[1]->m_items[0]->m_nKey, 40);
+  EXPECT_EQ(tree.m_children[0]->m_elements[2]->m_nKey, 30);
+  EXPECT_EQ(tree.m_children[1]->m_elements[0]->m_nKey, 40);
 }
 
 TEST(StringsMap, RemoveAllEmptiesTheTree) {
