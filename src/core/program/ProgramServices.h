@@ -61,6 +61,8 @@ struct CProgramServices {
   void (*SerializeUsedSearchIds)(CVTXpart_program* program, class CArchive& ar) = nullptr;
   void (*SerializePointsFromHits)(CVTXpart_program* program, class CArchive& ar) = nullptr;
   void (*SerializeProgramData)(CVTXpart_program* program, class CArchive& ar) = nullptr;
+  // An ATTACH command finds the program it attaches again (that program is closing).
+  void (*ReresolveAttach)(CVTXpart_program* program, CVTXcommand* attach) = nullptr;
   // The debug terminal.
   void (*Trace)(const wchar_t* text) = nullptr;
 };

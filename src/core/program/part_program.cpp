@@ -79,6 +79,7 @@ CVTXpart_program::~CVTXpart_program() {
   Closing = 1;
   delete StartupViewSet;
   StartupViewSet = nullptr;
+  ReleaseAttachingEntries();
   ClearAutoFeatureKinds();
   DeleteAllCommands();
   UndoStack.Clear();

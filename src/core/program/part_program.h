@@ -3,8 +3,10 @@
 // of the undo and redo stacks and of the state commands read through their owner
 // pointer. It executes its commands tick by tick and writes and reads its program file.
 #include <list>
+#include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "core/command/BitVector.h"
@@ -508,6 +510,27 @@ class CVTXpart_program {
   bool CanUseAutoFeatureButton(UINT toolbarId) const;
   std::list<CAutoFeature*> AutoFeatureKinds;  // owned
   std::vector<int> SortedKindTypes;
+
+  // ---- deferred clean-up (part_program_cleanup.cpp) ----
+  // Records that automation changed a field of a command; the command is told that
+  // the field's group was left when the changes are flushed, once per field.
+  void NoteFieldGroupChange(CVTXcommand* command, int fieldIndex);
+  void FlushFieldGroupChanges();
+  // Commands removed at the next idle moment (not while commands are being deleted).
+  void AddDeferredDeletion(CVTXcommand* command);
+  void ProcessDeferredDeletions();
+  void AddConstructedSet(CVTXcommand* command);
+  CVTXcommand* RemoveConstructedSet(CVTXcommand* command);  // null when absent
+  // Lets each ATTACH command of another open program that attaches this one find its
+  // program again; empties the entries.
+  void ReleaseAttachingEntries();
+  // Appends one property record to the storage's "DATA" stream; 1 without a stream.
+  int AppendDataRecord(const CString& objectKey, const CString& propertyName, DWORD type, int integer, double value,
+                       const CString& text, IStorage* storage);
+  std::map<std::wstring, std::pair<CVTXcommand*, int>> PendingFieldGroupChanges;  // key "%p:%d"
+  std::list<CVTXcommand*> ConstructedSets;                                      // not owned
+  std::vector<std::pair<ULONGLONG, CVTXpart_program*>> AttachingEntries;        // ATTACH UID, its program
+  CVTXcommand* DefaultVariableScope = nullptr;  // automation's variables without a list scope
 
   // ---- open programs ----
   CVTXpart_program* NextProgram = nullptr;
