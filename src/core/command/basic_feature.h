@@ -118,6 +118,9 @@ class CVTXbasic_feature : public CVTXcommand {
   void get_PointInfo_string(CVTXPointInfo* record, int index, CString* out, int showFlags, int countLimit,
                             double deviationLimit, int showAll, CString ignored) override;
   int GetRecordPartInfo(TplHandledArray<CRecordPartInfo>& records) override;
+  // Replaces the feature's point-information records by copies of the other array's;
+  // answers the count, 0 without an array.
+  int CopyPointInfoArray(CArray<CVTXPointInfo*, CVTXPointInfo*>* other);
   void profile(int kind, double* form, double* maximum, double* minimum, double* mean,
                CArray<double, double>* deviations, myOwnForMaxMinDev* maxAt, myOwnForMaxMinDev* minAt) override;
   CVTXcommand* GetRmeasFeatureX() override { return m_rmeas[0]; }

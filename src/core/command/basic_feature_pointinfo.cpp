@@ -140,3 +140,24 @@ int CVTXbasic_feature::GetRecordPartInfo(TplHandledArray<CRecordPartInfo>& recor
   for (const Axis& a : kVector) add(a);
   return static_cast<int>(records.GetSize());
 }
+
+// The feature owns its records, so it takes copies: sharing the other array's pointers
+// would delete them twice.
+int CVTXbasic_feature::CopyPointInfoArray(CArray<CVTXPointInfo*, CVTXPointInfo*>* other) {
+  if (!other || !m_pointInfo) return 0;
+  for (INT_PTR i = 0; i < m_pointInfo->GetSize(); ++i) delete m_pointInfo->GetAt(i);
+  m_pointInfo->SetSize(other->GetSize());
+  for (INT_PTR i = 0; i < other->GetSize(); ++i) {
+    const CVTXPointInfo* from = other->GetAt(i);
+    CVTXPointInfo* copy = nullptr;
+    if (from) {
+      copy = new CVTXPointInfo(GetOwner());
+      copy->CopyFrom(*from);
+      copy->m_measuredVector = from->m_measuredVector;
+      copy->m_measuredPosition = from->m_measuredPosition;
+      copy->m_deviation = from->m_deviation;
+    }
+    m_pointInfo->SetAt(i, copy);
+  }
+  return static_cast<int>(m_pointInfo->GetSize());
+}

@@ -146,6 +146,18 @@ TEST(PointInfoLabel, ItemsInDisplayOrderWithLineBreaks) {
   EXPECT_GT(xyz.Find(Piece(L"0.", ETC_MEAS_K).Left(5)), brk);
 }
 
+TEST(PointInfoArray, CopiedRecordsBelongToTheFeature) {
+  Fixture from({0.1, -0.3});
+  from.at(1)->m_measuredPosition = CPoint3(1, 2, 3);
+  Fixture to({0.7, 0.8, 0.9});
+  EXPECT_EQ(to.feature.CopyPointInfoArray(from.feature.get_PointInfoArray()), 2);
+  ASSERT_EQ(to.feature.get_PointInfoArray()->GetSize(), 2);
+  EXPECT_NE(to.at(1), from.at(1)) << "each feature deletes its own records";
+  EXPECT_EQ(to.at(1)->m_deviation, -0.3);
+  EXPECT_EQ(to.at(1)->m_measuredPosition.z, 3.0);
+  EXPECT_EQ(to.feature.CopyPointInfoArray(nullptr), 0);
+}
+
 TEST(LabelEncoder, PiecesAreDelimitedAndTextsCannotBreakThem) {
   CString s;
   EncodeString(s, CString(L"A\x1b" L"B"), ETC_ID);
