@@ -15,6 +15,10 @@ enum : DWORD {
   TIP_DISK_OR_SHANK = 0x100, // dropped by get_tiptype(0) when TIP_WRIST_ABC is also set
   TIP_MODIFIED = 0x400,      // set by every setter that changes data
   TIP_WRIST_ABC = 0x1000,
+  // The arm a tip belongs to; none of them means arm 1.
+  TIP_ARM2 = 0x200,
+  TIP_ARM3 = 0x400000,
+  TIP_ARM4 = 0x800000,
 };
 
 class CVTXtip_data {
@@ -41,6 +45,20 @@ class CVTXtip_data {
     if (meas_diam == 2.0 * radius) return;
     meas_diam = 2.0 * radius;
     tiptype |= TIP_MODIFIED;
+  }
+  // 2, 3 or 4 from the arm bits (tested in that order), else 1.
+  int GetTipArmNumber() const {
+    if (tiptype & TIP_ARM2) return 2;
+    if (tiptype & TIP_ARM3) return 3;
+    if (tiptype & TIP_ARM4) return 4;
+    return 1;
+  }
+  // Any arm other than 2, 3 and 4 clears the arm bits (arm 1).
+  void AssignArm(int arm) {
+    tiptype &= ~static_cast<DWORD>(TIP_ARM2 | TIP_ARM3 | TIP_ARM4);
+    if (arm == 2) tiptype |= TIP_ARM2;
+    else if (arm == 3) tiptype |= TIP_ARM3;
+    else if (arm == 4) tiptype |= TIP_ARM4;
   }
   int is_modified() const { return (tiptype & TIP_MODIFIED) ? 1 : 0; }
   void clear_modified() { tiptype &= ~static_cast<DWORD>(TIP_MODIFIED); }

@@ -65,11 +65,10 @@ struct CAutoFeatureServices {
   HANDLE (*GetToolbarIcon)(UINT toolbarId) = nullptr;
 
   // What the program asks before it lets a kind's toolbar command run. Absent
-  // services read: MODE value 0, not operator mode, a tip present, no CAD information
+  // services read: MODE value 0, not operator mode, no CAD information
   // window, an empty graphics list, the program editable.
   int (*ModeValue)(CModalSettingsBase* settings) = nullptr;
   bool (*IsOperatorMode)() = nullptr;
-  bool (*HasActiveTip)(CVTXpart_program* program) = nullptr;
   bool (*CadInfoWindowOpen)(CVTXpart_program* program) = nullptr;
   bool (*GraphicsListHasElements)(CVTXpart_program* program, int list) = nullptr;
   bool (*CanEditProgram)(CVTXpart_program* program) = nullptr;

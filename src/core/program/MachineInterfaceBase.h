@@ -20,6 +20,8 @@ class CMachineInterfaceBase {
   CVTXpart_program* GetPartProgram() const { return m_program; }
   int IsSecondMachine() const { return m_secondMachine; }
 
+  // The arm's active tip while the program learns, not owned.
+  class CVTXtip_data* ActiveTip = nullptr;
   // The relocation of a portable arm that has been moved (leapfrogged).
   CTransform LeapfrogTransform;
 

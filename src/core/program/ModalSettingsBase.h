@@ -78,6 +78,7 @@ class CModalSettingsBase {
   CVTXcommand* ErrorTrackingTarget = nullptr;
   CVTXcommand* DialogCommand = nullptr;
   CVTXcommand* GapOnlyCommand = nullptr;  // the current GAP ONLY command
+  class CVTXtip_data* ActiveTip = nullptr;  // the tip this list measures with, not owned
   void* ExecuteDialog = nullptr;  // the execution window while it is open, not owned
 
   // ---- state words ----

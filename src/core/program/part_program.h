@@ -22,6 +22,7 @@
 
 class CVTXcommand;
 class CAutoFeature;
+class CVTXtip_data;
 class CVTXsearch_id;
 class CModalSettingsBase;
 class CMachineInterfaceBase;
@@ -531,6 +532,17 @@ class CVTXpart_program {
   std::list<CVTXcommand*> ConstructedSets;                                      // not owned
   std::vector<std::pair<ULONGLONG, CVTXpart_program*>> AttachingEntries;        // ATTACH UID, its program
   CVTXcommand* DefaultVariableScope = nullptr;  // automation's variables without a list scope
+
+  // ---- active tip (part_program_tip.cpp) ----
+  // While an execute list runs the tips live in the lists; while learning, in the
+  // arms' machine interfaces.
+  CVTXtip_data* GetActiveTip() const;
+  // callerTag only names the caller in the trace.
+  CVTXtip_data* GetActiveTipForArm(int arm, int callerTag) const;
+  // A tip of another arm than the current one is refused (0). allLevels: the outer
+  // lists of the same arm take the tip too.
+  int SetActiveTip(CVTXtip_data* tip, int allLevels);
+  void SetActiveTipForArm(int arm, CVTXtip_data* tip);
 
   // ---- open programs ----
   CVTXpart_program* NextProgram = nullptr;

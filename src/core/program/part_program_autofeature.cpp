@@ -141,7 +141,7 @@ bool CVTXpart_program::CanUseAutoFeatureButton(UINT toolbarId) const {
   if (!settings || settings->ExecuteMode != 0) return false;
   if (s.IsOperatorMode && s.IsOperatorMode()) return false;
   if (!settings->ActiveProbe) return false;
-  if (s.HasActiveTip && !s.HasActiveTip(self)) return false;
+  if (!GetActiveTip()) return false;
   CModalSettingsBase* mainSettings = MainProgram ? MainProgram->ActiveSettings : settings;
   if (!mainSettings || !mainSettings->CurrentAlignment) return false;
   if (s.CadInfoWindowOpen && s.CadInfoWindowOpen(self)) return false;

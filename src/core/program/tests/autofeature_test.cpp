@@ -5,9 +5,11 @@
 
 #include "core/callbacks/ProbeKinds.h"
 #include "core/program/AutoFeatureKinds.h"
+#include "core/program/MachineInterfaceBase.h"
 #include "core/program/ModalSettingsBase.h"
 #include "core/program/part_program.h"
 #include "core/program/tests/TestCommands.h"
+#include "probes/TipData.h"
 
 namespace {
 
@@ -19,6 +21,11 @@ struct Probe {
   static inline DWORD TipType = kContact;
   static inline bool HasTip = true;
   static inline unsigned Cache = 0;
+};
+
+class CFakeMachine : public CMachineInterfaceBase {
+ public:
+  void SendWaitEnd() override {}
 };
 
 struct FakePage {
@@ -195,6 +202,12 @@ TEST_F(AutoFeatureTest, ToolbarButtonUsableOnlyWhenLearningWithProbeAndAlignment
   settings->ActiveProbe = &probe;
   settings->CurrentAlignment = &alignment;
   Activate(kContact);
+  EXPECT_FALSE(program->CanUseAutoFeatureButton(26007));  // no tip
+  CMachineInterfaceBase* created = program->MachineInterfaceForArm[0];
+  CFakeMachine machine;
+  CVTXtip_data tip(program.get());
+  machine.ActiveTip = &tip;
+  program->MachineInterfaceForArm[0] = &machine;
   EXPECT_TRUE(program->CanUseAutoFeatureButton(26007));
   EXPECT_TRUE(program->CanUseAutoFeatureButton(26006));
   Recorder::Mode = 1;
@@ -210,6 +223,7 @@ TEST_F(AutoFeatureTest, ToolbarButtonUsableOnlyWhenLearningWithProbeAndAlignment
   settings->CurrentAlignment = &alignment;
   settings->ActiveProbe = nullptr;
   EXPECT_FALSE(program->CanUseAutoFeatureButton(26007));
+  program->MachineInterfaceForArm[0] = created;
 }
 
 TEST_F(AutoFeatureTest, WorkingFeatureRecordedInTheExecuteList) {
