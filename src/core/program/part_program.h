@@ -515,7 +515,7 @@ class CVTXpart_program {
   // ---- deferred clean-up (part_program_cleanup.cpp) ----
   // Records that automation changed a field of a command; the command is told that
   // the field's group was left when the changes are flushed, once per field.
-  void NoteFieldGroupChange(CVTXcommand* command, int fieldIndex);
+  void RecordFieldGroupChange(CVTXcommand* command, int fieldIndex);
   void FlushFieldGroupChanges();
   // Commands removed at the next idle moment (not while commands are being deleted).
   void AddDeferredDeletion(CVTXcommand* command);
@@ -543,6 +543,17 @@ class CVTXpart_program {
   // lists of the same arm take the tip too.
   int SetActiveTip(CVTXtip_data* tip, int allLevels);
   void SetActiveTipForArm(int arm, CVTXtip_data* tip);
+
+  // ---- automation refresh (part_program_refresh.cpp) ----
+  // Brings the views up to date after a script changed commands; level -1 redraws
+  // everything.
+  void RefreshPart(int level);
+  // Rewrites the text of each changed command, smallest UID first, and empties
+  // ChangedCommands; the current command stays.
+  void ApplyAutomationChanges();
+  void ForgetDeferredDeletion(ULONGLONG uid);
+  // The edit window's display-mode command for what its frame shows.
+  int EditWindowDisplayCommand(bool riruShown, bool summaryShown, bool hasLastExecutionReport) const;
 
   // ---- open programs ----
   CVTXpart_program* NextProgram = nullptr;

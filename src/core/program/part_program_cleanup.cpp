@@ -14,7 +14,7 @@
 #include "platform/afx/CMemFile.h"
 #include "platform/ole/Storage.h"
 
-void CVTXpart_program::NoteFieldGroupChange(CVTXcommand* command, int fieldIndex) {
+void CVTXpart_program::RecordFieldGroupChange(CVTXcommand* command, int fieldIndex) {
   if (!command) return;
   // Keyed by address and index as text, so one field is told once.
   wchar_t key[64];

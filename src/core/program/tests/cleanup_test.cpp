@@ -29,8 +29,8 @@ int CountCommands(const CVTXpart_program& p) {
 TEST(DeferredCleanUp, FieldGroupChangesAreToldOncePerFieldAndFlushed) {
   CVTXpart_program p;
   CGroupCommand c(&p);
-  for (int i = 0; i < 7; ++i) p.NoteFieldGroupChange(&c, i);
-  p.NoteFieldGroupChange(&c, 3);  // the same field again
+  for (int i = 0; i < 7; ++i) p.RecordFieldGroupChange(&c, i);
+  p.RecordFieldGroupChange(&c, 3);  // the same field again
   EXPECT_EQ(p.PendingFieldGroupChanges.size(), 7u);
   p.FlushFieldGroupChanges();
   EXPECT_EQ(c.Told, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
