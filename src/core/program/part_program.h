@@ -22,6 +22,7 @@
 
 class CVTXcommand;
 class CAutoFeature;
+struct CUiChanges;
 class CVTXtip_data;
 class CVTXsearch_id;
 class CModalSettingsBase;
@@ -555,11 +556,28 @@ class CVTXpart_program {
   // The edit window's display-mode command for what its frame shows.
   int EditWindowDisplayCommand(bool riruShown, bool summaryShown, bool hasLastExecutionReport) const;
 
+  // ---- UI refresh (part_program_ui.cpp) ----
+  // Refreshes the windows for the update flags (UiRefresh.h) and for what really
+  // changed; while updates are held or one runs, the flags are only collected.
+  void UpdateUI(int flags, int force);
+  int UiHoldCount = 0;
+  BYTE UiUpdateRunning = 0;
+  BYTE UiPendingForce = 0;
+  int UiPendingFlags = 0;
+  std::list<int> ProbeTypeHistory;    // the last two non-zero probe types, oldest first
+  std::list<int> ModeHistory;         // the last MODE value
+  std::list<int> ExecuteModeHistory;  // the last execute mode
+  int PreviousProbeType = 0;
+  int PreviousMode = 0;
+  int PreviousExecuteMode = 0;
+
   // ---- open programs ----
   CVTXpart_program* NextProgram = nullptr;
   CVTXpart_program* PrevProgram = nullptr;
 
  private:
+  // Records the probe type, MODE value and execute mode; what changed.
+  CUiChanges TrackUiChanges();
   friend class CProgramStorageAccess;
   void SwitchToArmOf(CVTXcommand* c);
   void SwitchToNextList(CModalSettingsBase* next);

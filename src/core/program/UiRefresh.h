@@ -1,0 +1,42 @@
+#pragma once
+// The windows that show state of the part program and that UpdateUI refreshes: the
+// live image view, the probe toolbox, the auto-feature sheet, the readouts and the
+// summary tree. Later folders fill the entries; an empty entry is a window that is
+// not there.
+#include "platform/afx/WinTypes.h"
+
+class CVTXpart_program;
+
+// Update flag bits of UpdateUI.
+enum : int {
+  UI_LIVE_VIEW_TOOLS = 0x1,
+  UI_AUTO_FEATURE_DIALOG = 0x8,
+  UI_PROBE_CHANGED = 0x10,
+  UI_ILLUMINATION = 0x20,
+  UI_READOUT_PANE = 0x80,
+};
+
+// What an update found changed since the previous one.
+struct CUiChanges {
+  bool Probe = false;
+  bool ProbeNewlySet = false;  // no probe type was known before
+  bool Mode = false;
+  bool ExecuteMode = false;
+  int ProbeType = 0;
+  int PreviousProbeType = 0;  // before this update
+  bool Any() const { return Probe || Mode || ExecuteMode; }
+};
+
+struct CUiRefreshServices {
+  void (*RefreshLiveViewTools)(CVTXpart_program* program) = nullptr;
+  void (*RefreshProbeToolbox)(CVTXpart_program* program, int flags) = nullptr;
+  // The open auto-feature sheet updates its page or rebuilds itself for a new probe.
+  void (*RefreshAutoFeatureSheet)(CVTXpart_program* program, int flags, const CUiChanges& changes) = nullptr;
+  void (*RefreshIllumination)(CVTXpart_program* program) = nullptr;
+  void (*RefreshReadoutPane)(CVTXpart_program* program) = nullptr;
+  void (*MarkSummaryTreeForRefresh)(CVTXpart_program* program) = nullptr;
+  // Repaints the execute list's readout window and sends the current arm's position
+  // to the main frame.
+  void (*RepaintReadouts)(CVTXpart_program* program) = nullptr;
+};
+CUiRefreshServices& UiRefreshServices();
