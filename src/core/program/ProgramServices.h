@@ -65,6 +65,10 @@ struct CProgramServices {
   void (*ReresolveAttach)(CVTXpart_program* program, CVTXcommand* attach) = nullptr;
   // The debug terminal.
   void (*Trace)(const wchar_t* text) = nullptr;
+  // The dialog of a subroutine start: created modeless and filled from the command, and
+  // read back into it.
+  class CDialog* (*CreateSubroutineDialog)(CVTXpart_program* program, CVTXcommand* start) = nullptr;
+  void (*ReadSubroutineDialog)(class CDialog* dialog, CVTXcommand* start) = nullptr;
 };
 
 // The process-wide table, filled during start-up and only read afterwards.

@@ -6,6 +6,7 @@
 #include "core/helpers/search_UID.h"
 #include "core/program/CommandTextWriters.h"
 #include "core/program/ModalSettingsBase.h"
+#include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
 #include "core/vocabulary/Vocabulary.h"
 #include "platform/afx/CArchive.h"
@@ -267,4 +268,18 @@ int CVTXstart_subroutine::postin(int kind, CStringList* words, CStringList*) {
     return 0;
   }
   return 0;
+}
+
+int CVTXstart_subroutine::create_dialog(CDialog*& dialog) {
+  dialog = nullptr;
+  CVTXpart_program* p = GetOwner();
+  if (!p || !ProgramServices().CreateSubroutineDialog) return 0;
+  p->SetDialogCommand(this);
+  dialog = ProgramServices().CreateSubroutineDialog(p, this);
+  return 0;
+}
+
+CVTXcommand* CVTXstart_subroutine::read_dialog(CDialog* dialog, CVTXcommand**) {
+  if (dialog && ProgramServices().ReadSubroutineDialog) ProgramServices().ReadSubroutineDialog(dialog, this);
+  return nullptr;
 }

@@ -26,6 +26,9 @@ class CVTXstart_subroutine : public CVTXcommand {
   int can_insert_in_fet() override { return 0; }
   int can_insert_in_between() override { return 1; }
   void markprivate(int) override;
+  // The subroutine dialog, when the window layer offers it.
+  int create_dialog(CDialog*& dialog) override;
+  CVTXcommand* read_dialog(CDialog* dialog, CVTXcommand**) override;
 
   // Brings names and defaults to equal length (missing names become "S" + number) and
   // drops trailing arguments whose name and default are both empty; 0 when none remain.

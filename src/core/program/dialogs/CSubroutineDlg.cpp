@@ -8,6 +8,7 @@
 #include "core/command/CommandFlags.h"
 #include "core/helpers/NumberFormat.h"
 #include "core/program/dialogs/CSubVariableDlg.h"
+#include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
 #include "core/program/start_subroutine.h"
 
@@ -19,6 +20,28 @@ CString Upper(CString s) {
 }
 
 CString At(const std::vector<CString>& list, size_t i) { return i < list.size() ? list[i] : CString(); }
+
+// The subroutine start opens and reads this dialog through the program's services.
+CDialog* CreateForStart(CVTXpart_program* program, CVTXcommand* command) {
+  auto* start = dynamic_cast<CVTXstart_subroutine*>(command);
+  if (!start) return nullptr;
+  auto* dlg = new CSubroutineDlg(program);
+  dlg->FillFrom(*start);
+  dlg->Window()->show();
+  return dlg;
+}
+
+void ReadForStart(CDialog* dialog, CVTXcommand* command) {
+  auto* dlg = dynamic_cast<CSubroutineDlg*>(dialog);
+  auto* start = dynamic_cast<CVTXstart_subroutine*>(command);
+  if (dlg && start) dlg->ReadInto(*start);
+}
+
+const bool registered = [] {
+  ProgramServices().CreateSubroutineDialog = CreateForStart;
+  ProgramServices().ReadSubroutineDialog = ReadForStart;
+  return true;
+}();
 
 }  // namespace
 

@@ -104,6 +104,30 @@ TEST(SubroutineDialog, ItFillsFromTheCommandsArgumentsEvenWhenTheListsAreUneven)
   dlg.OnCancel();
 }
 
+TEST(SubroutineDialog, TheStartCommandOpensAndReadsItsDialog) {
+  CVTXpart_program program;
+  CVTXstart_subroutine start(&program);
+  start.Name = L"S1";
+  start.ArgumentNames = {L"A"};
+  start.ArgumentDefaults = {L"1"};
+  start.ArgumentDescriptions = {L""};
+  CDialog* opened = nullptr;
+  EXPECT_EQ(start.create_dialog(opened), 0);
+  auto* dlg = dynamic_cast<CSubroutineDlg*>(opened);
+  ASSERT_NE(dlg, nullptr);
+  EXPECT_EQ(program.GetDialogCommand(), &start);
+  EXPECT_EQ(dlg->GetArgumentLine(0), CString(L"A = 1 : "));
+  dlg->SetDlgItemText(CSubroutineDlg::IDC_NAME, L"s2");
+  dlg->m_argumentNames.push_back(L"B");
+  EXPECT_EQ(start.read_dialog(dlg, nullptr), nullptr);
+  EXPECT_EQ(start.Name, CString(L"S2"));
+  EXPECT_EQ(start.ArgumentNames, (std::vector<CString>{L"A", L"B"}));
+  EXPECT_EQ(start.read_dialog(nullptr, nullptr), nullptr);
+  dlg->OnCancel();
+  delete dlg;
+  program.SetDialogCommand(nullptr);
+}
+
 TEST(SubIdEdit, RefusesTheCharactersAnIdCannotHold) {
   CSubIdEdit edit;
   edit.Create(0, RECT{0, 0, 100, 20}, nullptr, 1);
