@@ -1,6 +1,8 @@
 // Refreshing the windows that show the program's state, once per batch of changes and
 // only for what really changed.
 #include "core/callbacks/ProbeKinds.h"
+#include "core/command/CommandFlags.h"
+#include "core/command/command.h"
 #include "core/program/AutoFeature.h"
 #include "core/program/ModalSettingsBase.h"
 #include "core/program/UiRefresh.h"
@@ -88,4 +90,16 @@ void CVTXpart_program::UpdateUI(int flags, int force) {
   if (changes.Probe && s.MarkSummaryTreeForRefresh) s.MarkSummaryTreeForRefresh(this);
   if (s.RepaintReadouts) s.RepaintReadouts(this);
   UiUpdateRunning = 0;
+}
+
+CVTXcommand* CVTXpart_program::GetDialogAutoFeature(int search) const {
+  // Feature kind bits: 1 a feature, 4 an auto feature.
+  CModalSettingsBase* settings = ActiveSettings;
+  if (settings && settings->DialogCommand && (settings->DialogCommand->feature() & 4)) return settings->DialogCommand;
+  if (!search) return nullptr;
+  CModalSettingsBase* mainList = MainProgram->ActiveSettings;
+  if (!mainList) return nullptr;
+  CVTXcommand* c = mainList->ExecutingCommand ? mainList->ExecutingCommand : mainList->EndCommand;
+  if (c && c->bit(EXECUTING) && c->bit(MARKED) && (c->feature() & 5) == 5) return c;
+  return nullptr;
 }

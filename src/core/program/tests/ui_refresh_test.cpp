@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "core/callbacks/ProbeKinds.h"
+#include "core/command/CommandFlags.h"
+#include "core/command/command.h"
 #include "core/program/AutoFeature.h"
 #include "core/program/ModalSettingsBase.h"
 #include "core/program/UiRefresh.h"
@@ -110,6 +112,39 @@ TEST_F(UiRefreshTest, NothingWhileTheWindowsShowAnotherArm) {
   program.UpdateUI(UI_ILLUMINATION, 1);
   EXPECT_TRUE(Ui::Sheet.empty());
   EXPECT_EQ(Ui::Illumination, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class CFeature : public CVTXcommand {
+ public:
+  CFeature(CVTXpart_program* p, int kind) : CVTXcommand(p), Kind(kind) {}
+  int type() override { return 612; }
+  int feature() override { return Kind; }
+  int can_be_unmarked() override { return 1; }
+  int Kind;
+};
+
+TEST(DialogAutoFeature, TheOpenDialogsOrTheExecutingAutoFeature) {
+  CVTXpart_program program;
+  auto* settings = new CModalSettingsBase(&program);  // the program deletes it
+  program.ActiveSettings = settings;
+  CFeature autoFeature(&program, 5), plain(&program, 1);
+  settings->DialogCommand = &plain;
+  EXPECT_EQ(program.GetDialogAutoFeature(0), nullptr);
+  settings->DialogCommand = &autoFeature;
+  EXPECT_EQ(program.GetDialogAutoFeature(0), &autoFeature);
+  settings->DialogCommand = nullptr;
+  settings->ExecutingCommand = &autoFeature;
+  autoFeature.sbit(EXECUTING, 1);
+  autoFeature.sbit(MARKED, 0);
+  EXPECT_EQ(program.GetDialogAutoFeature(1), nullptr);  // not marked
+  autoFeature.sbit(MARKED, 1);
+  EXPECT_EQ(program.GetDialogAutoFeature(0), nullptr);
+  EXPECT_EQ(program.GetDialogAutoFeature(1), &autoFeature);
+  settings->ExecutingCommand = nullptr;
 }
 
 }  // namespace
