@@ -38,5 +38,9 @@ struct CUiRefreshServices {
   // Repaints the execute list's readout window and sends the current arm's position
   // to the main frame.
   void (*RepaintReadouts)(CVTXpart_program* program) = nullptr;
+  // The edit window removes the lines of the last run it shows; false without any.
+  bool (*RemoveLastRunLines)(CVTXpart_program* program) = nullptr;
+  // The edit window is being filled (no edit window: absent).
+  bool (*EditWindowLoading)(CVTXpart_program* program) = nullptr;
 };
 CUiRefreshServices& UiRefreshServices();

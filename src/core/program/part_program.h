@@ -560,6 +560,8 @@ class CVTXpart_program {
   // Refreshes the windows for the update flags (UiRefresh.h) and for what really
   // changed; while updates are held or one runs, the flags are only collected.
   void UpdateUI(int flags, int force);
+  // Clears the executed-once marks of every command and the loop copies, for a new run.
+  void ResetExecutionMarks();
   // The auto-feature command whose dialog is open; with search also the executing
   // marked auto feature of the main list.
   CVTXcommand* GetDialogAutoFeature(int search) const;

@@ -103,3 +103,16 @@ CVTXcommand* CVTXpart_program::GetDialogAutoFeature(int search) const {
   if (c && c->bit(EXECUTING) && c->bit(MARKED) && (c->feature() & 5) == 5) return c;
   return nullptr;
 }
+
+void CVTXpart_program::ResetExecutionMarks() {
+  const CUiRefreshServices& s = UiRefreshServices();
+  if ((MainProgram->DisplayState & 0x40) && s.RemoveLastRunLines) s.RemoveLastRunLines(this);
+  const bool editWindowReady = EditWindow && !(s.EditWindowLoading && s.EditWindowLoading(this));
+  for (CVTXcommand* c = MainProgram->GetFirstCommand(); c; c = c->GetNext()) {
+    for (int arm = 1; arm <= 4; ++arm) c->SetHasBeenExecutedOnce(arm, 0);
+    if (editWindowReady) {
+      int count = 0;
+      c->delete_prev_instances(count, false);  // the copies a loop made
+    }
+  }
+}

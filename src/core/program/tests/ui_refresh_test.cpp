@@ -148,3 +148,29 @@ TEST(DialogAutoFeature, TheOpenDialogsOrTheExecutingAutoFeature) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ExecutionMarks, ResetClearsTheExecutedOnceMarksOfEveryArm) {
+  CVTXpart_program program;
+  auto* a = new CFeature(&program, 1);
+  a->InsertAtEnd(0, 0);
+  program.SetCurrentCommand(a);
+  auto* b = new CFeature(&program, 1);
+  b->InsertAtEnd(0, 0);
+  a->SetHasBeenExecutedOnce(1, 1);
+  b->SetHasBeenExecutedOnce(3, 1);
+  static int removed = 0;
+  UiRefreshServices().RemoveLastRunLines = [](CVTXpart_program*) {
+    ++removed;
+    return true;
+  };
+  program.DisplayState = 0x40;
+  program.ResetExecutionMarks();
+  EXPECT_EQ(a->GetHasBeenExecutedOnce(1), 0);
+  EXPECT_EQ(b->GetHasBeenExecutedOnce(3), 0);
+  EXPECT_EQ(removed, 1);
+  UiRefreshServices() = CUiRefreshServices();
+}
+
+}  // namespace
