@@ -46,6 +46,7 @@ CVTXpart_program::CVTXpart_program(const wchar_t* fileName, BYTE createdHidden)
     CMachineInterfaceBase* m = create(this, MachineName, -1, 0);
     if (m && (m->GetPartProgram() == this || !IsSecondaryProgram)) MachineInterfaceForArm[0] = m;
   }
+  CreateGraphicsDisplayData();
   SetCurrentCommand(nullptr);
   if (fileName) SetPath(fileName);
   else Name = L".";

@@ -14,11 +14,14 @@
 #include "core/program/ProgramOptions.h"
 #include "core/program/UVRange.h"
 #include "core/program/VisionTME.h"
+#include "core/program/GraphicsDrawRequest.h"
 #include "core/program/UndoStack.h"
 #include "geometry/core/Point3.h"
 #include "geometry/core/Transform.h"
 #include "platform/afx/CString.h"
 #include "platform/afx/WinTypes.h"
+#include "suite/PLOTKIT/CGDispData.h"
+#include "suite/PLOTKIT/CGDispView.h"
 
 class CVTXcommand;
 class CAutoFeature;
@@ -36,6 +39,8 @@ class PostOutFile;
 class CProgramEventSink;
 struct CProgramEventArgs;
 struct CRiruImportTables;
+class CReportWindow;
+class CadReportingImageCache;
 
 // DisplayState bit: a command dialog started an execution of its own commands.
 constexpr DWORD DIALOG_EXECUTION = 0x100000;
@@ -576,9 +581,165 @@ class CVTXpart_program {
   int PreviousMode = 0;
   int PreviousExecuteMode = 0;
 
+  // ---- picture capture ----
+  int AnalysisSizeChoice = 0;  // the analysis-window size dialog: radio choice
+  int AnalysisSizeCheck = 0;   // and its check box
+  CString ImportCommandText;   // RIRU input: the line of command text being read
+
   // ---- open programs ----
   CVTXpart_program* NextProgram = nullptr;
   CVTXpart_program* PrevProgram = nullptr;
+
+  // ---- graphics facade (part_program_graphics*.cpp) ----
+  // Targets: a temporary override when one is set, else the program's own.
+  CGDispView* GetGraphicsView() const { return TempGraphicsView ? TempGraphicsView : GraphicsView; }
+  CGDispData* GetDisplayData() const { return TempDisplayData ? TempDisplayData : DisplayData.get(); }
+  void SetTempGraphicsView(CGDispView* v) { TempGraphicsView = v; }
+  void SetTempDisplayData(CGDispData* d) { TempDisplayData = d; }
+  // Creates the display data with its 85 lists set up for commands and probe drawings.
+  void CreateGraphicsDisplayData();
+  // Fills the library's draw parameters from a command's request; clears its
+  // highlight-once flag. Unknown element types keep the preset kind and style.
+  static void TranslateDrawRequest(CGraphicsDrawRequest& request, GDrawParams& params);
+
+  int IsGraphicsCategoryShown(int flags) const;
+  void HideGraphicsCategory(int firstList);
+  void ShowGraphicsCategory(int firstList);
+  void ShowGraphicsListCategory(int list);
+  int ShowGraphicsList(int list, int redraw);
+  int HideGraphicsList(int list, int redraw);
+  int IsGraphicsListHidden(int list) const;
+  int ClearGraphicsList(int list, int redraw);
+  int GraphicsListHasElements(int list) const;
+  int IsGraphicsListEmpty(int list) const;
+  int CountHighlightedElements(int list, int option) const;
+  int CountSelectedElements(int list, int option) const;
+  void UnhighlightGraphicsList(int list);
+  void SetGraphicsListColor(int list, COLORREF colour);
+  void ClearGraphicsListColor(int list);
+  int SetListProbeCollection(int list, long collection);
+  int EnableGraphicsSelection(int list, int k1 = -1, int k2 = -1, int k3 = -1, int k4 = -1);
+  int DisableGraphicsSelection(int list);
+  int IsGraphicsSelectionEnabled() const;
+  int IsGraphicsListSelectable(int list) const;
+  void* UnselectGraphics(int list);
+  int IsGraphicsElementSelected(long element) const;
+  int IsGraphicsElementHidden(long element) const;
+  int UnselectGraphicsElement(long element, int redraw);
+  void RedrawGraphics(int option);
+  int IsGraphicsWindowShowing() const;
+  // Mouse mode of a view (null: the program's) in the program's numbering; -1 unknown.
+  int GetGraphicsMouseMode(CGDispView* view = nullptr) const;
+  void SetGraphicsDimensionMode(int mode);
+  void ResetGraphicsMouseMode();
+  int IsMainGraphicsViewActive() const;
+  void RegenerateGraphics(int mode);
+  int FreezeGraphicsDrawMode();
+  int UnfreezeGraphicsDrawMode();
+  int SetGraphicsDrawMode(int mode);
+  int GetGraphicsDrawMode() const;
+  int GetGraphicsUnits() const;
+  int SetGraphicsScale(double scale);
+  double GetGraphicsScale() const;
+  int SetGraphicsOffset(const CPoint3& offset);
+  int GetGraphicsOffset(CPoint3& offset) const;
+
+  int IsElementTextHidden(long element, int slot) const;
+  int AreAllElementTextsHidden(long element) const;
+  int HideElementText(long element, int slot);
+  int ShowElementText(long element, int slot);
+  int ShowAllElementTexts(long element);
+  int DeleteGraphicsElement(long element);
+  int SetGraphicsElementText(long element, const CString& text);
+  int HighlightGraphicsElement(long element);
+  int UnhighlightGraphicsElement(long element);
+  int HideGraphicsElement(long element);
+  int ShowGraphicsElement(long element);
+  int SetGraphicsElementColor(long element, COLORREF colour);
+  long FindGraphicsElementByAppID(int list, void* appId) const;
+  int DeleteElementsWithAppID(void* appId);
+  int DeleteElementsWithAppData(void* appData);
+  long GetNextGraphicsElement(int list, long element) const;
+  CVTXcommand* GetElementCommand(long element) const;
+  int SelectGraphicsElement(long element, int redraw);
+
+  // Element creation into `target` (null: the program's display data). Every
+  // coordinate, length and angle must be finite, else nothing is added and 0 returned.
+  // Angles are in degrees; results are element ids.
+  long AddGraphicsPoint(CGraphicsDrawRequest& request, const CPoint3& point, double size, CGDispData* target = nullptr);
+  long AddGraphicsLine(CGraphicsDrawRequest& request, const CPoint3& start, const CPoint3& end,
+                       CGDispData* target = nullptr);
+  long AddGraphicsPolyline(CGraphicsDrawRequest& request, const CPoint3* points, int count,
+                           CGDispData* target = nullptr);
+  long AddGraphicsArc(CGraphicsDrawRequest& request, const CPoint3& centre, const CPoint3& vector, double diameter,
+                      double startAngle, double endAngle, CGDispData* target = nullptr);
+  long AddGraphicsEllipseArc(CGraphicsDrawRequest& request, const CPoint3& centre, const CPoint3& vector,
+                             const CPoint3& majorDirection, double major, double minor, double startAngle,
+                             double endAngle, CGDispData* target = nullptr);
+  long AddGraphicsSphere(CGraphicsDrawRequest& request, const CPoint3& centre, double diameter, int meridians,
+                         CGDispData* target = nullptr);
+  long AddGraphicsArrow(CGraphicsDrawRequest& request, const CPoint3& start, const CPoint3& vector, double length,
+                        int withHead, int relative, CGDispData* target = nullptr);
+  long AddGraphicsTriangleMarker(CGraphicsDrawRequest& request, const CPoint3& centre, const CPoint3& direction,
+                                 CGDispData* target = nullptr);
+  long AddGraphicsArcWithModelHead(CGraphicsDrawRequest& request, const CPoint3& centre, const CPoint3& vector,
+                                   int backwards, double diameter, double startAngle, double endAngle, int head,
+                                   CGDispData* target = nullptr);
+  // A cross of half size `halfSize` in the frame levelled to the vector (category 20)
+  // on the given list; centre and vector may be null. 0 when a value is not finite.
+  long AddGraphicsCrossMarker(CGraphicsDrawRequest& request, const CPoint3* centre, const CPoint3* vector,
+                              double halfSize, int list);
+  // View angles (degrees) of the simulated camera for the machine transform, before
+  // the head angles are applied.
+  static void SimulatedCameraAngles(const CTransform& machine, double angles[3]);
+  // Places a dialog and its owner side by side at the main frame's edge away from the
+  // program's frame window (screen rectangles; widths and heights are kept).
+  static void PlaceClearOfLiveView(const RECT& mainFrame, const RECT& programFrame, RECT& dialog, RECT& owner);
+  // Width of the part model (cached until ModelSizeStale is set).
+  double GetModelSize();
+
+  // Vision overlay on list 58, drawn over the live image.
+  long AddVisionPoint(const CPoint3& point, COLORREF colour, double size, int negative);
+  long AddVisionPolyline(const CPoint3* points, int count, COLORREF colour, int flag32, int flag64);
+  void ClearVisionOverlay();
+
+  // Mouse modes 0 to 6 of the graphics window, and hiding the arms' probe lists.
+  void SetGraphicsMouseMode(int mode);
+  void HideGraphicsLists(int flags);
+  // 0 inch or 1 millimetre; 0 for another index.
+  int SetProgramUnits(int index);
+
+  std::unique_ptr<CGDispData> DisplayData;  // owned
+  CGDispView* GraphicsView = nullptr;       // not owned: the graphics window's view
+  CGDispView* TempGraphicsView = nullptr;   // not owned
+  CGDispData* TempDisplayData = nullptr;    // not owned
+  CVTXcommand* CadWindow = nullptr;         // not owned: set while a CAD window is open
+  int ProbeModeState = 0;                   // the last of the mouse modes 3 to 6
+  double ModelSize = 0.0;
+  int ModelSizeStale = 1;
+  // ---- end of graphics facade ----
+
+  // ---- status-window reporting (part_program_status_report.cpp) ----
+  // Shows the commands in the status window (report commands are left out); only the
+  // active program reports, and a report asked for during another is dropped.
+  void FlushReportQueue(std::vector<CVTXcommand*>& commands);
+  // From first to last in list order; a last command inside a location or
+  // true-position block extends to the block's end.
+  void ShowCommandsInStatusWindow(CVTXcommand* first, CVTXcommand* last);
+  // A window makes it the report target; null puts the previous one back. Does not nest.
+  void SetReportTarget(CReportWindow* window);
+  std::shared_ptr<CadReportingImageCache> GetCadReportImageCache();
+
+  struct ReportFrameDeleter {
+    void operator()(CReportWindow* frame) const;
+  };
+  std::unique_ptr<CReportWindow, ReportFrameDeleter> ReportWindow2;  // owned: the status window's hidden frame
+  CReportWindow* ReportWindow = nullptr;       // not owned: the program's report window
+  CReportWindow* SavedReportTarget = nullptr;  // not owned
+  CString ReportTemplatePath;
+  BYTE ReportTargetFlag = 0;
+  BYTE StatusReportHold = 0;
+  std::shared_ptr<CadReportingImageCache> CadReportImageCache;  // shared with the reports using it
 
  private:
   // Records the probe type, MODE value and execute mode; what changed.

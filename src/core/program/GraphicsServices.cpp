@@ -1,0 +1,6 @@
+#include "core/program/GraphicsServices.h"
+
+CGraphicsServices& GraphicsServices() {
+  static CGraphicsServices services;
+  return services;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// What the program's status-window reporting needs of the report folders and the main
+// frame, registered by them at start-up. An empty entry means there is none.
+#include <memory>
+#include <vector>
+
+#include "platform/afx/CString.h"
+
+class CVTXpart_program;
+class CVTXcommand;
+class CReportWindow;
+class CadReportingImageCache;
+
+struct CReportServices {
+  // A hidden report frame made from a template file for the status window (null when
+  // the template cannot be read). The program owns the frame and frees it with
+  // DestroyReportFrame.
+  CReportWindow* (*CreateReportFrame)(const CString& templatePath, CVTXpart_program* program, int flags) = nullptr;
+  void (*DestroyReportFrame)(CReportWindow* frame) = nullptr;
+  // Reports the commands into the program's current report target.
+  void (*ReportCommandsInFrame)(CVTXpart_program* program, const std::vector<CVTXcommand*>& commands,
+                                int flag) = nullptr;
+  // The main frame's status window: exists and is visible; refresh after a report.
+  int (*IsStatusWindowShowing)(CVTXpart_program* program) = nullptr;
+  void (*RefreshStatusWindow)(CVTXpart_program* program) = nullptr;
+  // The edit window is loading or rebuilding its text.
+  int (*IsEditWindowBusy)(CVTXpart_program* program) = nullptr;
+  // Report commands themselves are left out of status reports.
+  int (*IsReportCommand)(CVTXcommand* command) = nullptr;
+  // The end command of the location or true-position block `command` belongs to
+  // (null when it is in none).
+  CVTXcommand* (*DimensionBlockEnd)(CVTXcommand* command) = nullptr;
+  // The user's default reporting folder and the "StatusWindow"/"ReportTemplate" setting.
+  CString (*ReportingDirectory)() = nullptr;
+  CString (*StatusReportTemplate)() = nullptr;
+  // An empty image cache (67 buckets), owned through the shared pointer.
+  std::shared_ptr<CadReportingImageCache> (*CreateImageCache)() = nullptr;
+};
+
+CReportServices& ReportServices();

@@ -1,0 +1,93 @@
+// Mouse modes of the graphics view, hiding the arms' probe drawings, the vision
+// overlay over the live image and the change of program units.
+#include <cmath>
+
+#include "core/program/GraphicsServices.h"
+#include "core/program/part_program.h"
+
+namespace {
+
+constexpr int kVisionOverlayList = 58;
+constexpr double kUnitFactors[2] = {1.0, 25.4};  // program units per inch: inch, millimetre
+
+bool Finite(const CPoint3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+}  // namespace
+
+void CVTXpart_program::SetGraphicsMouseMode(int mode) {
+  CGDispView* v = GetGraphicsView();
+  if (!v || mode < 0 || mode > 6) return;
+  const bool own = v == GraphicsView;
+  if (own) {
+    if (CGDispData* d = GetDisplayData()) {
+      v->UnSelect(d->GetViewID(), CGDispData::ALL_LISTS);
+      v->UnHilit(d->GetViewID(), CGDispData::ALL_LISTS);
+    }
+  }
+  switch (mode) {
+    case 0:
+    case 1:
+    case 2:
+      v->SetRotation(mode == 2);
+      v->SetMouseMode(mode + 1);
+      if (own) HideGraphicsLists(15);
+      break;
+    case 3:
+      if (!own) break;
+      v->SetRotation(0);
+      v->SetMouseMode(0);
+      ProbeModeState = 3;
+      break;
+    default:  // 4 to 6: the probe modes of the library, 5 to 7
+      if (!own) break;
+      v->SetRotation(0);
+      v->SetMouseMode(mode + 1);
+      ProbeModeState = mode;
+      break;
+  }
+}
+
+// Flag 1: lists 26 to 29 of arm 1; flag 2: lists 15 to 18 of arm 2. An arm whose
+// display object exists keeps its lists and ends the call.
+void CVTXpart_program::HideGraphicsLists(int flags) {
+  if (flags == 15 && GetGraphicsMouseMode() == 3) return;
+  CGDispView* v = GetGraphicsView();
+  CGDispData* d = GetDisplayData();
+  if (!v || !d) return;
+  if (flags & 1) {
+    if (ArmObjects[0]) return;
+    for (int list = 26; list <= 29; ++list) v->ListHide(d->GetViewID(), list, 0);
+  }
+  if (flags & 2) {
+    if (ArmObjects[1]) return;
+    for (int list = 15; list <= 18; ++list) v->ListHide(d->GetViewID(), list, 0);
+  }
+  v->GraphicsListTurnOnCategory(8);
+}
+
+long CVTXpart_program::AddVisionPoint(const CPoint3& point, COLORREF colour, double size, int negative) {
+  CGDispData* d = GetDisplayData();
+  if (!d || !Finite(point) || !std::isfinite(size)) return 0;
+  GDrawParams p{.Color = colour, .List = kVisionOverlayList, .Kind = 1, .Style = 1};
+  return d->AddPoint(p, point, negative ? -size : size);
+}
+
+long CVTXpart_program::AddVisionPolyline(const CPoint3* points, int count, COLORREF colour, int flag32, int flag64) {
+  CGraphicsDrawRequest request;
+  request.Color = colour;
+  request.List = kVisionOverlayList;
+  request.Flags = (flag32 ? 32u : 0u) | (flag64 ? 64u : 0u);
+  return AddGraphicsPolyline(request, points, count);
+}
+
+void CVTXpart_program::ClearVisionOverlay() { ClearGraphicsList(kVisionOverlayList, 1); }
+
+int CVTXpart_program::SetProgramUnits(int index) {
+  if (index != 0 && index != 1) return 0;
+  Units = index;
+  InchFactor = kUnitFactors[index];
+  LoadDccDefaults();
+  if (DisplayData) DisplayData->SetUnits(index);
+  auto refresh = GraphicsServices().RefreshUnitDisplay;
+  return refresh ? refresh(this) : 0;
+}

@@ -1,0 +1,84 @@
+// Reporting into the main frame's status window through a hidden report frame, the
+// switch of the report target, and the shared cache of rendered CAD report images.
+#include <algorithm>
+
+#include "core/command/command.h"
+#include "core/program/ReportServices.h"
+#include "core/program/part_program.h"
+
+namespace {
+
+// Non-zero while a status report is being produced: report code may pump messages.
+int g_statusReportDepth = 0;
+
+// The switch of the report target does not nest: one saved copy per process.
+CString g_savedTemplatePath;
+BYTE g_savedTargetFlag = 0;
+
+}  // namespace
+
+CReportServices& ReportServices() {
+  static CReportServices services;
+  return services;
+}
+
+void CVTXpart_program::SetReportTarget(CReportWindow* window) {
+  if (window) {
+    SavedReportTarget = ReportWindow;
+    g_savedTemplatePath = ReportTemplatePath;
+    g_savedTargetFlag = ReportTargetFlag;
+    ReportWindow = window;
+    return;
+  }
+  ReportTargetFlag = g_savedTargetFlag;
+  ReportWindow = SavedReportTarget;
+  SavedReportTarget = nullptr;
+  ReportTemplatePath = g_savedTemplatePath;
+}
+
+std::shared_ptr<CadReportingImageCache> CVTXpart_program::GetCadReportImageCache() {
+  if (!CadReportImageCache) {
+    if (auto create = ReportServices().CreateImageCache) CadReportImageCache = create();
+  }
+  return CadReportImageCache;
+}
+
+void CVTXpart_program::ShowCommandsInStatusWindow(CVTXcommand* first, CVTXcommand* last) {
+  if (!first || !last) return;
+  if (auto blockEnd = ReportServices().DimensionBlockEnd)
+    if (CVTXcommand* end = blockEnd(last)) last = end;
+  std::vector<CVTXcommand*> commands;
+  for (CVTXcommand* c = first; c; c = c->GetNext()) {
+    commands.push_back(c);
+    if (c == last) break;
+  }
+  FlushReportQueue(commands);
+}
+
+void CVTXpart_program::FlushReportQueue(std::vector<CVTXcommand*>& commands) {
+  if (this != global_part_program_active) return;
+  const CReportServices& rs = ReportServices();
+  if (rs.IsReportCommand) std::erase_if(commands, rs.IsReportCommand);
+  if (commands.empty() || g_statusReportDepth || StatusReportHold || RecalculationBusy) return;
+  if (rs.IsStatusWindowShowing && !rs.IsStatusWindowShowing(MainProgram)) return;
+  if (!rs.IsEditWindowBusy || rs.IsEditWindowBusy(this)) return;
+  const int savedDepth = g_statusReportDepth;
+  g_statusReportDepth = 1;
+  if (!ReportWindow2 && rs.CreateReportFrame) {
+    CString directory = rs.ReportingDirectory ? rs.ReportingDirectory() : CString();
+    CString file = rs.StatusReportTemplate ? rs.StatusReportTemplate() : CString(L"textonly.rtp");
+    if (!directory.IsEmpty() && directory[directory.GetLength() - 1] != L'\\') directory += L"\\";
+    ReportWindow2.reset(rs.CreateReportFrame(directory + file, this, 0));
+  }
+  if (ReportWindow2) {
+    SetReportTarget(ReportWindow2.get());
+    if (rs.ReportCommandsInFrame) rs.ReportCommandsInFrame(this, commands, 1);
+    SetReportTarget(nullptr);
+    if (rs.RefreshStatusWindow) rs.RefreshStatusWindow(this);
+  }
+  g_statusReportDepth = savedDepth;
+}
+
+void CVTXpart_program::ReportFrameDeleter::operator()(CReportWindow* frame) const {
+  if (auto destroy = ReportServices().DestroyReportFrame) destroy(frame);
+}

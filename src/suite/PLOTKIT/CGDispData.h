@@ -1,0 +1,82 @@
+#pragma once
+// Display data: the numbered display lists of one program and their elements.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "suite/PLOTKIT/GElement.h"
+
+class CGDispData {
+ public:
+  static constexpr int ALL_LISTS = 129;
+  using TextCallBack = int (*)(void* appId, int kind);
+
+  CGDispData(int listCount, const wchar_t* name);
+
+  int GetListCount() const { return static_cast<int>(m_lists.size()); }
+  const CString& GetName() const { return m_name; }
+  int GetViewID() const { return m_viewId; }
+  void SetTextCallBack(TextCallBack cb) { m_textCallBack = cb; }
+  TextCallBack GetTextCallBack() const { return m_textCallBack; }
+
+  // Element creation; each returns the new element id (0 when the list is unknown).
+  long AddPoint(const GDrawParams& p, const CPoint3& point, double size);
+  long AddLine(const GDrawParams& p, const CPoint3& start, const CPoint3& end);
+  long AddPolyline(const GDrawParams& p, const CPoint3* points, int count);
+  long AddText(const GDrawParams& p, const CPoint3& point, const CString& text);
+
+  // Clears one list or all (ALL_LISTS); returns whether anything was removed.
+  int ListClear(int list);
+  int IsEmpty(int list) const;
+  int ElemDelete(long id);
+  long FindElemWithAppID(int list, void* appId) const;
+  int DelElemsWithAppID(void* appId);
+  int DelElemsWithAppData(void* appData);
+  // The element after `id` in creation order (0: the first); 0 at the end.
+  long GetNext(int list, long id) const;
+
+  GElement* Find(long id);
+  const GElement* Find(long id) const;
+  std::vector<const GElement*> Elements(int list) const;
+
+  int FreezeDrawMode() { return ++m_frozen; }
+  int UnfreezeDrawMode() { return m_frozen > 0 ? --m_frozen : 0; }
+  int SetDrawMode(int mode) { const int old = m_drawMode; m_drawMode = mode; return old; }
+  int GetDrawMode() const { return m_drawMode; }
+  int GetUnits() const { return m_units; }
+  void SetUnits(int units) { m_units = units; }
+
+  // List set-up: kind 0 ordinary, 1 probe list, 2 probe list following a master.
+  void SetListKind(int list, int kind, int master = -1);
+  int GetListKind(int list) const;
+  void EnableSnap(int list, int on);
+  int IsSnapEnabled(int list) const;
+  void SetTextLast(int list, int checkMarked);
+  void AddCollisionList(int list) { m_collisionLists.push_back(list); }
+  const std::vector<int>& GetCollisionLists() const { return m_collisionLists; }
+  void SetListProbeCollection(int list, long collection);
+  long GetListProbeCollection(int list) const;
+
+ private:
+  struct ListInfo {
+    int Kind = 0;
+    int Master = -1;
+    int Snap = 0;
+    int TextLast = 0;
+    int CheckMarked = 0;
+    long Collection = 0;
+  };
+  bool ValidList(int list) const { return list >= 0 && list < static_cast<int>(m_lists.size()); }
+  long Add(const GDrawParams& p, std::unique_ptr<GElement> e);
+
+  CString m_name;
+  int m_viewId;
+  std::vector<ListInfo> m_lists;
+  std::map<long, std::unique_ptr<GElement>> m_elements;  // owned, by id (creation order)
+  long m_nextId = 1;
+  TextCallBack m_textCallBack = nullptr;
+  int m_frozen = 0;
+  int m_drawMode = 0;
+  int m_units = 0;  // 0 inch, 1 millimetre
+  std::vector<int> m_collisionLists;
+};

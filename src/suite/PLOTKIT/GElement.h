@@ -1,0 +1,21 @@
+#pragma once
+// One element of a display list as the scene model keeps it, so that callers and
+// tests can inspect what was drawn.
+#include <vector>
+
+#include "geometry/core/Point3.h"
+#include "platform/afx/CString.h"
+#include "suite/PLOTKIT/GDrawParams.h"
+
+struct GElement {
+  long Id = 0;
+  GDrawParams Params;
+  void* AppData = nullptr;
+  std::vector<CPoint3> Points;  // a point element holds one, a line two
+  double Size = 0.0;            // marker size of a point
+  CString Text;
+  bool Hidden = false;
+  bool Selected = false;
+  bool Hilit = false;
+  bool TextHidden[4] = {};
+};
