@@ -586,6 +586,11 @@ class CVTXpart_program {
   int AnalysisSizeCheck = 0;   // and its check box
   CString ImportCommandText;   // RIRU input: the line of command text being read
 
+  // ---- picture capture ----
+  int AnalysisSizeChoice = 0;  // the analysis-window size dialog: radio choice
+  int AnalysisSizeCheck = 0;   // and its check box
+  CString ImportCommandText;   // RIRU input: the line of command text being read
+
   // ---- open programs ----
   CVTXpart_program* NextProgram = nullptr;
   CVTXpart_program* PrevProgram = nullptr;
