@@ -3,6 +3,7 @@
 #include "core/callbacks/ProbeKinds.h"
 #include "core/command/CommandFlags.h"
 #include "core/command/CommandTypeRegistry.h"
+#include "core/command/DTypeInfo.h"
 #include "core/helpers/CommandText.h"
 #include "core/helpers/search_UID.h"
 #include "core/program/CommandTextWriters.h"
@@ -67,6 +68,18 @@ CVTXdisplay_metafile::CVTXdisplay_metafile(CVTXpart_program* program, CBitVector
 }
 
 CString CVTXdisplay_metafile::TypeDescription() { return S_TV_DISPLAY_METAFILE; }
+
+DTypeInfoObjectList* CVTXdisplay_metafile::InitializeDTypeInformation() {
+  auto* list = new DTypeInfoObjectList(702);
+  auto add = [list](int type, const CString& name, unsigned flags) {
+    list->Add(std::make_unique<DTypeInfoObject>(static_cast<D_TYPES::D_TYPE>(type), name, 1, 1, flags));
+  };
+  add(COMMENT_FIELD, S_TV_DTYPE_COMMENT, 1);
+  if (Vision(this)) add(SCREEN_CAPTURE_TYPE, S_TV_DTYPE_SCREEN_CAPTURE_TYPE, 0);
+  add(SCREEN_CAPTURE_SCALE, S_TV_DTYPE_SCREEN_CAPTURE_SCALE, 0);
+  add(SCREEN_CAPTURE_QUALITY, S_TV_DTYPE_SCREEN_CAPTURE_QUALITY, 0);
+  return RegisterDTypeInfoList(list);
+}
 
 int CVTXdisplay_metafile::GetDTypeFormat(DTypeInfoFormat&, D_TYPES::D_TYPE type, LONG) {
   switch (static_cast<int>(type)) {

@@ -23,6 +23,7 @@ class CVTXdisplay_metafile : public CVTXdisplay {
   unsigned int GetImageNumber() override { return 123; }
   DWORD get_help_context() override { return 551; }
   CString TypeDescription() override;
+  DTypeInfoObjectList* InitializeDTypeInformation() override;
   int GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG index) override;
   D_TYPES::D_TYPE2* get_data(D_TYPES::D_TYPE type, LONG index, CString& text, int& number) override;
   CVTXcommand* read_text(CString text, D_TYPES::D_TYPE type, LONG index) override;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/command/DTypeInfo.h"
 #include "core/command/display_metafile.h"
 #include "core/helpers/ProgramStorage.h"
 #include "core/program/CommandTextSink.h"
@@ -80,6 +81,9 @@ TEST(DisplayMetafile, EmbeddedPicturesHaveNoTypeAndQualityGivesTheDepth) {
   CVTXdisplay_metafile embedded(&p, CBitVector(), 0, nullptr, {}, nullptr, 0, 0, 0, 2, 1);
   EXPECT_EQ(command.type(), 702);
   EXPECT_EQ(embedded.type(), 0);
+  DTypeInfoObjectList* fields = command.InitializeDTypeInformation();
+  ASSERT_NE(fields, nullptr);
+  EXPECT_EQ(fields->Entries().size(), 3u);  // no capture type off a vision machine
   EXPECT_EQ(QualityBitCount(0), 4);
   EXPECT_EQ(QualityBitCount(1), 8);
   EXPECT_EQ(QualityBitCount(7), 24);
