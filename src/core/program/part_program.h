@@ -586,10 +586,15 @@ class CVTXpart_program {
   int AnalysisSizeCheck = 0;   // and its check box
   CString ImportCommandText;   // RIRU input: the line of command text being read
 
-  // ---- picture capture ----
-  int AnalysisSizeChoice = 0;  // the analysis-window size dialog: radio choice
-  int AnalysisSizeCheck = 0;   // and its check box
-  CString ImportCommandText;   // RIRU input: the line of command text being read
+  // ---- execution layout of the editor (part_program_execute_layout.cpp) ----
+  // An execute list of mode 1 starts from the editor: the report windows are prepared
+  // and the operator's execution layout is loaded (not in step mode, not with the
+  // layout kept, not for a dialog's own execution).
+  void StartExecuteInEditor();
+  // The execution ended (endMode 2: cancelled): the layout is saved and left.
+  void EndExecuteInEditor(int endMode);
+  int ExecutionWindowsShown = 0;  // from the start to the end of an execution in the editor
+  DWORD LayoutOptions = 0;        // KEEP_LAYOUT_DURING_EXECUTION
 
   // ---- open programs ----
   CVTXpart_program* NextProgram = nullptr;
@@ -749,6 +754,8 @@ class CVTXpart_program {
  private:
   // Records the probe type, MODE value and execute mode; what changed.
   CUiChanges TrackUiChanges();
+  bool KeepsLayoutDuringExecution() const;
+  void LoadExecutionLayout();
   friend class CProgramStorageAccess;
   void SwitchToArmOf(CVTXcommand* c);
   void SwitchToNextList(CModalSettingsBase* next);

@@ -1,0 +1,42 @@
+#pragma once
+// What the start and end of an execution in the editor use of the main frame, the
+// edit window, the report windows and the probe toolbox. Later folders fill the
+// entries; an empty entry is a window that is not there.
+#include "platform/afx/CString.h"
+#include "platform/afx/WinTypes.h"
+
+class CVTXpart_program;
+class CVTXcommand;
+
+// LayoutOptions bit: keep the current window layout during execution.
+constexpr DWORD KEEP_LAYOUT_DURING_EXECUTION = 0x2000;
+
+struct CExecuteLayoutServices {
+  // The report windows: execution starts (dialogExecution: keep their pages), and
+  // the report is finished at the end.
+  void (*ReportStart)(CVTXpart_program* program, bool dialogExecution) = nullptr;
+  void (*ReportFinish)(CVTXpart_program* program) = nullptr;
+  // The main frame keeps its bar layout in memory and returns to it.
+  void (*SaveFrameLayout)(CVTXpart_program* program) = nullptr;
+  void (*RestoreFrameLayout)(CVTXpart_program* program) = nullptr;
+  // Loads the execution-bar layout file into the main frame; the window-visibility
+  // bits of DisplayState it holds (*mask: which bits those are). False when unreadable.
+  bool (*LoadLayoutFile)(CVTXpart_program* program, const CString& path, DWORD* bits, DWORD* mask) = nullptr;
+  bool (*WriteLayoutFile)(CVTXpart_program* program, const CString& path) = nullptr;
+  void (*ApplyDefaultExecutionLayout)(CVTXpart_program* program) = nullptr;
+  // Shows or arranges the execution report pane after a layout was loaded.
+  void (*ArrangeReportPane)(CVTXpart_program* program) = nullptr;
+  CVTXcommand* (*GetEditStartCommand)(CVTXpart_program* program) = nullptr;
+  void (*SetEditStartCommand)(CVTXpart_program* program, CVTXcommand* command) = nullptr;
+  void (*EditWindowStartExecute)(CVTXpart_program* program) = nullptr;
+  void (*EditWindowEndExecute)(CVTXpart_program* program, int endMode) = nullptr;
+  // The restored layout shows commands (bit 1) or the program's graphics are shown.
+  bool (*TextShownAfterRestore)(CVTXpart_program* program) = nullptr;
+  void (*RebuildEditWindowText)(CVTXpart_program* program) = nullptr;
+  void (*RedrawMainFrame)(CVTXpart_program* program) = nullptr;
+  void (*RefreshProbeToolbox)(CVTXpart_program* program, int page) = nullptr;
+};
+CExecuteLayoutServices& ExecuteLayoutServices();
+
+// The user's execution-bar layout file.
+CString ExecuteBarStatePath();
