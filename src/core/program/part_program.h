@@ -596,6 +596,13 @@ class CVTXpart_program {
   int ExecutionWindowsShown = 0;  // from the start to the end of an execution in the editor
   DWORD LayoutOptions = 0;        // KEEP_LAYOUT_DURING_EXECUTION
 
+  // ---- report window (part_program_report_window.cpp) ----
+  // Opens the report window from the report template (a missing template file is
+  // looked for by its name in the user's default reporting folder); always 1.
+  int OpenReportWindow();
+  CString ReportTemplateName;   // as the program names it; empty: the user's default
+  BYTE ReportTemplateFlag = 0;  // becomes ReportTargetFlag when the template is named
+
   // ---- open programs ----
   CVTXpart_program* NextProgram = nullptr;
   CVTXpart_program* PrevProgram = nullptr;
@@ -756,6 +763,7 @@ class CVTXpart_program {
   CUiChanges TrackUiChanges();
   bool KeepsLayoutDuringExecution() const;
   void LoadExecutionLayout();
+  void ChooseReportTemplatePath();
   friend class CProgramStorageAccess;
   void SwitchToArmOf(CVTXcommand* c);
   void SwitchToNextList(CModalSettingsBase* next);
