@@ -305,4 +305,67 @@ TEST_F(GraphicsFacade, ElementsByOwnerAndSelection) {
   EXPECT_EQ(program.FindGraphicsElementByAppID(-1, owner), 0);
 }
 
+
+TEST_F(GraphicsFacade, CrossMarkerInLevelledFrame) {
+  CGraphicsDrawRequest r;
+  const CPoint3 centre(1, 2, 3), zero;
+  const GElement* e = program.DisplayData->Find(program.AddGraphicsCrossMarker(r, &centre, &zero, 0.5, 41));
+  ASSERT_NE(e, nullptr);
+  ASSERT_EQ(e->Points.size(), 8u);
+  EXPECT_EQ(e->Params.List, 41);
+  // A zero vector levels to +Z: the last two points lie along Z.
+  EXPECT_NEAR(e->Points[6].z, 3.5, 1e-12);
+  EXPECT_NEAR(e->Points[7].z, 2.5, 1e-12);
+  EXPECT_EQ(e->Points[2], centre);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(program.AddGraphicsCrossMarker(r, &centre, nullptr, nan, 41), 0);
+  const CPoint3 bad(nan, 0, 0);
+  EXPECT_EQ(program.AddGraphicsCrossMarker(r, &bad, nullptr, 1.0, 41), 0);
+}
+
+struct CameraCase {
+  CPoint3 x, y, z;  // where the machine transform takes the axes
+  double a1, a2, a3;
+};
+const CameraCase kCamera[] = {
+    {{0, -1, 0}, {0, 0, 1}, {-1, 0, 0}, -90, 0, -90},  // codes 5, 0, 4
+    {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 0, 0, 0},        // identity: codes 1, 2, 0
+    {{0, 0, 1}, {-1, 0, 0}, {0, -1, 0}, 90, 90, 0},    // codes 0, 4, 5
+    {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, 0, 0, 0},        // not in the table
+};
+
+TEST(SimulatedCamera, AnglesFromMachineAxes) {
+  for (const auto& c : kCamera) {
+    CTransform t;
+    t.m_origin[0] = 5;  // the origin must not count
+    const CPoint3 axes[3] = {c.x, c.y, c.z};  // row i of the matrix is the image of axis i
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) t.m_matrix[i][j] = axes[i].GetXYZ()[j];
+    ASSERT_EQ(t.out_trans(CPoint3(1, 0, 0)) - t.out_trans(CPoint3()), c.x);
+    double a[3];
+    CVTXpart_program::SimulatedCameraAngles(t, a);
+    EXPECT_EQ(a[0], c.a1);
+    EXPECT_EQ(a[1], c.a2);
+    EXPECT_EQ(a[2], c.a3);
+  }
+}
+
+TEST(LiveViewPlacement, DialogAndOwnerGoToTheFarEdge) {
+  const RECT mainFrame{0, 0, 1000, 800};
+  // Program frame on the right: both windows go to the left edge.
+  RECT dialog{600, 700, 800, 900}, owner{500, 100, 900, 400};
+  CVTXpart_program::PlaceClearOfLiveView(mainFrame, RECT{500, 0, 1000, 800}, dialog, owner);
+  EXPECT_EQ(owner.left, 0);
+  EXPECT_EQ(owner.right - owner.left, 400);
+  EXPECT_EQ(dialog.left, 100);
+  EXPECT_EQ(dialog.top, 150);  // centred on the owner
+  // Program frame on the left: the right edge; a tall dialog stays inside the frame.
+  RECT dialog2{0, 0, 200, 300}, owner2{0, 700, 400, 800};
+  CVTXpart_program::PlaceClearOfLiveView(mainFrame, RECT{0, 0, 500, 800}, dialog2, owner2);
+  EXPECT_EQ(owner2.right, 1000);
+  EXPECT_EQ(dialog2.right, 900);
+  EXPECT_EQ(dialog2.bottom, 800);
+  EXPECT_EQ(dialog2.bottom - dialog2.top, 300);
+}
+
 }  // namespace
