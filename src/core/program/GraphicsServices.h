@@ -2,6 +2,7 @@
 // What the program's graphics facade needs of the graphics window and the CAD model,
 // registered by the folders that build them. An empty entry means there is none.
 class CVTXpart_program;
+class CVTXcommand;
 
 struct CGraphicsServices {
   // The main program's graphics frame exists, is visible, not minimised and not behind
@@ -17,6 +18,16 @@ struct CGraphicsServices {
   // The main frame refreshes its unit display after a change of program units; its
   // result is the result of SetProgramUnits.
   int (*RefreshUnitDisplay)(CVTXpart_program* program) = nullptr;
+
+  // Vision: the machine is a vision machine; the active tip is a vision probe; the
+  // current arm's camera record asks for the second size mark; its machine interface
+  // has a top speed (third mark).
+  int (*IsVisionMachine)(CVTXpart_program* program) = nullptr;
+  int (*IsVisionProbe)(CVTXpart_program* program) = nullptr;
+  int (*CameraRecordFlag)(CVTXpart_program* program) = nullptr;
+  int (*HasTopSpeed)(CVTXpart_program* program) = nullptr;
+  // The main program's current alignment command (null: none).
+  CVTXcommand* (*CurrentAlignment)(CVTXpart_program* program) = nullptr;
 };
 
 // The process-wide table, filled at start-up.

@@ -734,6 +734,23 @@ class CVTXpart_program {
   int ProbeModeState = 0;                   // the last of the mouse modes 3 to 6
   double ModelSize = 0.0;
   int ModelSizeStale = 1;
+
+  // ---- vision field of view (part_program_vision_fov.cpp) ----
+  // Keeps the field-of-view rectangle in step with the camera: centre given (with a
+  // point), width and height given (above 0); redraws when something changed or force.
+  void DrawVisionFOV(const CPoint3* centre, double width, double height, int centreGiven, int widthGiven,
+                     int heightGiven, int force);
+  void SetFovMode(int mode, const CPoint3* point);
+  void ShowFieldOfView();
+  void HideFovSymbol();
+  void RebuildFovSymbol();
+  CPoint3 CameraPosition;
+  double CameraField1 = 0.0;  // width of the field of view
+  double CameraField2 = 0.0;  // height
+  CVTXcommand* FovAlignment = nullptr;  // not owned
+  CPoint3 FovCorners[4];  // (-X,+Y), (+X,+Y), (-X,-Y), (+X,-Y) of the camera image, part coordinates
+  int FovMode = 0;        // 3 while the magnification changes
+  BYTE SimulatedImagePending = 1;
   // ---- end of graphics facade ----
 
   // ---- status-window reporting (part_program_status_report.cpp) ----

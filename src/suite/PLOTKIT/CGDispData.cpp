@@ -127,3 +127,22 @@ void CGDispData::SetListProbeCollection(int list, long collection) {
 }
 
 long CGDispData::GetListProbeCollection(int list) const { return ValidList(list) ? m_lists[list].Collection : 0; }
+
+void CGDispData::AddFOVSymbol(const GFovSymbol& symbol) { m_fovSymbols[symbol.Id] = {symbol, true}; }
+
+int CGDispData::RemoveFOVSymbol(int id) { return m_fovSymbols.erase(id) ? 1 : 0; }
+
+void CGDispData::ShowFOVSymbol(int show, int id) {
+  auto it = m_fovSymbols.find(id);
+  if (it != m_fovSymbols.end()) it->second.second = show != 0;
+}
+
+const GFovSymbol* CGDispData::FindFOVSymbol(int id) const {
+  auto it = m_fovSymbols.find(id);
+  return it == m_fovSymbols.end() ? nullptr : &it->second.first;
+}
+
+int CGDispData::IsFOVSymbolShown(int id) const {
+  auto it = m_fovSymbols.find(id);
+  return it != m_fovSymbols.end() && it->second.second;
+}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "suite/PLOTKIT/GElement.h"
+#include "suite/PLOTKIT/GFovSymbol.h"
 
 class CGDispData {
  public:
@@ -55,6 +56,13 @@ class CGDispData {
   void AddCollisionList(int list) { m_collisionLists.push_back(list); }
   const std::vector<int>& GetCollisionLists() const { return m_collisionLists; }
   void SetListProbeCollection(int list, long collection);
+
+  // Field-of-view symbols by id; a new symbol replaces one of the same id.
+  void AddFOVSymbol(const GFovSymbol& symbol);
+  int RemoveFOVSymbol(int id);
+  void ShowFOVSymbol(int show, int id);
+  const GFovSymbol* FindFOVSymbol(int id) const;
+  int IsFOVSymbolShown(int id) const;
   long GetListProbeCollection(int list) const;
 
  private:
@@ -79,4 +87,5 @@ class CGDispData {
   int m_drawMode = 0;
   int m_units = 0;  // 0 inch, 1 millimetre
   std::vector<int> m_collisionLists;
+  std::map<int, std::pair<GFovSymbol, bool>> m_fovSymbols;  // by id: record, shown
 };

@@ -61,6 +61,8 @@ class CGDispView {
   void SetOffset(const CPoint3& o) { m_offset = o; }
   CPoint3 GetOffset() const { return m_offset; }
   COLORREF GetBackgroundColor() const { return m_background; }
+  COLORREF GetVisionFOVColor() const { return m_fovColor; }
+  void SetVisionFOVColor(COLORREF c) { m_fovColor = c; }
 
  private:
   GElement* Elem(long id) const { return m_data ? m_data->Find(id) : nullptr; }
@@ -77,4 +79,5 @@ class CGDispView {
   double m_scale = 1.0;
   CPoint3 m_offset;
   COLORREF m_background = 0;
+  COLORREF m_fovColor = 65280;
 };
