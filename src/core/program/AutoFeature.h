@@ -122,7 +122,7 @@ class CAutoFeature {
 
  protected:
   CVTXpart_program* GetProgram() const { return m_program; }
-  // The command spec for a raw probe kind; null class when none.
+  // The command entry for a raw probe kind; null class when none.
   const AutoFeatureCommandSpec& CommandFor(unsigned probeKind) const;
 
  private:

@@ -70,7 +70,7 @@ void Pad(std::wstring& out, const Spec& spec, std::wstring_view body) {
   }
 }
 
-// Formats one number with the host printf from a narrow spec; value is long long,
+// Formats one number with the host printf from a narrow conversion; value is long long,
 // unsigned long long or double.
 template <class T>
 void AppendNumber(std::wstring& out, const Spec& spec, const char* lengthModifier, T value) {
