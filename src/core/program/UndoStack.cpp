@@ -9,7 +9,7 @@ int global_disable_summary_mode_and_undo = 0;
 
 int CUndoStack::Push(CUndoBaseClass* record) {
   if (!record) return 0;
-  if (Disabled || global_disable_summary_mode_and_undo) {
+  if (Disabled || Suspended || global_disable_summary_mode_and_undo) {
     delete record;
     return 0;
   }

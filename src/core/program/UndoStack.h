@@ -48,6 +48,10 @@ class CUndoStack {
   int ClearsRedo = 0;
   int UndoInProgress = 0;
   int MergeAlignmentEdits = 0;
+  // ---- suspend switch ----
+  // While non-zero Push drops every record (the execution state is being rewritten).
+  int Suspended = 0;
+  // ---- end of suspend switch ----
   CString Name;
   int HoldingAlignmentChange = 0;
   CUndoBaseClass* HeldAlignmentChange = nullptr;  // owned while held

@@ -392,6 +392,12 @@ class CVTXpart_program {
   CUndoStack UndoStack{this, L"Undo"};
   CUndoStack RedoStack{this, L"Redo"};
 
+  // ---- jump set-up (global helpers) ----
+  // Set while a full reset found no command that can branch: the run goes straight
+  // from the first command to the last.
+  int StraightRun = 0;
+  // ---- end of jump set-up ----
+
   // ---- arms ----
   int MultiArmMode = 0;
   int ActiveArmCount = 1;
