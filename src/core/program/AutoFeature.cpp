@@ -43,13 +43,13 @@ CPropertyPage** CAutoFeature::PageSlot(int bit) {
 void CAutoFeature::CreatePages() {
   auto create = AutoFeatureServices().CreatePage;
   if (!create) return;
-  for (const AutoFeaturePageSpec& spec : m_info.Pages) {
-    if (!spec.PageClass) break;
-    CPropertyPage* page = create(spec.PageClass, m_program, this, spec.ProbeBits);
+  for (const AutoFeaturePageEntry& entry : m_info.Pages) {
+    if (!entry.PageClass) break;
+    CPropertyPage* page = create(entry.PageClass, m_program, this, entry.ProbeBits);
     if (!page) continue;
     // A contact page (bits 7) fills all three contact fields.
     for (int bit = 1; bit <= 64; bit <<= 1)
-      if (spec.ProbeBits & bit) *PageSlot(bit) = page;
+      if (entry.ProbeBits & bit) *PageSlot(bit) = page;
   }
 }
 
@@ -95,8 +95,8 @@ CPropertyPage* CAutoFeature::GetPage(int probeBits) const {
   return nullptr;
 }
 
-const AutoFeatureCommandSpec& CAutoFeature::CommandFor(unsigned probeKind) const {
-  static const AutoFeatureCommandSpec none;
+const AutoFeatureCommandEntry& CAutoFeature::CommandFor(unsigned probeKind) const {
+  static const AutoFeatureCommandEntry none;
   switch (probeKind) {
     case PROBE_CONTACT_TRIGGER:
     case PROBE_CONTACT:
@@ -111,10 +111,10 @@ const AutoFeatureCommandSpec& CAutoFeature::CommandFor(unsigned probeKind) const
 
 CVTXcommand* CAutoFeature::CreateFeature() {
   // The kind recomputed for the program's execute list, contact kinds kept apart.
-  const AutoFeatureCommandSpec& spec = CommandFor(GetActiveProbeType(m_program, -1, true, true));
+  const AutoFeatureCommandEntry& entry = CommandFor(GetActiveProbeType(m_program, -1, true, true));
   auto create = AutoFeatureServices().CreateCommand;
-  if (!spec.CommandClass || !create) return nullptr;
-  return create(m_program, spec);
+  if (!entry.CommandClass || !create) return nullptr;
+  return create(m_program, entry);
 }
 
 void CAutoFeature::ReleaseFeature() {

@@ -18,14 +18,14 @@ class CAutoFeature;
 // One command the kind makes for a probe kind: the command and parameter classes by
 // name, and the slot form where the command takes one (-1 otherwise). A null command
 // class means the kind has no command for that probe kind.
-struct AutoFeatureCommandSpec {
+struct AutoFeatureCommandEntry {
   const char* CommandClass = nullptr;
   const char* ParameterClass = nullptr;  // null for the older commands built by their own constructors
   int SlotForm = -1;
 };
 
 // One page the kind's constructor creates, with the probe bits it is made for.
-struct AutoFeaturePageSpec {
+struct AutoFeaturePageEntry {
   const char* PageClass = nullptr;
   int ProbeBits = 0;
 };
@@ -39,9 +39,9 @@ struct AutoFeatureKindInfo {
   int Options;
   int ProbeMask;
   int KindTypes[4];           // command types of the kind, 0 ends the list
-  AutoFeaturePageSpec Pages[4];
+  AutoFeaturePageEntry Pages[4];
   // Commands by probe kind: contact (1, 2, 4), vision, WQ735, laser stripe, laser spot.
-  AutoFeatureCommandSpec Commands[5];
+  AutoFeatureCommandEntry Commands[5];
 };
 
 // What the descriptors use of the dialogs, the commands and the edit window, which are
@@ -54,7 +54,7 @@ struct CAutoFeatureServices {
   // Makes a command with the empty flag set and a default parameter set of the class
   // named (slot form set when not -1); the older WQ735 commands by their own
   // constructors.
-  CVTXcommand* (*CreateCommand)(CVTXpart_program* program, const AutoFeatureCommandSpec& spec) = nullptr;
+  CVTXcommand* (*CreateCommand)(CVTXpart_program* program, const AutoFeatureCommandEntry& entry) = nullptr;
   // Gives back the identifier count a working feature took.
   void (*TakeBackId)(CVTXpart_program* program, CVTXcommand* feature) = nullptr;
   // The edit window replaces its references to a command, without redrawing.
@@ -123,7 +123,7 @@ class CAutoFeature {
  protected:
   CVTXpart_program* GetProgram() const { return m_program; }
   // The command entry for a raw probe kind; null class when none.
-  const AutoFeatureCommandSpec& CommandFor(unsigned probeKind) const;
+  const AutoFeatureCommandEntry& CommandFor(unsigned probeKind) const;
 
  private:
   void CreatePages();

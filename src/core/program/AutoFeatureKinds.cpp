@@ -2,7 +2,7 @@
 
 namespace {
 
-using Cmd = AutoFeatureCommandSpec;
+using Cmd = AutoFeatureCommandEntry;
 const Cmd kNone{};
 
 // Columns of Commands: contact, vision, WQ735, laser stripe, laser spot.

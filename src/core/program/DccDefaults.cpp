@@ -7,13 +7,13 @@
 
 namespace {
 enum DccKind : int { DCC_INT, DCC_FLOAT, DCC_DOUBLE };
-struct DccSpec {
+struct DccRow {
   const wchar_t* key;
   DccKind kind;
   double def;
   int length;  // a length: millimetres in the settings, program units in the program
 };
-const DccSpec kDcc[] = {
+const DccRow kDcc[] = {
     {L"DccUseData", DCC_INT, 0, 0},
     {L"DccUseReport", DCC_INT, 0, 0},
     {L"DccMeasure", DCC_INT, 0, 0},
@@ -141,7 +141,7 @@ const DccSpec kDcc[] = {
 
 void CVTXpart_program::LoadDccDefaults() {
   const double toProgram = MainProgram->InchFactor / 25.4;
-  for (const DccSpec& s : kDcc) {
+  for (const DccRow& s : kDcc) {
     double v = 0.0;
     switch (s.kind) {
       case DCC_INT: v = VTXGetProfileInt(L"AutoFeatures", s.key, static_cast<int>(s.def)); break;
@@ -158,7 +158,7 @@ void CVTXpart_program::LoadDccDefaults() {
 
 void CVTXpart_program::SaveDccDefaults() const {
   const double toMillimetres = 25.4 / MainProgram->InchFactor;
-  for (const DccSpec& s : kDcc) {
+  for (const DccRow& s : kDcc) {
     auto it = DccDefaults.find(s.key);
     double v = it == DccDefaults.end() ? s.def : it->second;
     if (s.length) v *= toMillimetres;

@@ -8,7 +8,7 @@
 #include "core/program/part_program.h"
 
 namespace {
-const COptionSpec kOptions[] = {
+const COptionRow kOptions[] = {
     {L"Option", L"ToleranceForExecutingOutOfOrderInMM", OPT_DOUBLE, 10.0, nullptr, 0},
     {L"FileMan", L"DefaultReportTemplate", OPT_STRING, 0, L"textonly.rtp", 0},
     {L"OptimizePath", L"OptimizeAdjustTheoThickness", OPT_INT, 0, nullptr, 0},
@@ -136,16 +136,16 @@ const COptionSpec kOptions[] = {
 };
 }  // namespace
 
-const COptionSpec* ProgramOptionSpecs(int* count) {
+const COptionRow* ProgramOptionRows(int* count) {
   if (count) *count = static_cast<int>(sizeof(kOptions) / sizeof(kOptions[0]));
   return kOptions;
 }
 
 void CVTXpart_program::ReadOptions() {
   int n = 0;
-  const COptionSpec* specs = ProgramOptionSpecs(&n);
+  const COptionRow* rows = ProgramOptionRows(&n);
   for (int i = 0; i < n; ++i) {
-    const COptionSpec& s = specs[i];
+    const COptionRow& s = rows[i];
     CString key(s.key);
     const int mark = key.Find(L'#');
     const CString name = mark >= 0 ? key.Left(mark) : key;

@@ -7,7 +7,7 @@
 
 enum OptionKind : int { OPT_INT, OPT_DOUBLE, OPT_STRING, OPT_NUMBER_TEXT };
 
-struct COptionSpec {
+struct COptionRow {
   const wchar_t* section;
   const wchar_t* key;  // "#2" marks a key read a second time into another field
   OptionKind kind;
@@ -22,4 +22,4 @@ struct COptionValue {
 };
 
 // The options in the order they are read.
-const COptionSpec* ProgramOptionSpecs(int* count);
+const COptionRow* ProgramOptionRows(int* count);

@@ -14,7 +14,7 @@ constexpr int kMaxField = 1 << 16;
 
 enum class Size { Default, Char, Short, Long, LongLong, Pointer, Wide, LongDouble };
 
-struct Spec {
+struct FormatField {
   std::string flags;     // any of "-+ #0"
   int width = -1;        // -1: none
   int precision = -1;    // -1: none
@@ -57,15 +57,15 @@ Size ReadSize(LPCWSTR& p) {
   }
 }
 
-void Pad(std::wstring& out, const Spec& spec, std::wstring_view body) {
-  const int fill = spec.width - static_cast<int>(body.size());
+void Pad(std::wstring& out, const FormatField& field, std::wstring_view body) {
+  const int fill = field.width - static_cast<int>(body.size());
   if (fill <= 0) {
     out += body;
-  } else if (spec.LeftAlign()) {
+  } else if (field.LeftAlign()) {
     out += body;
     out.append(fill, L' ');
   } else {
-    out.append(fill, spec.ZeroPad() ? L'0' : L' ');
+    out.append(fill, field.ZeroPad() ? L'0' : L' ');
     out += body;
   }
 }
@@ -73,12 +73,12 @@ void Pad(std::wstring& out, const Spec& spec, std::wstring_view body) {
 // Formats one number with the host printf from a narrow conversion; value is long long,
 // unsigned long long or double.
 template <class T>
-void AppendNumber(std::wstring& out, const Spec& spec, const char* lengthModifier, T value) {
-  std::string fmt = "%" + spec.flags;
-  if (spec.width >= 0) fmt += std::to_string(spec.width);
-  if (spec.precision >= 0) fmt += "." + std::to_string(spec.precision);
+void AppendNumber(std::wstring& out, const FormatField& field, const char* lengthModifier, T value) {
+  std::string fmt = "%" + field.flags;
+  if (field.width >= 0) fmt += std::to_string(field.width);
+  if (field.precision >= 0) fmt += "." + std::to_string(field.precision);
   fmt += lengthModifier;
-  fmt += static_cast<char>(spec.conversion);
+  fmt += static_cast<char>(field.conversion);
   char small[128];
   const int n = std::snprintf(small, sizeof small, fmt.c_str(), value);
   if (n < 0) return;
@@ -93,9 +93,9 @@ void AppendNumber(std::wstring& out, const Spec& spec, const char* lengthModifie
   for (char c : text) out += static_cast<wchar_t>(static_cast<unsigned char>(c));
 }
 
-void AppendSigned(std::wstring& out, const Spec& spec, va_list& args) {
+void AppendSigned(std::wstring& out, const FormatField& field, va_list& args) {
   long long v;
-  switch (spec.size) {
+  switch (field.size) {
     case Size::Char: v = static_cast<signed char>(va_arg(args, int)); break;
     case Size::Short: v = static_cast<short>(va_arg(args, int)); break;
     case Size::LongLong:
@@ -103,12 +103,12 @@ void AppendSigned(std::wstring& out, const Spec& spec, va_list& args) {
     case Size::LongDouble: v = va_arg(args, long long); break;
     default: v = va_arg(args, int); break;  // int and Windows long: 32 bits
   }
-  AppendNumber(out, spec, "ll", v);
+  AppendNumber(out, field, "ll", v);
 }
 
-void AppendUnsigned(std::wstring& out, const Spec& spec, va_list& args) {
+void AppendUnsigned(std::wstring& out, const FormatField& field, va_list& args) {
   unsigned long long v;
-  switch (spec.size) {
+  switch (field.size) {
     case Size::Char: v = static_cast<unsigned char>(va_arg(args, unsigned int)); break;
     case Size::Short: v = static_cast<unsigned short>(va_arg(args, unsigned int)); break;
     case Size::LongLong:
@@ -116,47 +116,47 @@ void AppendUnsigned(std::wstring& out, const Spec& spec, va_list& args) {
     case Size::LongDouble: v = va_arg(args, unsigned long long); break;
     default: v = va_arg(args, unsigned int); break;
   }
-  AppendNumber(out, spec, "ll", v);
+  AppendNumber(out, field, "ll", v);
 }
 
 // Narrow text when the conversion asks for it: %hs, %S, %hc, %C (l and w force wide).
-bool WantsNarrow(const Spec& spec) {
-  if (spec.size == Size::Short || spec.size == Size::Char) return true;
-  if (spec.size == Size::Long || spec.size == Size::Wide) return false;
-  return spec.conversion == L'S' || spec.conversion == L'C';
+bool WantsNarrow(const FormatField& field) {
+  if (field.size == Size::Short || field.size == Size::Char) return true;
+  if (field.size == Size::Long || field.size == Size::Wide) return false;
+  return field.conversion == L'S' || field.conversion == L'C';
 }
 
-void AppendString(std::wstring& out, const Spec& spec, va_list& args) {
+void AppendString(std::wstring& out, const FormatField& field, va_list& args) {
   std::wstring text;
-  if (WantsNarrow(spec)) {
+  if (WantsNarrow(field)) {
     const char* s = va_arg(args, const char*);
     text = s ? AfxUtf8ToWide(s) : L"(null)";
   } else {
     const wchar_t* s = va_arg(args, const wchar_t*);
     text = s ? s : L"(null)";
   }
-  if (spec.precision >= 0 && static_cast<size_t>(spec.precision) < text.size()) text.resize(spec.precision);
-  Pad(out, spec, text);
+  if (field.precision >= 0 && static_cast<size_t>(field.precision) < text.size()) text.resize(field.precision);
+  Pad(out, field, text);
 }
 
-void AppendChar(std::wstring& out, const Spec& spec, va_list& args) {
+void AppendChar(std::wstring& out, const FormatField& field, va_list& args) {
   wchar_t c;
-  if (WantsNarrow(spec))
+  if (WantsNarrow(field))
     c = static_cast<wchar_t>(static_cast<unsigned char>(va_arg(args, int)));
   else
     c = static_cast<wchar_t>(va_arg(args, int));  // wchar_t is promoted to int
-  Pad(out, spec, std::wstring_view(&c, 1));
+  Pad(out, field, std::wstring_view(&c, 1));
 }
 
-void AppendPointer(std::wstring& out, const Spec& spec, va_list& args) {
+void AppendPointer(std::wstring& out, const FormatField& field, va_list& args) {
   char text[32];
   std::snprintf(text, sizeof text, "%016llX",
                 static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(va_arg(args, void*))));
   std::wstring body;
   for (const char* p = text; *p; ++p) body += static_cast<wchar_t>(*p);
-  Spec plain = spec;
+  FormatField plain = field;
   plain.flags.clear();
-  if (spec.LeftAlign()) plain.flags = "-";
+  if (field.LeftAlign()) plain.flags = "-";
   Pad(out, plain, body);
 }
 
@@ -177,39 +177,39 @@ void AfxAppendFormatV(std::wstring& out, LPCWSTR pszFormat, va_list argsIn) {
       ++p;
       continue;
     }
-    Spec spec;
-    while (*p && std::wcschr(L"-+ #0", *p)) spec.flags += static_cast<char>(*p++);
+    FormatField field;
+    while (*p && std::wcschr(L"-+ #0", *p)) field.flags += static_cast<char>(*p++);
     if (*p == L'*') {
       ++p;
       int w = va_arg(args, int);
       if (w < 0) {
-        spec.flags += '-';
+        field.flags += '-';
         w = w == INT32_MIN ? kMaxField : -w;
       }
-      spec.width = w < kMaxField ? w : kMaxField;
+      field.width = w < kMaxField ? w : kMaxField;
     } else if (*p >= L'0' && *p <= L'9') {
-      spec.width = ReadNumber(p);
+      field.width = ReadNumber(p);
     }
     if (*p == L'.') {
       ++p;
       if (*p == L'*') {
         ++p;
         const int prec = va_arg(args, int);
-        spec.precision = prec < 0 ? -1 : (prec < kMaxField ? prec : kMaxField);
+        field.precision = prec < 0 ? -1 : (prec < kMaxField ? prec : kMaxField);
       } else {
-        spec.precision = ReadNumber(p);
+        field.precision = ReadNumber(p);
       }
     }
-    spec.size = ReadSize(p);
-    spec.conversion = *p;
+    field.size = ReadSize(p);
+    field.conversion = *p;
     if (*p) ++p;
-    switch (spec.conversion) {
+    switch (field.conversion) {
       case L'd':
-      case L'i': AppendSigned(out, spec, args); break;
+      case L'i': AppendSigned(out, field, args); break;
       case L'u':
       case L'o':
       case L'x':
-      case L'X': AppendUnsigned(out, spec, args); break;
+      case L'X': AppendUnsigned(out, field, args); break;
       case L'e':
       case L'E':
       case L'f':
@@ -217,12 +217,12 @@ void AfxAppendFormatV(std::wstring& out, LPCWSTR pszFormat, va_list argsIn) {
       case L'g':
       case L'G':
       case L'a':
-      case L'A': AppendNumber(out, spec, "", va_arg(args, double)); break;  // L too: long double is double on Windows
+      case L'A': AppendNumber(out, field, "", va_arg(args, double)); break;  // L too: long double is double on Windows
       case L's':
-      case L'S': AppendString(out, spec, args); break;
+      case L'S': AppendString(out, field, args); break;
       case L'c':
-      case L'C': AppendChar(out, spec, args); break;
-      case L'p': AppendPointer(out, spec, args); break;
+      case L'C': AppendChar(out, field, args); break;
+      case L'p': AppendPointer(out, field, args); break;
       case L'n': (void)va_arg(args, void*); break;  // never writes through the argument
       default: out.append(start, p); break;
     }

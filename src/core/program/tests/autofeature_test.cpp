@@ -67,9 +67,9 @@ class AutoFeatureTest : public ::testing::Test {
       ++Recorder::PagesDeleted;
       delete reinterpret_cast<FakePage*>(page);
     };
-    s.CreateCommand = [](CVTXpart_program* program, const AutoFeatureCommandSpec& spec) -> CVTXcommand* {
-      std::string name = spec.CommandClass;
-      if (spec.SlotForm >= 0) name += "/" + std::to_string(spec.SlotForm);
+    s.CreateCommand = [](CVTXpart_program* program, const AutoFeatureCommandEntry& entry) -> CVTXcommand* {
+      std::string name = entry.CommandClass;
+      if (entry.SlotForm >= 0) name += "/" + std::to_string(entry.SlotForm);
       Recorder::Created.push_back(name);
       return new testcmd::CValue(program);
     };
