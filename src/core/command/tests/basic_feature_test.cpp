@@ -11,31 +11,13 @@
 #include "platform/afx/CArray.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CMemFile.h"
+#include "core/command/tests/ArchiveBytes.h"
 #include "platform/afx/CStringList.h"
 
 namespace {
-typedef std::vector<unsigned char> Bytes;
-
-Bytes Store(CVTXcommand& c) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    c.Serialize(ar);
-    ar.Close();
-  }
-  Bytes out(static_cast<size_t>(file.GetLength()));
-  file.SeekToBegin();
-  file.Read(out.data(), static_cast<UINT>(out.size()));
-  return out;
-}
-
-void Load(CVTXcommand& c, const Bytes& bytes) {
-  CMemFile file;
-  file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-  file.SeekToBegin();
-  CArchive ar(&file, CArchive::load);
-  c.Serialize(ar);
-}
+using command_tests::Bytes;
+using command_tests::Load;
+using command_tests::Store;
 
 // Service settings for one test, put back when it ends.
 struct ServiceScope {
