@@ -1,6 +1,7 @@
 #pragma once
 // The machine object of one arm: a hidden window whose execute-next message and
 // execute-list timers drive the program's execution loop, and the link to the driver.
+#include "core/helpers/MachineListLink.h"
 #include "core/program/MachineInterfaceBase.h"
 #include "platform/afx/CString.h"
 #include "platform/win/CWnd.h"
@@ -34,6 +35,21 @@ class CMachineInterface : public CWnd, public CMachineInterfaceBase {
 
   // The timer period of an execute list, in ms.
   static UINT ListTimerPeriod(const CModalSettings* list);
+
+  // ---- machine kinds and selection (global helpers) ----
+  // Joins the global list of machine objects for the object's life.
+  CMachineListLink MachineLink{this};
+  int ArmKind = 0;             // portable-arm kind word, 0 for none
+  int TrackerKind = 0;         // laser-tracker kind word, 0 for none
+  int MultiArmConnection = 0;  // multiple-arm connection type: 0 for arm 1 and off-line objects
+  int RemoteSlave = 0;         // the object drives the remote slave of an arm link
+  int MachineNumber = -1;      // below 1: off line
+  int SensorMounts = 1;
+  CString DriverVersionText;   // reported by the bound driver
+  // The bound driver's version text; arm 1's machine object answers for an object
+  // without a driver.
+  CString GetDriverVersion() const;
+  // ---- end of machine kinds and selection ----
 
  protected:
   LRESULT OnExecuteNextMessage(WPARAM wParam, LPARAM lParam);

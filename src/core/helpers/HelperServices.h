@@ -199,6 +199,35 @@ struct CHelperServices {
   // the point as its measured position; the hits folder registers it.
   CVTXcommand* (*CreateBasicHit)(CVTXpart_program* program, const double* point) = nullptr;
 
+  // ---- auto trigger, windows and forms of later folders (absent: the stated fallback) ----
+  // The nominal object of a measured circle, line or slot (null when it has none, the
+  // fallback).
+  CVTXcommand* (*MeasuredNominal)(CVTXcommand* measured) = nullptr;
+  // The program refills the main frame's drop-down lists (alignments, probes, tips,
+  // views); nothing without the service.
+  void (*FillMainFrameLists)(CVTXpart_program* program) = nullptr;
+  // The main frame's closure readout window: whether it exists, creating it for a
+  // program (it registers itself with the main frame) and destroying it (the main
+  // frame forgets it). Without the service there is no such window.
+  int (*HasClosureWindow)() = nullptr;
+  void (*CreateClosureWindow)(CVTXpart_program* program, LPCWSTR title) = nullptr;
+  void (*DestroyClosureWindow)() = nullptr;
+  // The program's guided task form: 1 when it has one that is live (visible, holding
+  // a task, its program showing neither a command dialog nor the guided help), with
+  // the form's mode word; 0 (the fallback) when there is none.
+  int (*GuidedTaskForm)(CVTXpart_program* program, int* modeWord) = nullptr;
+  // The vision focus page of the program's probe toolbox takes a focus value and
+  // answers its focus result object; null (the fallback) without a toolbox that has
+  // that page.
+  class CHALVPFocusResult* (*SetFocusResult)(CVTXpart_program* program, double value) = nullptr;
+  // The preview window of the program forgets the dialog and the command it was
+  // previewing.
+  void (*ForgetPreviewDialog)(CVTXpart_program* program) = nullptr;
+  // The program's report window: whether its frame exists and is visible, and the
+  // refresh of its report (after update 0: stored report data first). Nothing
+  // without the service.
+  void (*RefreshReportWindow)(CVTXpart_program* program, int afterUpdate) = nullptr;
+
   // A sink for trace texts in place of the debug terminal (tests).
   void (*DebugPrint)(LPCWSTR text) = nullptr;
 };

@@ -2,6 +2,7 @@
 // What the part program needs of a queued machine request. The request classes live
 // with the machine command queue and derive from this; the program only walks the
 // queue, tests and sets flag bits, starts requests and deletes them.
+#include "geometry/core/Point3.h"
 #include "platform/afx/WinTypes.h"
 
 class CVTXcommand;
@@ -57,6 +58,11 @@ class CMachineRequestBase {
   CVTXcommand* m_feature = nullptr;   // the command it measures for
   CVTXcommand* m_hit = nullptr;       // the hit a ManualHit or MeasurePoint fills
   CModalSettingsBase* m_list = nullptr;  // the execute list whose queue holds it
+
+  // ---- auto trigger (global helpers) ----
+  CPoint3 m_vector{0.0, 0.0, 1.0};       // approach vector of a manual hit or measure point
+  CVTXcommand* m_secondCommand = nullptr;  // the measured feature the hit is for, not owned
+  // ---- end of auto trigger ----
 
  protected:
   DWORD m_flags = 0;

@@ -98,6 +98,13 @@ class CModalSettingsBase {
   UINT_PTR TimerId = 0;
   int DisplayPrecision = 4;
   int BusyWord = 0;  // the dialog record's busy word
+
+  // ---- auto trigger (global helpers) ----
+  int AutoTriggerOn = 0;        // take the hit within AutoTriggerDist of the target line
+  int TriggerPlaneOn = 0;       // take the hit where the probe crosses the feature's trigger plane
+  int AutoTriggerBeep = 0;      // beep how far the probe still is while no hit is taken
+  double AutoTriggerDist = 0.0; // program units
+  // ---- end of auto trigger ----
 };
 
 // The list's executing command, with the summary-tree highlight moved when asked.

@@ -398,6 +398,19 @@ class CVTXpart_program {
   int StraightRun = 0;
   // ---- end of jump set-up ----
 
+  // ---- auto trigger (global helpers) ----
+  CPoint3 AutoTriggerPoint;              // reference point of the radius mode, program units
+  double LastAutoFeatureZoneDepth = 0.0; // item 21 of the auto feature whose parameters were taken over last
+  // ---- end of auto trigger ----
+
+  // ---- machine selection (global helpers) ----
+  // The readout and the probe animation follow the live image only while it is 0.
+  int GetVisionMode() const { return VisionMode; }
+  int VisionMode = 0;
+  // Set by a change of current settings; a settings guard restores only while it is 0.
+  int SettingsChangedWord = 0;
+  // ---- end of machine selection ----
+
   // ---- arms ----
   int MultiArmMode = 0;
   int ActiveArmCount = 1;

@@ -11,10 +11,40 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 QString Q(const CString& s) { return QString::fromWCharArray(s.GetString()); }
 CString C(const QString& s) { return CString(s.toStdWString().c_str()); }
+
+// A list box that remembers in which order its entries were selected.
+class PickOrderList : public QListWidget {
+ public:
+  explicit PickOrderList(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::MultiSelection);
+    QObject::connect(this, &QListWidget::itemSelectionChanged, [this] { Reconcile(); });
+  }
+  // The selected entries, first picked first.
+  const std::vector<QListWidgetItem*>& Order() const { return m_order; }
+
+ private:
+  // Drops entries no longer selected (compared by address only: a removed entry is
+  // never touched) and appends newly selected ones in list order.
+  void Reconcile() {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    std::vector<QListWidgetItem*> kept;
+    for (QListWidgetItem* item : m_order)
+      if (selected.contains(item)) kept.push_back(item);
+    for (int row = 0; row < count(); ++row) {
+      QListWidgetItem* item = this->item(row);
+      if (item->isSelected() && std::find(kept.begin(), kept.end(), item) == kept.end()) kept.push_back(item);
+    }
+    m_order.swap(kept);
+  }
+  std::vector<QListWidgetItem*> m_order;
+};
 
 }  // namespace
 
@@ -59,6 +89,13 @@ void CDialog::AddCheckBox(int id, const CString& text) {
 
 void CDialog::AddCheckListBox(int id) {
   auto* list = new QListWidget(m_dialog);
+  m_layout->insertWidget(m_layout->count() - 1, list);
+  m_controls[id] = list;
+  QObject::connect(list, &QListWidget::itemDoubleClicked, [this, id] { OnCommand(id); });
+}
+
+void CDialog::AddListBox(int id) {
+  auto* list = new PickOrderList(m_dialog);
   m_layout->insertWidget(m_layout->count() - 1, list);
   m_controls[id] = list;
   QObject::connect(list, &QListWidget::itemDoubleClicked, [this, id] { OnCommand(id); });
@@ -144,8 +181,10 @@ int CDialog::AddListItem(int id, const CString& text, bool checked, DWORD_PTR da
   QWidget* w = Control(id);
   if (auto* l = qobject_cast<QListWidget*>(w)) {
     auto* item = new QListWidgetItem(Q(text), l);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    if (!dynamic_cast<PickOrderList*>(l)) {
+      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+      item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    }
     item->setData(Qt::UserRole, QVariant::fromValue<qulonglong>(data));
     return l->count() - 1;
   }
@@ -191,7 +230,9 @@ DWORD_PTR CDialog::GetItemData(int id, int index) const {
 }
 
 CString CDialog::GetListItemText(int id, int index) const {
-  auto* l = qobject_cast<QListWidget*>(Control(id));
+  QWidget* w = Control(id);
+  if (auto* c = qobject_cast<QComboBox*>(w)) return index >= 0 && index < c->count() ? C(c->itemText(index)) : CString();
+  auto* l = qobject_cast<QListWidget*>(w);
   return l && index >= 0 && index < l->count() ? C(l->item(index)->text()) : CString();
 }
 
@@ -206,4 +247,40 @@ void CDialog::SetCurSel(int id, int index) {
   QWidget* w = Control(id);
   if (auto* l = qobject_cast<QListWidget*>(w)) l->setCurrentRow(index);
   else if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentIndex(index);
+}
+
+BOOL CDialog::HasDlgItem(int id) const { return Control(id) ? TRUE : FALSE; }
+
+int CDialog::GetSelCount(int id) const {
+  auto* l = qobject_cast<QListWidget*>(Control(id));
+  return l ? static_cast<int>(l->selectedItems().size()) : 0;
+}
+
+BOOL CDialog::GetSel(int id, int index) const {
+  auto* l = qobject_cast<QListWidget*>(Control(id));
+  return l && index >= 0 && index < l->count() && l->item(index)->isSelected() ? TRUE : FALSE;
+}
+
+void CDialog::SetSel(int id, int index, BOOL select) {
+  auto* l = qobject_cast<QListWidget*>(Control(id));
+  if (l && index >= 0 && index < l->count()) l->item(index)->setSelected(select != FALSE);
+}
+
+int CDialog::GetSelItems(int id, int max, int* items) const {
+  auto* l = qobject_cast<QListWidget*>(Control(id));
+  int n = 0;
+  for (int row = 0; l && items && row < l->count() && n < max; ++row)
+    if (l->item(row)->isSelected()) items[n++] = row;
+  return n;
+}
+
+int CDialog::GetSelectionOrder(int id, int max, int* items) const {
+  auto* l = dynamic_cast<PickOrderList*>(Control(id));
+  if (!l) return GetSelItems(id, max, items);
+  int n = 0;
+  for (QListWidgetItem* item : l->Order()) {
+    if (!items || n >= max) break;
+    items[n++] = l->row(item);
+  }
+  return n;
 }

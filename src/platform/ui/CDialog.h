@@ -25,6 +25,9 @@ class CDialog {
   void AddEdit(int id, const CString& label);
   void AddCheckBox(int id, const CString& text);
   void AddCheckListBox(int id);
+  // A list box in which several entries can be selected; it keeps the order in which
+  // they were selected.
+  void AddListBox(int id);
   void AddComboBox(int id);
   void AddButton(int id, const CString& text);
 
@@ -56,6 +59,15 @@ class CDialog {
   CString GetListItemText(int id, int index) const;
   int GetCurSel(int id) const;
   void SetCurSel(int id, int index);
+  // Multi-selection list boxes: the number of selected entries, whether one is selected,
+  // selecting or deselecting one, and the selected entries' indexes in list order or in
+  // the order they were selected (each at most `max`; the number written).
+  BOOL HasDlgItem(int id) const;
+  int GetSelCount(int id) const;
+  BOOL GetSel(int id, int index) const;
+  void SetSel(int id, int index, BOOL select);
+  int GetSelItems(int id, int max, int* items) const;
+  int GetSelectionOrder(int id, int max, int* items) const;
 
   QDialog* Window() const { return m_dialog; }
 

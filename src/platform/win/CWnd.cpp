@@ -57,6 +57,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
   HWND parent = cs.hwndParent == HWND_MESSAGE ? nullptr : cs.hwndParent;
   if (parent != nullptr && !CHandleMap::IsLive(parent)) return FALSE;
   m_hWnd = CHandleMap::Add(this, parent);
+  m_windowRect = RECT{cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy};
   if (AfxCallWndProc(this, m_hWnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
     DestroyWindow();
     return FALSE;
@@ -167,3 +168,26 @@ int CWnd::OnCreate(LPCREATESTRUCT) { return static_cast<int>(Default()); }
 void CWnd::OnDestroy() { Default(); }
 void CWnd::OnClose() { Default(); }
 void CWnd::OnTimer(UINT_PTR) { Default(); }
+
+void CWnd::GetWindowRect(RECT* rect) const {
+  if (rect) *rect = m_windowRect;
+}
+
+void CWnd::GetClientRect(RECT* rect) const {
+  if (rect) *rect = RECT{0, 0, m_windowRect.right - m_windowRect.left, m_windowRect.bottom - m_windowRect.top};
+}
+
+void CWnd::ClientToScreen(RECT* rect) const {
+  if (!rect) return;
+  RECT window{};
+  GetWindowRect(&window);
+  rect->left += window.left;
+  rect->right += window.left;
+  rect->top += window.top;
+  rect->bottom += window.top;
+}
+
+BOOL CWnd::MoveWindow(int x, int y, int width, int height, BOOL) {
+  m_windowRect = RECT{x, y, x + width, y + height};
+  return TRUE;
+}

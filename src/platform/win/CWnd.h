@@ -74,6 +74,15 @@ class CWnd : public CCmdTarget {
   // The default processing of the message now being handled.
   LRESULT Default();
 
+  // ---- geometry, in screen pixels ----
+  // These windows have no pixels of their own: the rectangle is the one given at
+  // creation or by MoveWindow, and a widget-backed window overrides these to follow
+  // its widget. The client area is the whole window.
+  virtual void GetWindowRect(RECT* rect) const;
+  virtual void GetClientRect(RECT* rect) const;
+  void ClientToScreen(RECT* rect) const;
+  virtual BOOL MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
+
  protected:
   // Dispatches one message: OnWndMsg, and DefWindowProc when nothing handled it.
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -100,4 +109,5 @@ class CWnd : public CCmdTarget {
 
  private:
   bool m_bDestroying = false;
+  RECT m_windowRect{0, 0, 0, 0};
 };
