@@ -1,9 +1,12 @@
 #include "arms/autotrigger.h"
 
 #include <cwchar>
+#include <memory>
+#include <new>
 
 #include "core/command/CommandFlags.h"
 #include "core/command/CommandTypeRegistry.h"
+#include "core/command/DTypeInfo.h"
 #include "core/helpers/CommandText.h"
 #include "core/helpers/ListSearch.h"
 #include "core/helpers/NumberFormat.h"
@@ -107,6 +110,39 @@ CVTXcommand* CVTXautotrigger::read_text(CString text, D_TYPES::D_TYPE type, LONG
     CVTXcommand::read_text(text, type, index);
   }
   return nullptr;
+}
+
+DTypeInfoObjectList* CVTXautotrigger::InitializeDTypeInformation() {
+  auto* list = new (std::nothrow) DTypeInfoObjectList(116);
+  if (!list) return nullptr;
+  auto add = [list](int type, const CString& name) {
+    list->Add(std::make_unique<DTypeInfoObject>(static_cast<D_TYPES::D_TYPE>(type), name, 1, 1, 0));
+  };
+  add(AUTOTRIGGER_ON_OFF, S_TV_DTYPE_AUTOTRIGGERONOFF);
+  add(AUTO_BEEPING, S_TV_DTYPE_AUTOBEEPING);
+  add(AUTO_TOL_ZONE, S_TV_DTYPE_AUTOTOLZONE);
+  return RegisterDTypeInfoList(list);
+}
+
+int CVTXautotrigger::GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG) {
+  // The format record keeps the field kind: 5 a toggle, 2 a number.
+  switch (static_cast<int>(type)) {
+    case AUTOTRIGGER_ON_OFF:
+    case AUTO_BEEPING: format.decimals = 5, format.width = 0; return 1;
+    case AUTO_TOL_ZONE: format.decimals = 2, format.width = 0; return 1;
+    default: return 0;
+  }
+}
+
+int CVTXautotrigger::convert_field_line(LONG line, LONG& position, LONG&, D_TYPES::D_TYPE& type, LONG&) {
+  if (line != 0) return 1;
+  switch (position) {
+    case 1: type = static_cast<D_TYPES::D_TYPE>(AUTOTRIGGER_ON_OFF); break;
+    case 3: type = static_cast<D_TYPES::D_TYPE>(AUTO_BEEPING); break;
+    case 5: type = static_cast<D_TYPES::D_TYPE>(AUTO_TOL_ZONE); break;
+    default: break;
+  }
+  return 1;
 }
 
 void CVTXautotrigger::markprivate(int) { sbit(MARKED, 1); }

@@ -24,6 +24,11 @@ class CVTXautotrigger : public CVTXcommand {
   CString TypeDescription() override;
   D_TYPES::D_TYPE2* get_data(D_TYPES::D_TYPE type, LONG index, CString& text, int& value) override;
   CVTXcommand* read_text(CString text, D_TYPES::D_TYPE type, LONG index) override;
+  // Fields: auto trigger (294) and beeping (295) as toggles, the zone (298) as a number.
+  DTypeInfoObjectList* InitializeDTypeInformation() override;
+  int GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG index) override;
+  // Fields 1, 3 and 5 of the first line are the three values.
+  int convert_field_line(LONG line, LONG& position, LONG& index, D_TYPES::D_TYPE& type, LONG& extra) override;
   int can_insert_in_fet() override { return 0; }
   void markprivate(int) override;
   // Ready once the current execute list has no queued requests.

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <memory>
+#include <vector>
 
 #include "core/command/CommandTypeRegistry.h"
+#include "core/program/CommandTextSink.h"
 #include "core/command/tests/ArchiveBytes.h"
 #include "core/program/MachineRequestBase.h"
 #include "core/program/ModalSettingsBase.h"
@@ -78,6 +81,40 @@ TEST(AutoTriggerCommand, SwitchesAndEditedFields) {
     EXPECT_EQ(command.GetBeeping(), c.beeping) << c.type << " " << c.text;
     EXPECT_DOUBLE_EQ(command.GetZone(), c.zone) << c.type << " " << c.text;
   }
+}
+
+// Records the fields of the command text.
+class FieldRecorder : public CCommandTextSink {
+ public:
+  struct Field {
+    CString text;
+    int kind, typeCode;
+  };
+  int NewCommand(CVTXcommand*) override { return 1; }
+  LONGLONG AddField(const wchar_t* text, int, int kind, void*, int typeCode, int) override {
+    fields.push_back({text, kind, typeCode});
+    return static_cast<LONGLONG>(fields.size());
+  }
+  int NewLine() override { return 1; }
+  int EndCommand() override { return 1; }
+  std::vector<Field> fields;
+};
+
+TEST(AutoTriggerCommand, TextShowsBothSwitchesAndTheZone) {
+  CVTXpart_program program;
+  FieldRecorder sink;
+  program.EditWindow = &sink;
+  CVTXautotrigger command(&program, CBitVector(), 1, 0, 5.0);
+  command.create_text(0);
+  program.EditWindow = nullptr;
+  ASSERT_EQ(sink.fields.size(), 6u);
+  const int kinds[] = {0, 6, 0, 5, 0, 2};  // toggles show item 5 + n of their list
+  const int types[] = {0, 294, 0, 295, 0, 298};
+  for (size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(sink.fields[i].kind, kinds[i]) << i;
+    EXPECT_EQ(sink.fields[i].typeCode, types[i]) << i;
+  }
+  EXPECT_DOUBLE_EQ(std::wcstod(sink.fields[5].text.GetString(), nullptr), 5.0);
 }
 
 class QueuedRequest : public CMachineRequestBase {
