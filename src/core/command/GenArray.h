@@ -12,6 +12,8 @@
 #include "platform/afx/WinTypes.h"
 
 class CVTXGenArray : public CObject {
+  DECLARE_SERIAL(CVTXGenArray)
+
  public:
   CVTXGenArray() = default;
   CVTXGenArray(int elementSize, int growBy) { Init(elementSize, growBy); }
