@@ -11,6 +11,7 @@
 
 #include "core/command/BitVector.h"
 #include "core/command/CommandIndex.h"
+#include "core/helpers/MachineDrawing.h"
 #include "core/program/ProgramOptions.h"
 #include "core/program/UVRange.h"
 #include "core/program/VisionTME.h"
@@ -793,6 +794,10 @@ class CVTXpart_program {
   BYTE ReportTargetFlag = 0;
   BYTE StatusReportHold = 0;
   std::shared_ptr<CadReportingImageCache> CadReportImageCache;  // shared with the reports using it
+
+  // ---- machine drawing (probe folder): the machine model of each arm ----
+  CMachineDrawing MachineDrawing[4];  // arm 1 to 4 at 0 to 3
+  // ---- end of machine drawing ----
 
  private:
   // Records the probe type, MODE value and execute mode; what changed.

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+
+#include "core/command/CommandTypeRegistry.h"
+#include "platform/afx/CArchive.h"
+#include "platform/afx/CMemFile.h"
+#include "probes/ProbeComponent.h"
+#include "probes/TipData.h"
+#include "probes/load_probes.h"
+#include "probes/set_active_tip.h"
+#include "probes/tests/ProbeTestProgram.h"
+
+namespace {
+
+// A two-joint wrist head (B then A) with one ball stylus of 4 mm below it.
+const wchar_t* kHead =
+    L"autojoint 0 0 -50 0 0 -1 0 7.5 -180 180 wrist_b\n"
+    L"autojoint 0 0 -20 0 0 -1 0 7.5 0 105 wrist_a\n"
+    L"connect 0 0 -30 0 0 -1 M8\n";
+const wchar_t* kStylus = L"begintip\nsphere 0 0 -40 4\nhotspot 0 0 -40 0 0 1 4 0 fixedball\nendtip\n";
+
+using ProbeCommand = ProbeTestProgram;
+
+// Builds the head and stylus under a new probe and makes its tips.
+CVTXload_probes* MakeProbe(CVTXpart_program* p, const wchar_t* name) {
+  auto* probe = new CVTXload_probes(p, CBitVector(), name);
+  SetActiveProbe(p, probe);
+  new CProbeComponent(p, L"PHS_HEAD", kHead, nullptr, 0, 0, 0, 0, 0, 0, 0);
+  CProbeComponent* wrist = probe->rootComponent->get_joint(2);
+  auto* stylus = new CProbeComponent(p, L"STYLUS_4", kStylus, wrist, 0, 0, 0, 0, 0, 0, 0);
+  probe->add_tip(stylus);
+  return probe;
+}
+
+TEST_F(ProbeCommand, FactoryMakesLoadProbeAndTipSelection) {
+  for (int type : {60, 61}) {
+    std::unique_ptr<CVTXcommand> c(CreateCommandByType(program.get(), type, nullptr));
+    ASSERT_NE(c, nullptr) << type;
+    EXPECT_EQ(c->type(), type);
+  }
+  std::unique_ptr<CVTXcommand> probe(CreateCommandByType(program.get(), 61, nullptr));
+  EXPECT_EQ(probe->changes_tip(), 0);
+  std::unique_ptr<CVTXcommand> tip(CreateCommandByType(program.get(), 60, nullptr));
+  EXPECT_EQ(tip->changes_tip(), 1);
+}
+
+TEST_F(ProbeCommand, NameIsUpperCasedWithoutExtension) {
+  struct Case {
+    const wchar_t* given;
+    const wchar_t* name;
+    bool shank;
+  };
+  const Case kCases[] = {
+      {L"probe1.prb", L"PROBE1", true},
+      {L"Probe1", L"PROBE1", true},
+      {L"a.PRB.old", L"A", true},
+      {L"12_MorvikR", L"12_MORVIKR", false},  // a reflector has no shank
+      {L"MorvikR_12", L"MORVIKR_12", true},   // only after the first character
+      {nullptr, L"", true},
+  };
+  for (const Case& c : kCases) {
+    CVTXload_probes probe(program.get(), CBitVector(), c.given);
+    EXPECT_EQ(probe.probeName, c.name);
+    EXPECT_EQ(probe.HasShank(), c.shank ? 1 : 0) << c.name;
+  }
+}
+
+TEST_F(ProbeCommand, TreeFromDefinitionHasJointsAndTip) {
+  std::unique_ptr<CVTXload_probes> probe(MakeProbe(program.get(), L"P1"));
+  CProbeComponent* root = probe->rootComponent;
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->name, L"PHS_HEAD");
+  ASSERT_NE(root->get_joint(1), nullptr);
+  EXPECT_EQ(root->get_joint(1)->name, L"wrist_b");
+  EXPECT_EQ(root->get_joint(1)->joint_step, 7.5);
+  EXPECT_EQ(root->get_joint(2)->name, L"wrist_a");
+  EXPECT_EQ(root->get_joint(3), nullptr);
+  CProbeComponent* tip = root->get_tip(1);
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->tip_type & 0xFF, 0x20u);  // fixedball
+  ASSERT_EQ(probe->CountTips(), 1);
+  EXPECT_EQ(probe->firstTip->get_id(0), L"T1A0B0");  // a wrist head names tips by angles
+  EXPECT_NEAR(probe->firstTip->get_diam(), 4.0, 1e-12);
+  EXPECT_TRUE(probe->firstTip->get_tiptype(1) & TIP_WRIST);
+  EXPECT_EQ(probe->firstTip->is_calibrated(), 0);
+}
+
+TEST_F(ProbeCommand, JointsTurnAndLinearJointsStayWithinTravel) {
+  CVTXload_probes probe(program.get());
+  SetActiveProbe(program.get(), &probe);
+  auto* root = new CProbeComponent(program.get(), L"machine",
+                                   L"linearjoint 0 0 0 1 0 0 0 0 0 100 xaxis\nautojoint 0 0 0 0 0 1 0 1 -180 180 b\n",
+                                   nullptr, 0, 0, 0, 0, 0, 0, 0);
+  ASSERT_NE(root->get_joint(1), nullptr);
+  EXPECT_EQ(root->get_joint(1)->flags & COMP_LINEARJOINT, COMP_LINEARJOINT);
+  struct Case {
+    double units, value, used;
+  };
+  const Case kCases[] = {
+      {25.4, 50.0, 50.0},  {25.4, 150.0, 100.0}, {25.4, -5.0, 0.0},  // travel 0 to 100 mm
+      {1.0, 150.0, 100.0 / 25.4},                                      // the same travel in inches
+  };
+  for (const Case& c : kCases) {
+    program->InchFactor = c.units;
+    EXPECT_NEAR(root->set_joint(0, c.value), c.used, 1e-12) << c.value;
+    EXPECT_NEAR(root->get_joint(1)->joint_value, c.used, 1e-12);
+  }
+  EXPECT_EQ(root->set_joint(1, 30.0), 30.0);  // rotary: degrees in, radians held
+  EXPECT_NEAR(root->get_joint(2)->joint_value, 0.5235987755982988, 1e-15);
+  EXPECT_EQ(root->set_joint(5, 30.0), 30.0);  // no such joint: the value comes back
+}
+
+TEST_F(ProbeCommand, ProbeFileKeepsTreeAndTips) {
+  {
+    std::unique_ptr<CVTXload_probes> probe(MakeProbe(program.get(), L"P1"));
+    probe->add_ph9(90.0, -180.0, 0.0, 1);
+    probe->firstTip->set_date(L"12/01/26");
+    probe->firstTip->set_time(L"10:00:00");
+    probe->firstTip->SetUserDefinedName(L"FRONT");
+    probe->qualHitCount = L"7";
+    probe->save_tips();
+    EXPECT_TRUE(Exists("P1.PRB"));
+    EXPECT_FALSE(Exists("P1.PRB.tmp"));
+    SetActiveProbe(program.get(), nullptr);
+  }
+  CVTXload_probes loaded(program.get(), CBitVector(), L"p1.prb");
+  loaded.load_tips(false, true, false, false);
+  ASSERT_EQ(loaded.CountTips(), 2);
+  EXPECT_EQ(loaded.firstTip->get_id(1), L"FRONT");
+  EXPECT_EQ(loaded.firstTip->get_date(), L"12/01/26");
+  EXPECT_EQ(loaded.firstTip->is_calibrated(), 1);
+  EXPECT_STREQ(loaded.lastTip->get_id(0).GetString(), L"T1A90B-180");
+  EXPECT_NEAR(loaded.lastTip->get_diam(), 4.0, 1e-9);
+  EXPECT_EQ(loaded.qualHitCount, L"7");
+  ASSERT_NE(loaded.rootComponent, nullptr);
+  EXPECT_EQ(loaded.rootComponent->name, L"PHS_HEAD");
+  EXPECT_NE(loaded.rootComponent->get_tip(1), nullptr);
+  EXPECT_EQ(loaded.fileSchema, global_PROBEFILESCHEMA);
+
+  CVTXload_probes first(program.get(), CBitVector(), L"P1");
+  first.load_tips(false, false, true, false);  // only the first tip
+  EXPECT_EQ(first.CountTips(), 1);
+}
+
+TEST_F(ProbeCommand, DamagedOrMissingFileLeavesAnEmptyProbe) {
+  {
+    std::unique_ptr<CVTXload_probes> probe(MakeProbe(program.get(), L"P2"));
+    probe->save_tips();
+    SetActiveProbe(program.get(), nullptr);
+  }
+  std::ifstream in(Path("P2.PRB"), std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  std::ofstream(Path("P3.PRB"), std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+  const std::string badSchema = std::string("\xB8\x0B\0\0", 4) + bytes.substr(4);  // schema 3000
+  std::ofstream(Path("P4.PRB"), std::ios::binary) << badSchema;
+  for (const wchar_t* name : {L"P3", L"P4", L"NOSUCH"}) {
+    CVTXload_probes probe(program.get(), CBitVector(), name);
+    probe.load_tips(false, true, false, false);
+    EXPECT_EQ(probe.CountTips(), 0) << name;
+    ASSERT_NE(probe.rootComponent, nullptr) << name;
+    EXPECT_EQ(probe.rootComponent->connection_count, 0) << name;
+  }
+  CVTXload_probes refused(program.get(), CBitVector(), L"P4");
+  refused.load_tips(false, true, false, false);
+  EXPECT_EQ(refused.IsSchemaValid(1, 0), 0);
+  const auto before = std::filesystem::file_size(Path("P4.PRB"));
+  refused.save_tips();  // a schema out of range is never written
+  EXPECT_EQ(std::filesystem::file_size(Path("P4.PRB")), before);
+}
+
+TEST_F(ProbeCommand, ProgramRecordHoldsTheName) {
+  CMemFile mem;
+  {
+    CVTXload_probes probe(program.get(), CBitVector(), L"Ref_MorvikR");
+    CArchive ar(&mem, CArchive::store);
+    probe.Serialize(ar);
+    ar.Close();
+  }
+  mem.SeekToBegin();
+  CVTXload_probes back(program.get());
+  CArchive ar(&mem, CArchive::load);
+  back.Serialize(ar);
+  EXPECT_EQ(back.probeName, L"REF_MORVIKR");
+  EXPECT_EQ(back.HasShank(), 0);
+}
+
+TEST_F(ProbeCommand, DeletingTheProbeClearsTheSettingsAndTheTipSelections) {
+  CVTXload_probes* probe = MakeProbe(program.get(), L"P5");
+  probe->InsertAtEnd(0, 0);
+  auto* select = new CVTXset_active_tip(program.get(), CBitVector(), probe->firstTip);
+  select->InsertAtEnd(0, 0);
+  EXPECT_EQ(select->GetTip(), probe->firstTip);
+  EXPECT_EQ(select->tip_id, L"T1A0B0");
+  program->ActiveSettings->ActiveTip = probe->firstTip;
+  program->RemoveCommand(probe);
+  EXPECT_EQ(program->ActiveSettings->ActiveProbe, nullptr);
+  EXPECT_EQ(program->ActiveSettings->ActiveTip, nullptr);
+  EXPECT_EQ(select->GetTip(), nullptr);
+  EXPECT_EQ(select->tip_id, L"T1A0B0");  // the name stays
+}
+
+}  // namespace
