@@ -221,11 +221,10 @@ struct CHelperServices {
   // that page.
   class CHALVPFocusResult* (*SetFocusResult)(CVTXpart_program* program, double value) = nullptr;
   // The preview window of the program forgets the dialog and the command it was
-  // previewing.
+  // previewing (when a command dialog closes).
   void (*ForgetPreviewDialog)(CVTXpart_program* program) = nullptr;
-  // The program's report window: whether its frame exists and is visible, and the
-  // refresh of its report (after update 0: stored report data first). Nothing
-  // without the service.
+  // Refreshes the program's report window (after update 0: from the report data stored
+  // in the program file when there is some); nothing without the service.
   void (*RefreshReportWindow)(CVTXpart_program* program, int afterUpdate) = nullptr;
 
   // A sink for trace texts in place of the debug terminal (tests).
