@@ -2,6 +2,7 @@
 // What the part program needs of the machine object of one arm. The machine interface
 // lives with its own folder and derives from this.
 #include "geometry/core/Transform.h"
+#include "platform/afx/CString.h"
 
 class CMachineRequestBase;
 class CVTXpart_program;
@@ -24,6 +25,10 @@ class CMachineInterfaceBase {
   class CVTXtip_data* ActiveTip = nullptr;
   // The relocation of a portable arm that has been moved (leapfrogged).
   CTransform LeapfrogTransform;
+  // The main frame's remembered list selection for this machine (reset when the
+  // lists are refilled).
+  int ListIndex = -1;
+  CString ListText;
 
  protected:
   CVTXpart_program* m_program = nullptr;  // the program it belongs to, not owned

@@ -98,6 +98,7 @@ class CModalSettingsBase {
   UINT_PTR TimerId = 0;
   int DisplayPrecision = 4;
   int BusyWord = 0;  // the dialog record's busy word
+  BYTE ReportOutput = 0;  // the run's report output; off while the status window reports
 
   // ---- auto trigger (global helpers) ----
   int AutoTriggerOn = 0;        // take the hit within AutoTriggerDist of the target line

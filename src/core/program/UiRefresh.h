@@ -42,5 +42,11 @@ struct CUiRefreshServices {
   bool (*RemoveLastRunLines)(CVTXpart_program* program) = nullptr;
   // The edit window is being filled (no edit window: absent).
   bool (*EditWindowLoading)(CVTXpart_program* program) = nullptr;
+  // The main frame's toolbars show a program and its arm-1 machine interface; its
+  // drop-down lists are emptied and refilled with the given entries.
+  void (*SetToolbarProgram)(CVTXpart_program* program, class CMachineInterfaceBase* machine) = nullptr;
+  void (*FillMainFrameLists)(CVTXpart_program* program, const struct CMainFrameLists& lists) = nullptr;
+  // The external alignments are loaded again.
+  void (*LoadExternalAlignments)(CVTXpart_program* program) = nullptr;
 };
 CUiRefreshServices& UiRefreshServices();

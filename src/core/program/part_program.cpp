@@ -13,6 +13,7 @@
 #include "core/program/VTXsearch_id.h"
 #include "core/settings/ProgramSettings.h"
 #include "platform/ole/Storage.h"
+#include "platform/ole/Unknown.h"
 
 CVTXpart_program* global_part_program_start = nullptr;
 CVTXpart_program* global_part_program_end = nullptr;
@@ -81,6 +82,8 @@ CVTXpart_program::~CVTXpart_program() {
   delete StartupViewSet;
   StartupViewSet = nullptr;
   ReleaseAttachingEntries();
+  if (ProbesObject) ProbesObject->Release();
+  ProbesObject = nullptr;
   ClearAutoFeatureKinds();
   DeleteAllCommands();
   UndoStack.Clear();
@@ -190,19 +193,6 @@ void CVTXpart_program::ClearProgramState() {
 
 CString CVTXpart_program::GetProgramFileName() const { return Path + Name + L"PRG"; }
 
-void CVTXpart_program::SetPath(const wchar_t* fileName) {
-  CString full(fileName ? fileName : L".");
-  const int slash = std::max(full.ReverseFind(L'/'), full.ReverseFind(L'\\'));
-  CString file = full;
-  if (slash >= 0) {
-    Path = full.Left(slash + 1);
-    file = full.Mid(slash + 1);
-  }
-  // The name keeps its trailing "." so that Name + "PRG" is the file name.
-  const int dot = file.ReverseFind(L'.');
-  Name = dot >= 0 ? file.Left(dot + 1) : file + L".";
-}
-
 // ---------------------------------------------------------------- skip marks
 
 void CVTXpart_program::PropagateInputSkip(CVTXcommand* c) {
@@ -233,12 +223,14 @@ int CVTXpart_program::IsDeferredReporting() const {
              : 0;
 }
 
-void CVTXpart_program::NoteChangedCommand(CVTXcommand* c) {
-  if (!c) return;
+int CVTXpart_program::NoteChangedCommand(CVTXcommand* c) {
+  if (!c) return 0;
   const CModalSettingsBase* e = MainProgram->ActiveSettings;
-  if (e && e != MainProgram->LearnSettings && e->ExecuteMode) return;
+  if (e && e != MainProgram->LearnSettings && e->ExecuteMode) return e->ExecuteMode;
   ChangedCommands.insert(c->get_UID());
   ModifiedFlag = CommandsChanged = 1;
+  AutoSavePending = 1;
+  return 1;
 }
 
 // ---------------------------------------------------------------- per-arm state

@@ -21,6 +21,7 @@
 #include "geometry/core/Transform.h"
 #include "platform/afx/CString.h"
 #include "platform/afx/WinTypes.h"
+#include "platform/ole/OleTypes.h"
 #include "suite/PLOTKIT/CGDispData.h"
 #include "suite/PLOTKIT/CGDispView.h"
 
@@ -42,6 +43,8 @@ struct CProgramEventArgs;
 struct CRiruImportTables;
 class CReportWindow;
 class CadReportingImageCache;
+class IDispatch;
+struct CMainFrameLists;
 
 // DisplayState bit: a command dialog started an execution of its own commands.
 constexpr DWORD DIALOG_EXECUTION = 0x100000;
@@ -136,8 +139,10 @@ class CVTXpart_program {
   int IsDeferredReporting() const;
   int IsUndoInProgress() const { return UndoStack.UndoInProgress; }
   int GetUndoStackFlag() const { return UndoStack.UndoInProgress; }
-  // Adds a command's UID to ChangedCommands unless the program executes.
-  void NoteChangedCommand(CVTXcommand* c);
+  // Adds a command's UID to ChangedCommands and marks the program modified and due for
+  // an automatic save; 1. While the main list executes nothing is recorded and its
+  // execute mode is returned.
+  int NoteChangedCommand(CVTXcommand* c);
 
   // ---- per-arm state ----
   // Makes a list the current settings of an arm (arm 0 or less: the list's own arm) and
@@ -794,6 +799,37 @@ class CVTXpart_program {
   BYTE ReportTargetFlag = 0;
   BYTE StatusReportHold = 0;
   std::shared_ptr<CadReportingImageCache> CadReportImageCache;  // shared with the reports using it
+
+  // ---- import, main-frame lists and automation services ----
+  // Imports one file or several ("|"-separated) through the file manager and names
+  // the program after the import; 1 when the (last) file was imported.
+  int Import(const CString& fileText, int importType);
+  WORD CadModel = 0;  // the CAD collection of the part model; 0: none
+
+  // Refills the main frame's view-set, alignment and plane lists (active program only).
+  void FillMainFrameLists();
+  // What the lists hold for the program: fixed first entries, then the commands.
+  struct CMainFrameLists BuildMainFrameLists() const;
+  int MainFrameListIndex[2] = {-1, -1};  // remembered selections of the lists
+  CString MainFrameListText;
+  int MainFrameRememberedPosition[2] = {-1, -1};
+
+  // Path + Name + "PRG"; Name + "PRG".
+  CString GetProgramPathName() const;
+  CString GetNameWithExtension() const;
+  // Automation strings (the caller frees them).
+  BSTR GetFullName() const;
+  BSTR GetProgramPath() const;
+  // Automation objects: a new reference each time; null when none can be made.
+  IDispatch* GetProbes();
+  IDispatch* GetMachine();
+  int MessageBox(const CString& text, const CString& title, int type);
+  IDispatch* GetVariable(const CString& name);
+  // 1 when the value object was assigned to the variable the name refers to.
+  int SetVariable(const CString& name, IDispatch* value);
+  void PrintSetup();
+  IDispatch* ProbesObject = nullptr;  // owned reference, made on the first request
+  // ---- end of import, main-frame lists and automation services ----
 
   // ---- machine drawing (probe folder): the machine model of each arm ----
   CMachineDrawing MachineDrawing[4];  // arm 1 to 4 at 0 to 3

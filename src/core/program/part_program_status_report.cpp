@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/command/command.h"
+#include "core/program/ModalSettingsBase.h"
 #include "core/program/ReportServices.h"
 #include "core/program/part_program.h"
 
@@ -64,6 +65,11 @@ void CVTXpart_program::FlushReportQueue(std::vector<CVTXcommand*>& commands) {
   if (!rs.IsEditWindowBusy || rs.IsEditWindowBusy(this)) return;
   const int savedDepth = g_statusReportDepth;
   g_statusReportDepth = 1;
+  // The status report must not reach the run's own report output.
+  CModalSettingsBase* mainList = MainProgram->ActiveSettings;
+  const bool executing = mainList && mainList->ExecuteMode != 0;
+  const BYTE savedReportOutput = executing ? mainList->ReportOutput : 0;
+  if (executing) mainList->ReportOutput = 0;
   if (!ReportWindow2 && rs.CreateReportFrame) {
     CString directory = rs.ReportingDirectory ? rs.ReportingDirectory() : CString();
     CString file = rs.StatusReportTemplate ? rs.StatusReportTemplate() : CString(L"textonly.rtp");
@@ -76,6 +82,7 @@ void CVTXpart_program::FlushReportQueue(std::vector<CVTXcommand*>& commands) {
     SetReportTarget(nullptr);
     if (rs.RefreshStatusWindow) rs.RefreshStatusWindow(this);
   }
+  if (executing) mainList->ReportOutput = savedReportOutput;
   g_statusReportDepth = savedDepth;
 }
 

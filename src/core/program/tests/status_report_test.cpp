@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/program/ModalSettingsBase.h"
 #include "core/program/ReportServices.h"
 #include "core/program/part_program.h"
 #include "core/program/tests/TestCommands.h"
@@ -113,6 +114,33 @@ TEST_F(StatusReport, NothingWhenHeldOrNotActiveOrFrameMissing) {
   program.FlushReportQueue(batch);
   EXPECT_TRUE(Recorder::reports.empty());
   EXPECT_EQ(Recorder::frames, 2);
+}
+
+TEST_F(StatusReport, RunsReportOutputIsOffWhileTheStatusWindowReports) {
+  struct Case {
+    int executeMode;
+    BYTE seenDuringReport;
+  };
+  const Case kCases[] = {
+      {1, 0},  // executing: off for the duration
+      {0, 1},  // learning: left as it is
+  };
+  for (const Case& c : kCases) {
+    CModalSettingsBase list(&program);
+    list.ExecuteMode = c.executeMode;
+    list.ReportOutput = 1;
+    program.ActiveSettings = &list;
+    static BYTE seen;
+    seen = 0xFF;
+    ReportServices().ReportCommandsInFrame = [](CVTXpart_program* p, const std::vector<CVTXcommand*>&, int) {
+      seen = p->GetMainProgram()->ActiveSettings->ReportOutput;
+    };
+    std::vector<CVTXcommand*> batch{cmds[0]};
+    program.FlushReportQueue(batch);
+    program.ActiveSettings = nullptr;  // the list is this test's
+    EXPECT_EQ(seen, c.seenDuringReport) << c.executeMode;
+    EXPECT_EQ(list.ReportOutput, 1) << c.executeMode;
+  }
 }
 
 TEST_F(StatusReport, TargetSwitchDoesNotNest) {

@@ -1,0 +1,25 @@
+#pragma once
+// What a program's import uses of the windows and of the CAD model's drawing, which
+// later folders build. An empty entry is a window or service that is not there and
+// its step is skipped.
+#include "platform/afx/CString.h"
+#include "platform/afx/WinTypes.h"
+
+class CVTXpart_program;
+
+struct CProgramImportServices {
+  // The main program's tabbed frame shows its graphics page (when it has a frame).
+  void (*ShowGraphicsPage)(CVTXpart_program* main) = nullptr;
+  // The desktop window: the parent of the importers' windows, repainted after an import.
+  HWND (*DesktopWindow)() = nullptr;
+  void (*RepaintDesktop)() = nullptr;
+  // Writes the program's CAD file: the lighting of its model (kind 1, with the
+  // program's graphics view) and the model itself.
+  void (*WriteCadFile)(CVTXpart_program* program, const CString& path) = nullptr;
+  void (*RedrawCadModel)(CVTXpart_program* program, int a, int b) = nullptr;
+  void (*ScaleToFit)(CVTXpart_program* program, int mode) = nullptr;
+  void (*DrawSimulatedCameraImage)(CVTXpart_program* program) = nullptr;
+  // The guided bar (when the program has one) learns that a CAD model is present.
+  void (*NotifyGuidedBarCadModel)(CVTXpart_program* program) = nullptr;
+};
+CProgramImportServices& ProgramImportServices();
