@@ -522,6 +522,27 @@ class CVTXpart_program {
   int PatternAccepted = 0;               // 1 once the dialog was closed with OK
   class CUtilPattDlg* PatternDialog = nullptr;  // the open modeless dialog, not owned
 
+  // ---- offset alignment and alignment evaluation (kept by the alignments) ----
+  // PatternAccepted above is the pattern's on switch. The two hidden START ALIGNMENT
+  // objects of the repetition being shown: owned, outside the command list, without
+  // an owner program, unique id or alignment id; null when no repetition is shown.
+  std::unique_ptr<CVTXcommand> OffsetAlignment;
+  std::unique_ptr<CVTXcommand> OffsetTransform;
+  CTransform PatternBaseAlignment;  // the current alignment's CAD-to-part when they were built
+  CTransform GraphicsTransform;     // places machine positions in the graphics
+  CTransform StartupTransform;      // an alignment block without a recall starts from its inverse
+  int CadEqualsPart = 0;            // alignment results keep CAD-to-part the identity
+  int PartEqualsCad = 0;            // fold CAD-to-part into machine-to-part
+  int UseRecordedAlignment = 0;     // map recorded commands through their recorded alignment
+  int AlignmentListSelection = -1;  // the alignment list entry last selected (-1: none)
+  int AlignmentIdChanged = 0;       // an alignment id was edited in the text
+  CVTXcommand* EditedAlignment = nullptr;  // the alignment whose dialog is open, not owned
+  int AlignmentDialogEvaluation = 0;       // the dialog evaluates while it is open
+  // The item on each line of a new POINT INFO label (1 number, 2 position, 3 vector,
+  // 4 deviation; anything else leaves the line empty).
+  int PointInfoDefaultOrder[4] = {1, 2, 3, 4};
+  // ---- end of offset alignment and alignment evaluation ----
+
   // ---- auto-feature kinds (part_program_autofeature.cpp) ----
   // Fills the list with one descriptor of each kind, in menu order; the count.
   int BuildAutoFeatureKinds(std::list<CAutoFeature*>& kinds);
