@@ -1,10 +1,17 @@
 #include "core/command/display_metafile.h"
 
+#include <QCoreApplication>
+
 #include "core/callbacks/ProbeKinds.h"
 #include "core/command/CommandFlags.h"
 #include "core/command/CommandTypeRegistry.h"
 #include "core/command/DTypeInfo.h"
+#include "core/helpers/BitmapScaling.h"
 #include "core/helpers/CommandText.h"
+#include "core/helpers/InterfaceRoutines.h"
+#include "core/helpers/ProfileSettings.h"
+#include "core/command/CommandServices.h"
+#include "core/program/GraphicsServices.h"
 #include "core/helpers/search_UID.h"
 #include "core/program/CommandTextWriters.h"
 #include "core/program/ModalSettingsBase.h"
@@ -15,6 +22,10 @@
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CStringList.h"
 #include "platform/crt/WideCrt.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/win/CWnd.h"
+#include "platform/win/CWinThread.h"
+#include "suite/PLOTKIT/CGDispView.h"
 
 namespace {
 
@@ -25,6 +36,11 @@ constexpr int SCREEN_CAPTURE_SCALE = 502;
 constexpr int SCREEN_CAPTURE_QUALITY = 503;
 constexpr int SCREEN_CAPTURE_TYPE = 535;
 constexpr int kTypedCommentLength = 254;
+
+CString ApplicationName() {
+  const std::wstring name = QCoreApplication::applicationName().toStdWString();
+  return CString(name.c_str());
+}
 
 bool Vision(CVTXcommand* c) { return c->GetOwner() && IsVisionMachine(c->GetOwner(), false, false); }
 
@@ -43,8 +59,6 @@ bool HasQualityAndScale(int schema) { return (schema >= 2505 && schema <= 2999) 
 bool HasCaptureType(int schema) { return (schema >= 843 && schema <= 899) || schema >= 928; }
 
 }  // namespace
-
-int QualityBitCount(int quality) { return quality == 0 ? 4 : (quality == 1 ? 8 : 24); }
 
 CVTXdisplay_metafile::CVTXdisplay_metafile(CVTXpart_program* program, CBitVector flags, BYTE displayFlag,
                                            const wchar_t* comment, std::vector<BYTE> metafile,
@@ -190,10 +204,62 @@ void CVTXdisplay_metafile::QueueEnd() {
 
 int CVTXdisplay_metafile::executeprivate(int step, int) {
   if (step != 0 || !bit(MARKED)) return 0;
-  // Capturing needs the graphics view and the clipboard; without them (or with the
-  // picture kept) the command only ends as a capture would.
+  CVTXpart_program* p = GetOwner();
+  // With the picture kept, or without a graphics view, the command only ends.
+  if (!KeepPicture && p && p->GraphicsView && !Capture()) return 0;
   QueueEnd();
   return 0;
+}
+
+double CVTXdisplay_metafile::CaptureScale(HBITMAP bitmap) {
+  switch (Scale) {
+    case 1: return 0.25;
+    case 2: return 0.5;
+    case 3: return 0.75;
+    case 4: return 1.0;
+    default: return GetBitmapSizeRatio(GetOwner(), bitmap);
+  }
+}
+
+bool CVTXdisplay_metafile::Capture() {
+  CVTXpart_program* p = GetOwner();
+  Picture.Destroy();
+  Metafile.clear();
+  if (CaptureType == 0) {
+    CGDispView* view = p->GraphicsView;
+    view->SetScreenCaptureWidth(p->EditWindow ? VTXGetProfileInt(L"EditWindow", L"EWScreenCaptureBitmapWidth", 608) : 0);
+    view->OutputToClipBoard(1, 0);
+    view->SetScreenCaptureWidth(0);
+  } else if (auto copy = GraphicsServices().CopyLiveImageToClipboard) {
+    copy(p);
+  }
+  if (!IsClipboardFormatAvailable(CF_ENHMETAFILE) && !IsClipboardFormatAvailable(CF_BITMAP)) return false;
+  CWnd* mainWindow = AfxGetMainWnd();
+  if (!OpenClipboard(mainWindow ? mainWindow->GetSafeHwnd() : nullptr)) {
+    if (auto show = CommandServices().ShowStatusMessage) {
+      CString format, message;
+      format.LoadString(1644);
+      message.Format(format.GetString(), ApplicationName().GetString());
+      show(message);
+    }
+    return false;
+  }
+  if (IsClipboardFormatAvailable(CF_BITMAP)) {
+    HBITMAP bitmap = GetClipboardBitmap();  // stays the clipboard's
+    HBITMAP copy = ScaleBitmap(bitmap, CaptureScale(bitmap));
+    if (copy) {
+      SetPictureFromBitmap(nullptr, copy);
+      DeleteObject(copy);
+    }
+  } else {
+    Metafile = GetClipboardEnhMetafile();
+  }
+  CloseClipboard();
+  return true;
+}
+
+bool CVTXdisplay_metafile::SetPictureFromBitmap(HDC, HBITMAP bitmap) {
+  return PictureFromBitmap(Picture, bitmap, QualityBitCount(Quality));
 }
 
 int CVTXdisplay_metafile::is_ready() {

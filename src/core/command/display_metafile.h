@@ -4,11 +4,8 @@
 // same class is a feature's automatic picture: no command type and no text of its own.
 #include <vector>
 
+#include "core/command/CapturedPicture.h"
 #include "core/command/display.h"
-#include "suite/CxImage/CxImage.h"
-
-// Bits a pixel of a stored picture: 0 → 4, 1 → 8, anything else → 24.
-int QualityBitCount(int quality);
 
 class CVTXdisplay_metafile : public CVTXdisplay {
  public:
@@ -37,6 +34,9 @@ class CVTXdisplay_metafile : public CVTXdisplay {
   int is_ready() override;
   int CommandRequiresSynchronization() override;
   void Serialize(CArchive& ar) override;
+  // Replaces Picture with the bitmap at the depth of Quality; whether it succeeded.
+  // The device context is a model only and may be null.
+  bool SetPictureFromBitmap(HDC dc, HBITMAP bitmap);
 
   std::vector<BYTE> Metafile;  // enhanced-metafile data; empty for none
   CxImage Picture;
@@ -50,5 +50,9 @@ class CVTXdisplay_metafile : public CVTXdisplay {
 
  private:
   void QueueEnd();
+  // Copies the view or the camera image through the clipboard into the command;
+  // false when the clipboard offered nothing or could not be opened.
+  bool Capture();
+  double CaptureScale(HBITMAP bitmap);
   void SerializePicture(CArchive& ar);
 };

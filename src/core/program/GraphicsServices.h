@@ -1,8 +1,34 @@
 #pragma once
 // What the program's graphics facade needs of the graphics window and the CAD model,
 // registered by the folders that build them. An empty entry means there is none.
+#include "platform/afx/CString.h"
+#include "platform/afx/WinTypes.h"
+#include "platform/gdi/Gdi.h"
+
 class CVTXpart_program;
 class CVTXcommand;
+class CTransform;
+class CPoint3;
+
+// What the vision hardware layer tells of the camera image: the optical centre and
+// the image size in pixels, and the size of one pixel in program units.
+struct CCameraImageGeometry {
+  int OpticalCentreX = 0;
+  int OpticalCentreY = 0;
+  int ImageWidth = 0;
+  int ImageHeight = 0;
+  double PixelSizeX = 0.0;
+  double PixelSizeY = 0.0;
+};
+
+// One lamp of the vision illumination as read with a request code.
+struct CLampValues {
+  int Type = 0;         // 1 and 2 coloured lamps, 3 the level lamp
+  int SectorCount = 0;  // sectors of a ring lamp
+  int Red = 0, Green = 0, Blue = 0;
+  int Level = 0;
+  const void* SectorData = nullptr;  // not owned: the layer's sector record
+};
 
 struct CGraphicsServices {
   // The main program's graphics frame exists, is visible, not minimised and not behind
@@ -28,6 +54,99 @@ struct CGraphicsServices {
   int (*HasTopSpeed)(CVTXpart_program* program) = nullptr;
   // The main program's current alignment command (null: none).
   CVTXcommand* (*CurrentAlignment)(CVTXpart_program* program) = nullptr;
+  // The main program's default alignment transform (part to machine); 0 when none.
+  int (*DefaultAlignmentTransform)(CVTXpart_program* program, CTransform& out) = nullptr;
+
+  // ---- vision hardware layer and live image view ----
+  // The camera image's geometry; 0 without a hardware layer.
+  int (*CameraImage)(CVTXpart_program* program, CCameraImageGeometry& out) = nullptr;
+  // Unit X and Y directions of the current arm's camera image, turned with the rotary
+  // table; 0 leaves (1, 0, 0) and (0, 1, 0).
+  int (*CameraImageAxes)(CVTXpart_program* program, CPoint3& x, CPoint3& y) = nullptr;
+  // The program has a live image view; its state (bit 1: a simulated image).
+  int (*HasLiveImageView)(CVTXpart_program* program) = nullptr;
+  int (*LiveImageState)(CVTXpart_program* program) = nullptr;
+  // The live image view moves to the camera position (part coordinates) and refreshes.
+  void (*MoveLiveImageView)(CVTXpart_program* program, const CPoint3& position) = nullptr;
+  // The live view's image size in pixels; 0 without a live view.
+  int (*LiveImageSize)(CVTXpart_program* program, int& width, int& height) = nullptr;
+  // The live view copies the bitmap (still the caller's) into its drawing surface.
+  void (*ShowSimulatedImage)(CVTXpart_program* program, HBITMAP image) = nullptr;
+  // The magnification that gives pixels of the size (program units); 0 without the
+  // machine's image-magnification object.
+  int (*MagnificationForPixelSize)(CVTXpart_program* program, double pixelSize, double& magnification) = nullptr;
+  // A magnification as the size of one pixel in program units.
+  double (*MagnificationToProgramUnits)(CVTXpart_program* program, double magnification) = nullptr;
+  void (*SetLiveViewMagnification)(CVTXpart_program* program, double magnification) = nullptr;
+  // The camera is a colour camera.
+  int (*IsColorCamera)(CVTXpart_program* program) = nullptr;
+  // Lamps: how many are installed, and the values of one read with a request code
+  // (0 when there is no such lamp).
+  int (*InstalledLampCount)(CVTXpart_program* program) = nullptr;
+  int (*LampValues)(CVTXpart_program* program, int lamp, int request, CLampValues& out) = nullptr;
+  // The probe toolbox: the answer of its active page's query (-1 without a toolbox),
+  // a refresh with flags, and a page marked for refresh.
+  int (*ProbeToolboxPageQuery)(CVTXpart_program* program) = nullptr;
+  void (*RefreshProbeToolbox)(CVTXpart_program* program, int flags) = nullptr;
+  void (*MarkToolboxPageForRefresh)(CVTXpart_program* program, int page) = nullptr;
+  // Machine position of an arm's machine interface (machine coordinates); 0 without one.
+  int (*MachinePosition)(CVTXpart_program* program, int arm, CPoint3& out) = nullptr;
+  // The main program's machine transform (machine axes in the graphics); 0 when none.
+  int (*MachineTransform)(CVTXpart_program* program, CTransform& out) = nullptr;
+  // A, B and C of the active tip's motorised head in degrees; 0 without a tip.
+  int (*ActiveHeadAngles)(CVTXpart_program* program, double angles[3]) = nullptr;
+  // The main program has a dialog open while the program's frame shows its live view.
+  int (*LiveViewDialogOpen)(CVTXpart_program* program) = nullptr;
+  // The probe-drawing CAD collections of an arm (1 or 2) are destroyed and forgotten.
+  void (*DestroyArmProbeCollections)(CVTXpart_program* program, int arm) = nullptr;
+  // Any arm's machine interface is busy moving; the current machine gives the
+  // graphics no access (asked only while the main program's machine state is set).
+  int (*AnyArmMoving)(CVTXpart_program* program) = nullptr;
+  int (*NoGraphicsAccess)(CVTXpart_program* program) = nullptr;
+  // The live image view of a program starts and stops its timing.
+  void (*StartLiveViewTiming)(CVTXpart_program* program) = nullptr;
+  void (*StopLiveViewTiming)(CVTXpart_program* program) = nullptr;
+
+  // ---- labels ----
+  // The deviation of a feature's item (size 6, second size 14, angle 93 and 15); 0
+  // when the feature has no such item.
+  int (*FeatureItemDeviation)(CVTXcommand* feature, int item, double& out) = nullptr;
+  // The main frame shows a deviation in its status pane.
+  void (*ShowDeviationInStatusPane)(CVTXpart_program* program, double value) = nullptr;
+  // The program's preview window shows the feature (only asked with a preview window
+  // and a feature that has a predecessor).
+  void (*PreviewFeature)(CVTXpart_program* program, CVTXcommand* feature) = nullptr;
+
+  // ---- probe drawings ----
+  // The main program's active settings have an active probe.
+  int (*HasActiveProbe)(CVTXpart_program* program) = nullptr;
+  // The settings forbid rebuilding the probe's drawing now.
+  int (*ProbeRebuildForbidden)(CVTXpart_program* program) = nullptr;
+  // The active probe rebuilds its drawing from its components.
+  void (*RebuildActiveProbeDrawing)(CVTXpart_program* program) = nullptr;
+  // The option of an arm's display object that lets its probe lists be refreshed.
+  int (*ArmObjectOption)(CVTXpart_program* program, int arm) = nullptr;
+  // Probe mode: when the active tip's A, B and C differ from the head's joints by 0.1
+  // degree or more, the joints are set from the tip and the head's transform recomputed.
+  void (*AlignHeadJointsWithTip)(CVTXpart_program* program) = nullptr;
+  // Transforms of a probe list's drawing: the probe component held by a collection
+  // (0 when it holds none), the machine's probe head (0 when no head is active), the
+  // rotary table of the active settings (0 without one) and machine to part.
+  int (*ProbeComponentTransform)(CVTXpart_program* program, long collection, CTransform& out) = nullptr;
+  int (*ProbeHeadTransform)(CVTXpart_program* program, CTransform& out) = nullptr;
+  int (*RotaryTableTransform)(CVTXpart_program* program, CTransform& out) = nullptr;
+  int (*MachineToPartTransform)(CVTXpart_program* program, CTransform& out) = nullptr;
+  // Screen rectangles of the main frame and of the program's frame window; 0 without.
+  int (*LiveViewFrameRects)(CVTXpart_program* program, RECT& mainFrame, RECT& programFrame) = nullptr;
+
+  // ---- CAD model ----
+  // The handle of the next CAD object of the name after `previous` (0: the first);
+  // 0 when there is none or no CAD model.
+  void* (*CadObjectHandle)(CVTXpart_program* program, const CString& name, void* previous) = nullptr;
+
+  // Picture capture from the camera: the program's live image view (when it has one)
+  // empties the clipboard and puts its current image there as a bitmap.
+  void (*CopyLiveImageToClipboard)(CVTXpart_program* program) = nullptr;
 
   // ---- picking features in the graphics view for the command dialogs ----
   // The view keeps the order in which the operator picked elements.

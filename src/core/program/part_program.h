@@ -797,6 +797,94 @@ class CVTXpart_program {
   CPoint3 FovCorners[4];  // (-X,+Y), (+X,+Y), (-X,-Y), (+X,-Y) of the camera image, part coordinates
   int FovMode = 0;        // 3 while the magnification changes
   BYTE SimulatedImagePending = 1;
+  // ---- further view, selection and element calls (part_program_graphics_view.cpp) ----
+  // Shows the arms' probe lists (flag 1 arm 1, flag 2 arm 2), rebuilding an empty drawing.
+  void RefreshGraphicsLists(int flags);
+  void EnterProbeMode();
+  int DisableGraphicsSelectionTemporarily();
+  int ReenableGraphicsSelection();
+  int EnableOrderedGraphicsSelection(int on);
+  int IsOrderedSelectionEnabled() const;
+  int ChangeGraphicsSelectionOrder(int list);
+  // 1 when the library took the lists (negative entries are unused).
+  int ChangeGraphicsSelectionLists(int l1, int l2, int l3, int l4);
+  long GetNextGraphicsSelection(long after) const;
+  long GetNextOrderedSelection(long after) const;
+  int EnumSelectedGraphics(CGDispView::EnumCallBack callback, void* data) const;
+  int EnumOrderedSelectedGraphics(CGDispView::EnumCallBack callback, void* data) const;
+  int IsGraphicsElementSelectable(long element) const;
+  // Moves a probe list's drawing to the point, taken through QuickFixTransform.
+  int AnimateProbe(int list, const CPoint3& point);
+  void UpdateGraphicsDisplay();
+  void ResetGraphicsView();
+  void RedrawGraphicsAxes();
+  void RedrawGraphicsElements();
+  void ScaleGraphicsToFitNextRegen(int option);
+  void ScaleGraphicsToFit();
+  int EnableCollisionDetection();
+  int DisableCollisionDetection();
+  int GetGraphicsPrintOption() const;
+  void SetGraphicsPrintOption(int option);
+  COLORREF GetGraphicsBackgroundColor() const;
+  void SetGraphicsAutoPosition(int on);
+  int SetGraphicsRotation(const CTransform& rotation);
+  // A direction through QuickFixTransform and `transform` (the default alignment when
+  // null) into screen x, y and depth; and back.
+  int RotateGraphicsToView(const double* in, double* out, const CTransform* transform = nullptr);
+  int RotateGraphicsFromView(const double* in, double* out, const CTransform* transform = nullptr);
+  void SetViewQuickFixTransform();
+  int ReplaceElementAppID(void* oldId, void* newId);
+  int SetElementAppData(long element, void* data);
+  void* GetElementAppData(long element) const;
+  long AddGraphicsPointset(const CPoint3* points, int count, GPointsetCallBack callback, const CString& text,
+                           void* data, CGDispData* target = nullptr);
+  long AddGraphicsPointCloud(CGraphicsDrawRequest& request, const CPoint3* points, const CPoint3* normals,
+                             const COLORREF* colours, int count, CGDispData* target = nullptr);
+  // Chart and picture are not owned; the new element keeps the hidden state of the
+  // owner's element on the same list and of its four texts.
+  long AddGraphicsSpcChart(CGraphicsDrawRequest& request, const void* chart, const CPoint3& position,
+                           const CPoint3& leader, CGDispData* target = nullptr);
+  long AddGraphicsBitmapWithLeaders(CGraphicsDrawRequest& request, const void* picture, const CPoint3& position,
+                                    const CPoint3* leaders, int leaderCount, int large, CGDispData* target = nullptr);
+  // Vision overlay on list 58: arcs and circles (angles in degrees).
+  long AddVisionArc(const CPoint3& centre, const CPoint3& vector, double diameter, double startAngle,
+                    double endAngle, COLORREF colour);
+  long AddVisionCircle(const CPoint3& centre, const CPoint3& vector, double diameter, COLORREF colour);
+  // Probe lists follow their probe component, the head, the rotary table and the part.
+  void UpdateProbeListTransforms(int flags);
+  // ---- labels, handles and the simulated camera (part_program_graphics_labels.cpp) ----
+  // A text element with its leader (the given points, else one point at the leader
+  // point or the text point) on the list; a feature's label records its deviations.
+  // The label takes the hidden texts of the owner's previous label. 0 when a point is
+  // not finite or nothing could be drawn.
+  long AddGraphicsLabel(CGraphicsDrawRequest& request, const CPoint3* point, const CString& text,
+                        const CPoint3* leaderPoint, int list, const std::vector<CPoint3>* leader = nullptr);
+  void RecordLabelDeviations(CVTXcommand* feature);
+  // Hit tests of the handle points at a model point under the pointer (5 pixels).
+  int HitTestCentreHandles(const CPoint3& point, CPoint3& offset) const;
+  int HitTestCornerHandles(const CPoint3& point, double& angle) const;
+  bool HandlesAvailable() const;
+  // Level, colour (red in the low byte), and the sector data of the first ring lamp.
+  void GetLampSettings(int& level, COLORREF& colour, const void*& sectors, int& sectorCount, int full);
+  // 1 when drawn; the live view's state when the graphics view has no CAD rendering.
+  int DrawSimulatedCameraImage();
+  void SetSimulatedMaterialColour(COLORREF colour);
+  void NotifyVisionTME(int event);
+  LabelDeviationRecord LabelDeviations;
+  std::map<CVTXcommand*, long> LabelIdElements;  // the last label element of each command
+  int HoldLabelUiUpdates = 0;
+  BYTE SimulatedCameraEnabled = 0;
+
+  // ---- field of view: magnification, arms and CAD highlights (part_program_vision_fov.cpp) ----
+  CPoint3 OpticalCentreCorrected(const CPoint3& p);
+  void SetMagnificationForFov(double width, double height, int apply);
+  void SetFovFromCorner(const CPoint3& corner, int apply);
+  void ResetArmGraphics(int flags);
+  int HighlightCadElement(const CString& name, int all);
+  int UnhighlightCadElement(const CString& name, int all);
+  int HighlightCadElementByName(const CString& name, int all, int on);
+  // Moves a dialog and its owner beside the live view (see PlaceClearOfLiveView).
+  void MoveWndClearOfLiveView(class CWnd* window);
   // ---- end of graphics facade ----
 
   // ---- status-window reporting (part_program_status_report.cpp) ----

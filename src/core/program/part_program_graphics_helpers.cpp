@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/program/GraphicsServices.h"
 #include "core/program/part_program.h"
+#include "platform/win/CWnd.h"
 
 namespace {
 
@@ -102,4 +104,21 @@ void CVTXpart_program::PlaceClearOfLiveView(const RECT& mainFrame, const RECT& p
   }
   if (dialog.top < 0) MoveTo(dialog, dialog.left, 0);
   if (owner.top < 0) MoveTo(owner, owner.left, 0);
+}
+
+// The dialog and its owner (its parent; none: the dialog alone) go beside the live view.
+void CVTXpart_program::MoveWndClearOfLiveView(CWnd* window) {
+  auto frames = GraphicsServices().LiveViewFrameRects;
+  RECT mainFrame{}, programFrame{};
+  if (!window || !frames || !frames(this, mainFrame, programFrame)) return;
+  CWnd* owner = window->GetParent();
+  RECT dialog{}, ownerRect{};
+  window->GetWindowRect(&dialog);
+  if (owner) owner->GetWindowRect(&ownerRect);
+  else ownerRect = dialog;
+  PlaceClearOfLiveView(mainFrame, programFrame, dialog, ownerRect);
+  window->MoveWindow(dialog.left, dialog.top, dialog.right - dialog.left, dialog.bottom - dialog.top, TRUE);
+  if (owner)
+    owner->MoveWindow(ownerRect.left, ownerRect.top, ownerRect.right - ownerRect.left,
+                      ownerRect.bottom - ownerRect.top, TRUE);
 }

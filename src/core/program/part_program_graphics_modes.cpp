@@ -2,6 +2,7 @@
 // overlay over the live image and the change of program units.
 #include <cmath>
 
+#include "core/command/CommandServices.h"
 #include "core/program/GraphicsServices.h"
 #include "core/program/part_program.h"
 
@@ -37,6 +38,7 @@ void CVTXpart_program::SetGraphicsMouseMode(int mode) {
       v->SetRotation(0);
       v->SetMouseMode(0);
       ProbeModeState = 3;
+      EnterProbeMode();
       break;
     default:  // 4 to 6: the probe modes of the library, 5 to 7
       if (!own) break;
@@ -45,6 +47,52 @@ void CVTXpart_program::SetGraphicsMouseMode(int mode) {
       ProbeModeState = mode;
       break;
   }
+  if (MainProgram) MainProgram->UpdateUI(2, 1);
+}
+
+// The head's joints follow the active tip, the arm's probe drawing is shown, and the
+// status line says that the probe is moved with the mouse.
+void CVTXpart_program::EnterProbeMode() {
+  const CGraphicsServices& gs = GraphicsServices();
+  if (gs.AlignHeadJointsWithTip) gs.AlignHeadJointsWithTip(this);
+  RefreshGraphicsLists(GetCurrentArmNumber());
+  if (auto show = CommandServices().ShowStatusMessage) {
+    CString text;
+    text.LoadString(2510);
+    show(text);
+  }
+  ShowFieldOfView();
+  if (SimulatedImagePending == 1) DrawVisionFOV(nullptr, 0, 0, 0, 0, 0, 0);
+}
+
+// Flag 1: lists 26 to 29 of arm 1, flag 2: lists 15 to 18 of arm 2 are shown. The
+// first empty list makes the active probe rebuild its drawing, once. An arm whose
+// display object exists, whose master list is shown and whose object option is off
+// ends the call.
+void CVTXpart_program::RefreshGraphicsLists(int flags) {
+  const CGraphicsServices& gs = GraphicsServices();
+  CGDispView* v = GetGraphicsView();
+  CGDispData* d = GetDisplayData();
+  if (!v || !d || !gs.HasActiveProbe || !gs.HasActiveProbe(MainProgram)) return;
+  bool rebuilt = false;
+  const struct {
+    int flag, first, arm;
+  } arms[] = {{1, 26, 1}, {2, 15, 2}};
+  for (const auto& a : arms) {
+    if (!(flags & a.flag)) continue;
+    if (ArmObjects[a.arm - 1] && !v->ListIsHidden(d->GetViewID(), a.first) &&
+        !(gs.ArmObjectOption && gs.ArmObjectOption(this, a.arm)))
+      return;
+    for (int list = a.first; list <= a.first + 3 && list < v->ListCount(); ++list) {
+      v->ListShow(d->GetViewID(), list, 0);
+      const bool forbidden = gs.ProbeRebuildForbidden && gs.ProbeRebuildForbidden(MainProgram);
+      if (!rebuilt && d->IsEmpty(list) && !forbidden && gs.RebuildActiveProbeDrawing) {
+        gs.RebuildActiveProbeDrawing(MainProgram);
+        rebuilt = true;
+      }
+    }
+  }
+  v->GraphicsListTurnOnCategory(8);
 }
 
 // Flag 1: lists 26 to 29 of arm 1; flag 2: lists 15 to 18 of arm 2. An arm whose
@@ -78,6 +126,19 @@ long CVTXpart_program::AddVisionPolyline(const CPoint3* points, int count, COLOR
   request.List = kVisionOverlayList;
   request.Flags = (flag32 ? 32u : 0u) | (flag64 ? 64u : 0u);
   return AddGraphicsPolyline(request, points, count);
+}
+
+long CVTXpart_program::AddVisionArc(const CPoint3& centre, const CPoint3& vector, double diameter, double startAngle,
+                                    double endAngle, COLORREF colour) {
+  CGraphicsDrawRequest request;
+  request.Color = colour;
+  request.List = kVisionOverlayList;
+  return AddGraphicsArc(request, centre, vector, diameter, startAngle, endAngle);
+}
+
+long CVTXpart_program::AddVisionCircle(const CPoint3& centre, const CPoint3& vector, double diameter,
+                                       COLORREF colour) {
+  return AddVisionArc(centre, vector, diameter, 0.0, 360.0, colour);
 }
 
 void CVTXpart_program::ClearVisionOverlay() { ClearGraphicsList(kVisionOverlayList, 1); }

@@ -1,7 +1,9 @@
 // The vision camera's field of view in the graphics: the rectangle symbol and its four
 // corner points on list 57, kept in step with the camera position and field size.
+#include <algorithm>
 #include <cmath>
 
+#include "core/command/command.h"
 #include "core/program/GraphicsServices.h"
 #include "core/program/part_program.h"
 
@@ -9,6 +11,7 @@ namespace {
 
 constexpr int kFovSymbolId = -99;
 constexpr int kFovList = 57;
+constexpr int kVisionOverlayList = 58;
 constexpr COLORREF kDefaultFovColor = 65280;  // green
 
 struct FovTolerances {
@@ -33,13 +36,22 @@ void CVTXpart_program::DrawVisionFOV(const CPoint3* centre, double width, double
   if (!Service(gs.IsVisionMachine, this)) return;
   if ((centreGiven && !centre) || (widthGiven && !(width > 0.0)) || (heightGiven && !(height > 0.0))) return;
   if (centreGiven && !Finite3(*centre)) return;
+  if (!std::isfinite(width) || !std::isfinite(height)) return;
   bool changed = false;
   if (Service(gs.IsVisionProbe, this)) {
     const FovTolerances& tol = Tolerances(MainProgram);
     if (centreGiven) {
-      const CPoint3 d = *centre - CameraPosition;
+      const CPoint3 c = OpticalCentreCorrected(*centre);
+      const CPoint3 d = c - CameraPosition;
       if (std::fabs(d.x) > tol.xy || std::fabs(d.y) > tol.xy || std::fabs(d.z) > tol.z) {
-        CameraPosition = *centre;
+        CameraPosition = c;
+        const int arm = GetCurrentArmNumber();
+        if (arm >= 1 && arm <= 4 && ArmObjects[arm - 1]) {
+          CameraPosition = QuickFixTransform.go_trans(CameraPosition);
+          CTransform alignment;
+          if (gs.DefaultAlignmentTransform && gs.DefaultAlignmentTransform(MainProgram, alignment))
+            CameraPosition = alignment.go_trans(CameraPosition);
+        }
         changed = true;
       }
     }
@@ -56,12 +68,53 @@ void CVTXpart_program::DrawVisionFOV(const CPoint3* centre, double width, double
       FovAlignment = alignment;
       changed = true;
     }
-    if (force || changed) RebuildFovSymbol();
+    if (force || changed) {
+      const bool live = Service(gs.HasLiveImageView, this) && AnimatingProbe;
+      if (live) {
+        HideGraphicsList(kFovList, 0);
+        HideGraphicsList(kVisionOverlayList, 0);
+        if (gs.MoveLiveImageView) gs.MoveLiveImageView(this, CameraPosition);
+      }
+      RebuildFovSymbol();
+      if (live) {
+        if (CGDispData* d = GetDisplayData()) d->ShowFOVSymbol(1, kFovSymbolId);
+        HideGraphicsList(kFovList, 0);
+        ShowGraphicsList(kVisionOverlayList, 1);
+      }
+      if (gs.ProbeToolboxPageQuery && gs.ProbeToolboxPageQuery(this) == 0 && gs.RefreshProbeToolbox)
+        gs.RefreshProbeToolbox(this, 4);
+    }
+  }
+  const bool simulated = (Service(gs.LiveImageState, this) & 1) != 0;
+  if (force || changed || (SimulatedImagePending && simulated)) {
+    CGDispView* v = GetGraphicsView();
+    CGDispData* d = GetDisplayData();
+    if (simulated && v && v->HasCadRendering() && d && d->GetViewID()) {
+      DrawSimulatedCameraImage();
+      SimulatedImagePending = 0;
+    }
+    if (gs.MarkToolboxPageForRefresh) gs.MarkToolboxPageForRefresh(this, 2);
   }
   ShowFieldOfView();
 }
 
-// The symbol record and the corner points from the stored camera position and field.
+// The camera looks through its optical centre, not the image centre: the offset of
+// the one from the other (integer halves of the image, in pixels) is taken off.
+CPoint3 CVTXpart_program::OpticalCentreCorrected(const CPoint3& p) {
+  CCameraImageGeometry g;
+  auto camera = GraphicsServices().CameraImage;
+  if (!camera || !camera(this, g)) return p;
+  const int dxPixels = g.OpticalCentreX - g.ImageWidth / 2;
+  const int dyPixels = g.ImageHeight / 2 - g.OpticalCentreY;
+  CPoint3 c = p;
+  c.x -= dxPixels * g.PixelSizeX;
+  c.y -= dyPixels * g.PixelSizeY;
+  return Finite3(c) ? c : p;
+}
+
+// The symbol record and the corner points from the stored camera position and field,
+// along the camera's image axes; with a current alignment the rectangle is laid out
+// in machine coordinates and its corners carried back to the part.
 void CVTXpart_program::RebuildFovSymbol() {
   CGDispData* d = GetDisplayData();
   if (!d) return;
@@ -69,18 +122,31 @@ void CVTXpart_program::RebuildFovSymbol() {
   ClearGraphicsList(kFovList, 0);
   CGDispView* v = GetGraphicsView();
   const COLORREF colour = v ? v->GetVisionFOVColor() : kDefaultFovColor;
-  const CPoint3 m = CameraPosition, x(1, 0, 0), y(0, 1, 0);
+  const CGraphicsServices& gs = GraphicsServices();
+  CPoint3 m = CameraPosition, x(1, 0, 0), y(0, 1, 0);
+  if (gs.CameraImageAxes && !gs.CameraImageAxes(this, x, y)) x = CPoint3(1, 0, 0), y = CPoint3(0, 1, 0);
+  CVTXcommand* alignment = gs.CurrentAlignment ? gs.CurrentAlignment(MainProgram) : nullptr;
+  if (alignment) {
+    double in[3] = {m.x, m.y, m.z}, out[3];
+    alignment->aaback(0, 0, in, out, 0, nullptr);
+    m = CPoint3(out[0], out[1], out[2]);
+  }
   const double a = CameraField1 / 2.0, b = CameraField2 / 2.0;
   FovCorners[0] = m - x * a + y * b;
   FovCorners[1] = m + x * a + y * b;
   FovCorners[2] = m - x * a - y * b;
   FovCorners[3] = m + x * a - y * b;
+  if (alignment)
+    for (CPoint3& corner : FovCorners) {
+      double in[3] = {corner.x, corner.y, corner.z}, out[3];
+      alignment->aaforw(0, 0, in, out, 0, nullptr);
+      corner = CPoint3(out[0], out[1], out[2]);
+    }
   GFovSymbol s;
   s.Id = kFovSymbolId;
   const int order[4] = {2, 3, 1, 0};
   for (int i = 0; i < 4; ++i)
     for (int k = 0; k < 3; ++k) s.Corners[3 * i + k] = FovCorners[order[i]].GetXYZ()[k];
-  const CGraphicsServices& gs = GraphicsServices();
   const double s1 = CameraField2 * 0.03333333333333333;
   s.Sizes[0] = s1;
   s.Sizes[1] = FovMode == 3 ? 0.0
@@ -120,4 +186,101 @@ void CVTXpart_program::HideFovSymbol() {
   if (!d || !GetGraphicsView()) return;
   d->ShowFOVSymbol(0, kFovSymbolId);
   HideGraphicsList(kFovList, 0);
+}
+
+// The magnification that shows a field of w x h: the larger of the two pixel sizes
+// needed. Applied, the field is drawn at once; otherwise the live view changes its
+// magnification while the symbol is drawn without its extra size marks.
+void CVTXpart_program::SetMagnificationForFov(double width, double height, int apply) {
+  const CGraphicsServices& gs = GraphicsServices();
+  CCameraImageGeometry g;
+  if (!gs.MagnificationForPixelSize || !gs.CameraImage || !gs.CameraImage(this, g)) return;
+  if (g.ImageWidth <= 0 || g.ImageHeight <= 0 || !std::isfinite(width) || !std::isfinite(height)) return;
+  const double pixel = std::max(width / g.ImageWidth, height / g.ImageHeight);
+  double m = 0.0;
+  if (!gs.MagnificationForPixelSize(this, pixel, m) || !std::isfinite(m)) return;
+  if (apply) {
+    const double size = gs.MagnificationToProgramUnits ? gs.MagnificationToProgramUnits(this, m) : 0.0;
+    DrawVisionFOV(nullptr, size * g.ImageWidth, size * g.ImageHeight, 0, 1, 1, 0);
+    return;
+  }
+  SetFovMode(3, nullptr);
+  if (gs.SetLiveViewMagnification) gs.SetLiveViewMagnification(this, m);
+  SetFovMode(0, nullptr);
+}
+
+// The field centred on the camera position that reaches the corner.
+void CVTXpart_program::SetFovFromCorner(const CPoint3& corner, int apply) {
+  if (!Finite3(corner)) return;
+  CPoint3 q = corner, r(CameraPosition.x, CameraPosition.y, corner.z);
+  CVTXcommand* alignment = GraphicsServices().CurrentAlignment ? GraphicsServices().CurrentAlignment(MainProgram)
+                                                               : nullptr;
+  if (MainProgram->MachineStateMarker && alignment) {
+    double in[3], out[3];
+    for (CPoint3* p : {&q, &r}) {
+      in[0] = p->x, in[1] = p->y, in[2] = p->z;
+      alignment->aaback(0, 0, in, out, 0, nullptr);
+      *p = CPoint3(out[0], out[1], out[2]);
+    }
+  }
+  SetMagnificationForFov(2.0 * std::fabs(q.x - r.x), 2.0 * std::fabs(q.y - r.y), apply);
+}
+
+// Flag 1: arm 1's probe lists 26 to 29; flag 2: arm 2's lists 15 to 18.
+void CVTXpart_program::ResetArmGraphics(int flags) {
+  const CGraphicsServices& gs = GraphicsServices();
+  if (!DeletingCommands) {
+    ShowFieldOfView();
+    if (!Service(gs.LiveViewDialogOpen, this)) {
+      int arm = GetCurrentArmNumber();
+      CPoint3 position;
+      if (gs.MachinePosition && (gs.MachinePosition(this, arm, position) || gs.MachinePosition(this, 1, position))) {
+        if (CVTXcommand* alignment = gs.CurrentAlignment ? gs.CurrentAlignment(MainProgram) : nullptr) {
+          double in[3] = {position.x, position.y, position.z}, out[3];
+          alignment->aaforw(0, 0, in, out, 0, nullptr);
+          position = CPoint3(out[0], out[1], out[2]);
+        }
+        DrawVisionFOV(&position, 0, 0, 1, 0, 0, 0);
+      }
+    }
+  }
+  CGDispData* d = GetDisplayData();
+  const struct {
+    int flag, first, arm;
+  } arms[] = {{1, 26, 1}, {2, 15, 2}};
+  for (const auto& a : arms) {
+    if (!(flags & a.flag)) continue;
+    if (d)
+      for (int list = a.first; list <= a.first + 3; ++list) d->ListClear(list);
+    if (gs.DestroyArmProbeCollections) gs.DestroyArmProbeCollections(this, a.arm);
+  }
+}
+
+// Highlights (or clears) the graphics element of the named CAD object; with `all`,
+// of every object of that name. The last view call's result; 0 without a CAD model.
+int CVTXpart_program::HighlightCadElementByName(const CString& name, int all, int on) {
+  auto next = GraphicsServices().CadObjectHandle;
+  CGDispView* v = GetGraphicsView();
+  CGDispData* d = GetDisplayData();
+  if (!next || !v || !d) return 0;
+  int result = 0;
+  void* handle = next(this, name, nullptr);
+  const long first = handle ? d->FindElemWithAppID(-1, handle) : 0;
+  long element = first;
+  // Bounded by the elements there are: a name's handles come round to the first again.
+  for (int guard = 0; handle && guard < 100000; ++guard) {
+    result = on ? v->ElemHilit(element, 1, 1) : v->ElemUnHilit(element);
+    if (!all) break;
+    handle = next(this, name, handle);
+    if (!handle) break;
+    element = d->FindElemWithAppID(-1, handle);
+    if (element == first) break;
+  }
+  return result;
+}
+
+int CVTXpart_program::HighlightCadElement(const CString& name, int all) { return HighlightCadElementByName(name, all, 1); }
+
+int CVTXpart_program::UnhighlightCadElement(const CString& name, int all) {
+  return HighlightCadElementByName(name, all, 0);
 }

@@ -111,3 +111,14 @@ HBITMAP BitmapFromImage(const QImage& image) {
 }
 
 QImage ImageOfBitmap(HBITMAP bitmap) { return bitmap ? bitmap->image.copy() : QImage(); }
+
+BOOL GetBitmapPixels(HBITMAP bitmap, std::vector<DWORD>& pixels) {
+  if (!bitmap) return FALSE;
+  const QImage& image = bitmap->image;
+  pixels.resize(static_cast<std::size_t>(image.width()) * image.height());
+  for (int y = 0; y < image.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) pixels[static_cast<std::size_t>(y) * image.width() + x] = row[x] & 0xFFFFFFu;
+  }
+  return TRUE;
+}

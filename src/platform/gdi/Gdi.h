@@ -2,6 +2,8 @@
 // Bitmaps and memory device contexts over QImage: the few drawing calls the program
 // makes to copy and scale captured pictures. A bitmap handle owns its image until
 // DeleteObject; a memory device context draws into the bitmap selected into it.
+#include <vector>
+
 #include "platform/afx/WinTypes.h"
 
 class QImage;
@@ -50,3 +52,7 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc
 // (null for a null image), and a copy of a bitmap's pixels (a null image for null).
 HBITMAP BitmapFromImage(const QImage& image);
 QImage ImageOfBitmap(HBITMAP bitmap);
+
+// The bitmap's pixels as 0x00RRGGBB, row by row with the top row first; FALSE (and
+// nothing stored) for a null bitmap.
+BOOL GetBitmapPixels(HBITMAP bitmap, std::vector<DWORD>& pixels);

@@ -1,5 +1,7 @@
 #include "suite/PLOTKIT/CGDispData.h"
 
+#include <algorithm>
+
 namespace {
 int g_nextViewId = 1;
 }
@@ -145,4 +147,101 @@ const GFovSymbol* CGDispData::FindFOVSymbol(int id) const {
 int CGDispData::IsFOVSymbolShown(int id) const {
   auto it = m_fovSymbols.find(id);
   return it != m_fovSymbols.end() && it->second.second;
+}
+
+long CGDispData::AddPointset(const GDrawParams& p, const CPoint3* points, int count, GPointsetCallBack callback,
+                             const CString& text, void* data) {
+  if (!points || count <= 0) return 0;
+  auto e = std::make_unique<GElement>();
+  e->Points.assign(points, points + count);
+  e->Callback = callback;
+  e->Text = text;
+  e->AppData = data;
+  return Add(p, std::move(e));
+}
+
+long CGDispData::AddPointCloud(const GDrawParams& p, const CPoint3* points, const CPoint3* normals,
+                               const COLORREF* colours, int count) {
+  if (!points || !normals || !colours || count <= 0) return 0;
+  auto e = std::make_unique<GElement>();
+  e->Points.assign(points, points + count);
+  e->Normals.assign(normals, normals + count);
+  e->Colors.assign(colours, colours + count);
+  return Add(p, std::move(e));
+}
+
+long CGDispData::AddLHSPCControl(const GDrawParams& p, const void* chart, const CPoint3& position,
+                                 const CPoint3& leader) {
+  if (!chart) return 0;
+  auto e = std::make_unique<GElement>();
+  e->Points = {position, leader};
+  e->Object = chart;
+  return Add(p, std::move(e));
+}
+
+long CGDispData::AddBitmapWithLeaders(const GDrawParams& p, const void* picture, const CPoint3& position,
+                                      const CPoint3* leaders, int leaderCount, int large) {
+  if (!picture || leaderCount < 0 || (leaderCount > 0 && !leaders)) return 0;
+  auto e = std::make_unique<GElement>();
+  e->Points.push_back(position);
+  if (leaderCount > 0) e->Points.insert(e->Points.end(), leaders, leaders + leaderCount);
+  e->Object = picture;
+  e->Large = large;
+  return Add(p, std::move(e));
+}
+
+int CGDispData::ReplaceAppID(void* oldId, void* newId) {
+  int n = 0;
+  for (auto& [id, e] : m_elements)
+    if (e->Params.AppID == oldId) {
+      e->Params.AppID = newId;
+      ++n;
+    }
+  return n;
+}
+
+int CGDispData::SetElemAppData(long id, void* data) {
+  GElement* e = Find(id);
+  if (!e) return 0;
+  e->AppData = data;
+  return 1;
+}
+
+void* CGDispData::GetElemAppID(long id) const {
+  const GElement* e = Find(id);
+  return e ? e->Params.AppID : nullptr;
+}
+
+void* CGDispData::GetElemAppData(long id) const {
+  const GElement* e = Find(id);
+  return e ? e->AppData : nullptr;
+}
+
+void CGDispData::SetListTransform(int list, const CTransform& t) {
+  if (!ValidList(list)) return;
+  m_lists[list].Transform = t;
+  m_lists[list].HasTransform = true;
+}
+
+const CTransform* CGDispData::GetListTransform(int list) const {
+  return ValidList(list) && m_lists[list].HasTransform ? &m_lists[list].Transform : nullptr;
+}
+
+int CGDispData::CollDetectEnable(int mode, int list) {
+  if (list != ALL_LISTS && !ValidList(list)) return 0;
+  m_collisionMode = mode;
+  if (std::find(m_collisionTestLists.begin(), m_collisionTestLists.end(), list) == m_collisionTestLists.end())
+    m_collisionTestLists.push_back(list);
+  return 1;
+}
+
+int CGDispData::CollDetectDisable(int list) {
+  if (!m_collisionMode) return 0;
+  if (list == ALL_LISTS) {
+    m_collisionMode = 0;
+    m_collisionTestLists.clear();
+  } else {
+    std::erase(m_collisionTestLists, list);
+  }
+  return 1;
 }

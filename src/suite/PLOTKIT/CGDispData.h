@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "geometry/core/Transform.h"
 #include "suite/PLOTKIT/GElement.h"
 #include "suite/PLOTKIT/GFovSymbol.h"
 
@@ -25,12 +26,28 @@ class CGDispData {
   long AddLine(const GDrawParams& p, const CPoint3& start, const CPoint3& end);
   long AddPolyline(const GDrawParams& p, const CPoint3* points, int count);
   long AddText(const GDrawParams& p, const CPoint3& point, const CString& text);
+  // A point set: its points, a caption and a callback that gives each point's text.
+  long AddPointset(const GDrawParams& p, const CPoint3* points, int count, GPointsetCallBack callback,
+                   const CString& text, void* data);
+  // A cloud of `count` points, each with its normal and colour.
+  long AddPointCloud(const GDrawParams& p, const CPoint3* points, const CPoint3* normals, const COLORREF* colours,
+                     int count);
+  // An SPC chart (not owned) placed at `position` with a leader to `leader`.
+  long AddLHSPCControl(const GDrawParams& p, const void* chart, const CPoint3& position, const CPoint3& leader);
+  // A picture (not owned) at `position` with leaders to each of `leaders`.
+  long AddBitmapWithLeaders(const GDrawParams& p, const void* picture, const CPoint3& position,
+                            const CPoint3* leaders, int leaderCount, int large);
 
   // Clears one list or all (ALL_LISTS); returns whether anything was removed.
   int ListClear(int list);
   int IsEmpty(int list) const;
   int ElemDelete(long id);
   long FindElemWithAppID(int list, void* appId) const;
+  // Every element of `oldId` gets `newId`; the number of elements changed.
+  int ReplaceAppID(void* oldId, void* newId);
+  int SetElemAppData(long id, void* data);
+  void* GetElemAppID(long id) const;
+  void* GetElemAppData(long id) const;
   int DelElemsWithAppID(void* appId);
   int DelElemsWithAppData(void* appData);
   // The element after `id` in creation order (0: the first); 0 at the end.
@@ -64,6 +81,17 @@ class CGDispData {
   const GFovSymbol* FindFOVSymbol(int id) const;
   int IsFOVSymbolShown(int id) const;
   long GetListProbeCollection(int list) const;
+  // Transform of a list's elements (probe drawings that move with the head).
+  void SetListTransform(int list, const CTransform& t);
+  const CTransform* GetListTransform(int list) const;
+  void ResetCollectionLevels() { ++m_levelResets; }
+  int CollectionLevelResets() const { return m_levelResets; }
+
+  // Collision detection: `mode` 6 tests the probe lists against `list` (129: all).
+  int CollDetectEnable(int mode, int list);
+  int CollDetectDisable(int list);
+  int IsCollDetectEnabled() const { return m_collisionMode; }
+  const std::vector<int>& CollDetectLists() const { return m_collisionTestLists; }
 
  private:
   struct ListInfo {
@@ -73,6 +101,8 @@ class CGDispData {
     int TextLast = 0;
     int CheckMarked = 0;
     long Collection = 0;
+    CTransform Transform;
+    bool HasTransform = false;
   };
   bool ValidList(int list) const { return list >= 0 && list < static_cast<int>(m_lists.size()); }
   long Add(const GDrawParams& p, std::unique_ptr<GElement> e);
@@ -88,4 +118,7 @@ class CGDispData {
   int m_units = 0;  // 0 inch, 1 millimetre
   std::vector<int> m_collisionLists;
   std::map<int, std::pair<GFovSymbol, bool>> m_fovSymbols;  // by id: record, shown
+  int m_levelResets = 0;
+  int m_collisionMode = 0;
+  std::vector<int> m_collisionTestLists;
 };

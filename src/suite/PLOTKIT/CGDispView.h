@@ -4,7 +4,16 @@
 #include <map>
 #include <set>
 
+#include "geometry/core/Transform.h"
+#include "platform/gdi/Gdi.h"
 #include "suite/PLOTKIT/CGDispData.h"
+
+// The saved view parameters of a view (scale, offset and orientation).
+struct G3VIEWSET {
+  double Scale = 1.0;
+  CPoint3 Offset;
+  CTransform Rotation;
+};
 
 class CGDispView {
  public:
@@ -32,6 +41,27 @@ class CGDispView {
   int SelectionIsEnabled(int viewId) const { return m_selectable.empty() ? 0 : 1; }
   int ListIsSelectable(int viewId, int list) const { return m_selectable.count(list) ? 1 : 0; }
 
+  // Selection kept aside (and put back) while something else picks in the view.
+  int DisableSelectionTemp(int viewId);
+  int ReEnableSelection(int viewId);
+  // Ordered selection remembers the order in which elements were picked.
+  int EnableOrderedSelection(int viewId, int on);
+  int OrderedSelectionIsEnabled(int viewId) const { return m_ordered; }
+  // Puts a selectable list first; whether the order changed.
+  int ChangeSelectionOrder(int viewId, int list);
+  // The lists that can be picked (negative entries are unused); the number set.
+  int ChangeSelectionLists(int viewId, const int lists[4]);
+  const std::vector<int>& SelectionOrder() const { return m_selectionLists; }
+  // The selected element after `after` (0: the first), by id or in the order picked; 0 at the end.
+  long GetNextSelection(int viewId, long after) const;
+  long GetNextOrderedSelection(int viewId, long after) const;
+  // Calls `cb` for each selected element until it answers 0; the number of calls.
+  using EnumCallBack = int (*)(long id, void* appId, void* data);
+  int EnumSelected(int viewId, EnumCallBack cb, void* data) const;
+  int EnumOrderedSelected(int viewId, EnumCallBack cb, void* data) const;
+  // The element lies in a selectable list and is shown.
+  int ElementSelectable(long id) const;
+
   int ElemSelect(long id, int redraw);
   int ElemUnSelect(long id, int redraw);
   int ElemIsSelected(long id) const;
@@ -56,6 +86,68 @@ class CGDispView {
 
   void Redraw(int option) { ++m_redraws; (void)option; }
   int RedrawCount() const { return m_redraws; }
+  void UpdateDisplay() { ++m_updates; }
+  int UpdateCount() const { return m_updates; }
+  void RedrawAxes() { ++m_axesRedraws; }
+  int AxesRedrawCount() const { return m_axesRedraws; }
+  void RedrawElements() { ++m_elementRedraws; }
+  int ElementRedrawCount() const { return m_elementRedraws; }
+  // Back to the start-up view: scale 1, no offset, looking down -Z.
+  void Reset();
+  // The view fits everything shown at the next regeneration (option kept).
+  void ScaleToFitNextRegen(int option) { m_fitNextRegen = option ? option : 1; }
+  int GetScaleToFitNextRegen() const { return m_fitNextRegen; }
+  // Scale and offset that show the elements of `list` (-1: all shown lists) in the window.
+  int ScaleToFit(int list);
+  // Moves a probe list's drawing to `point` (model coordinates).
+  int Animate(int list, const CPoint3& point);
+  const CPoint3* AnimatedPosition(int list) const;
+  int GetPrintOption() const { return m_printOption; }
+  void SetPrintOption(int option) { m_printOption = option; }
+  void SetAutoPosition(int on) { m_autoPosition = on; }
+  int GetAutoPosition() const { return m_autoPosition; }
+  // Orientation of the view: maps view coordinates (x right, y up, z towards the eye)
+  // into model coordinates.
+  void SetRotation(const CTransform& r) { m_viewRotation = r; }
+  const CTransform& GetViewRotation() const { return m_viewRotation; }
+  // A direction in model coordinates as screen x, y and depth, and back.
+  int RotateToView(int viewId, const double in[3], double out[3]) const;
+  int RotateFromView(int viewId, const double in[3], double out[3]) const;
+  void SetQuickFixTransform(const CTransform& t) { m_quickFix = t; }
+  const CTransform& GetQuickFixTransform() const { return m_quickFix; }
+  void GetViews(G3VIEWSET& views) const;
+  void SetViews(const G3VIEWSET& views);
+
+  // Window size in pixels (the drawing is centred in it).
+  void MoveWindow(int width, int height);
+  int GetWindowWidth() const { return m_width; }
+  int GetWindowHeight() const { return m_height; }
+  // Model units to pixels: a model point as window pixels.
+  POINT ModelToScreen(const CPoint3& p) const;
+  // Width of pictures put on the clipboard; 0 for the window's own width.
+  void SetScreenCaptureWidth(int width) { m_captureWidth = width > 0 ? width : 0; }
+  int GetScreenCaptureWidth() const { return m_captureWidth; }
+  // The view drawn into a new bitmap `width` pixels wide (the window's height scaled
+  // alike); the caller deletes it. Null for a non-positive width.
+  HBITMAP DrawToBitmap(int width) const;
+  // Puts a bitmap of the view (capture width) on the clipboard; `bitmap` 0 puts
+  // nothing. Whether the clipboard took it.
+  int OutputToClipBoard(int bitmap, int option);
+
+  // The CAD model is drawn shaded in this view (the simulated camera needs it).
+  void SetCadRendering(int on) { m_cadRendering = on; }
+  int HasCadRendering() const { return m_cadRendering; }
+  void SetMaterialColor(COLORREF c) { m_materialColor = c; }
+  COLORREF GetMaterialColor() const { return m_materialColor; }
+  void SetColorCamera(int on) { m_colorCamera = on; }
+  int IsColorCamera() const { return m_colorCamera; }
+  // The model as the simulated camera at `position` sees it, looking along the camera
+  // axis turned by the angles a1, a2, a3 (degrees, about X, Y, Z), with a field of
+  // field1 x field2 model units, `width` x `height` pixels, lit at `level` (0 to 255)
+  // in `colour`. The caller deletes the bitmap; null for a bad size or field.
+  HBITMAP CadCameraGetBitMap(const CPoint3& position, double a1, double a2, double a3, double field1,
+                             double field2, int width, int height, int level, COLORREF colour) const;
+
   void SetScale(double s) { m_scale = s; }
   double GetScale() const { return m_scale; }
   void SetOffset(const CPoint3& o) { m_offset = o; }
@@ -80,4 +172,24 @@ class CGDispView {
   CPoint3 m_offset;
   COLORREF m_background = 0;
   COLORREF m_fovColor = 65280;
+  std::set<int> m_savedSelectable;
+  bool m_selectionSaved = false;
+  int m_ordered = 0;
+  std::vector<long> m_pickOrder;  // selected elements in the order picked
+  std::vector<int> m_selectionLists;
+  int m_updates = 0;
+  int m_axesRedraws = 0;
+  int m_elementRedraws = 0;
+  int m_fitNextRegen = 0;
+  std::map<int, CPoint3> m_animated;
+  int m_printOption = 0;
+  int m_autoPosition = 0;
+  CTransform m_viewRotation;
+  CTransform m_quickFix;
+  int m_width = 640;
+  int m_height = 480;
+  int m_captureWidth = 0;
+  int m_cadRendering = 0;
+  COLORREF m_materialColor = 0xC0C0C0;
+  int m_colorCamera = 0;
 };

@@ -7,6 +7,9 @@
 #include "platform/afx/CString.h"
 #include "suite/PLOTKIT/GDrawParams.h"
 
+// Asked by a point set for the text of its point `index`.
+using GPointsetCallBack = int (*)(void* data, int index, CString& text);
+
 struct GElement {
   long Id = 0;
   GDrawParams Params;
@@ -18,4 +21,10 @@ struct GElement {
   bool Selected = false;
   bool Hilit = false;
   bool TextHidden[4] = {};
+  // Point clouds: a normal and a colour for each point.
+  std::vector<CPoint3> Normals;
+  std::vector<COLORREF> Colors;
+  GPointsetCallBack Callback = nullptr;  // point sets
+  const void* Object = nullptr;          // not owned: an SPC chart or picture shown at Points[0]
+  int Large = 0;                         // a picture drawn large
 };
