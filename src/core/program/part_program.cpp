@@ -84,6 +84,7 @@ CVTXpart_program::~CVTXpart_program() {
   ReleaseAttachingEntries();
   if (ProbesObject) ProbesObject->Release();
   ProbesObject = nullptr;
+  DeleteHeldCommands();
   ClearAutoFeatureKinds();
   DeleteAllCommands();
   UndoStack.Clear();

@@ -938,6 +938,10 @@ class CVTXpart_program {
   int SetVariable(const CString& name, IDispatch* value);
   void PrintSetup();
   IDispatch* ProbesObject = nullptr;  // owned reference, made on the first request
+  // Commands the program holds outside its list (owned); deleted before a new run.
+  std::vector<CVTXcommand*> HeldCommands;
+  // Unlinks and deletes every held command; the array is left empty.
+  void DeleteHeldCommands();
   // ---- end of import, main-frame lists and automation services ----
 
   // ---- machine drawing (probe folder): the machine model of each arm ----

@@ -115,4 +115,16 @@ void CVTXpart_program::ResetExecutionMarks() {
       c->delete_prev_instances(count, false);  // the copies a loop made
     }
   }
+  if (editWindowReady) DeleteHeldCommands();
+}
+
+void CVTXpart_program::DeleteHeldCommands() {
+  std::vector<CVTXcommand*> held;
+  held.swap(HeldCommands);
+  // Unlinked first: a held command's links may point at commands already deleted.
+  for (CVTXcommand* c : held) {
+    c->SetPrevLink(nullptr);
+    c->SetNextLink(nullptr);
+  }
+  for (CVTXcommand* c : held) delete c;
 }

@@ -6,6 +6,7 @@
 #include "core/command/CommandFlags.h"
 #include "core/command/command.h"
 #include "core/program/AutoFeature.h"
+#include "core/program/CommandTextSink.h"
 #include "core/program/ModalSettingsBase.h"
 #include "core/program/UiRefresh.h"
 #include "core/program/part_program.h"
@@ -170,6 +171,39 @@ TEST(ExecutionMarks, ResetClearsTheExecutedOnceMarksOfEveryArm) {
   EXPECT_EQ(a->GetHasBeenExecutedOnce(1), 0);
   EXPECT_EQ(b->GetHasBeenExecutedOnce(3), 0);
   EXPECT_EQ(removed, 1);
+  UiRefreshServices() = CUiRefreshServices();
+}
+
+TEST(ExecutionMarks, HeldCommandsGoOnlyWhenTheEditWindowIsReady) {
+  class CSink : public CCommandTextSink {
+   public:
+    int NewCommand(CVTXcommand*) override { return 1; }
+    LONGLONG AddField(const wchar_t*, int, int, void*, int, int) override { return -1; }
+    int NewLine() override { return 1; }
+    int EndCommand() override { return 1; }
+  } sink;
+  static bool loading = true;
+  UiRefreshServices().EditWindowLoading = [](CVTXpart_program*) { return loading; };
+  CVTXpart_program program;
+  program.EditWindow = &sink;
+  // Two held commands linked to each other and to one of the list.
+  auto* inList = new CFeature(&program, 1);
+  inList->InsertAtEnd(0, 0);
+  auto* first = new CFeature(&program, 1);
+  auto* second = new CFeature(&program, 1);
+  first->SetNextLink(second);
+  second->SetPrevLink(first);
+  second->SetNextLink(inList);
+  program.HeldCommands = {first, second};
+
+  program.ResetExecutionMarks();  // the edit window is loading: kept
+  EXPECT_EQ(program.HeldCommands.size(), 2u);
+  loading = false;
+  program.ResetExecutionMarks();
+  EXPECT_TRUE(program.HeldCommands.empty());
+  EXPECT_EQ(program.GetFirstCommand(), inList);
+  EXPECT_EQ(inList->GetNext(), nullptr);
+  program.EditWindow = nullptr;
   UiRefreshServices() = CUiRefreshServices();
 }
 
