@@ -68,21 +68,9 @@ void FacetedCopy(CVTXpart_program* program, int handBack) {
   if ((wanted || handBack) && S().MakeFacetedCopy) S().MakeFacetedCopy(program, handBack);
 }
 
-int ImportCad(CVTXpart_program* program, const CString& file, int type, int merge, int highlight, int& imported,
-              int storeMode, int handBack) {
-  const int units = HeaderUnits(program);
-  if (units < 0) return 1;
-  if (!S().ImportCadFile) {
-    Message(program, 3521);
-    return 0;
-  }
-  const WORD previous = program->CadModel;
-  const CString cadFile = program->Path + program->Name + L"CAD";
-  const WORD collection = S().ImportCadFile(type, file, cadFile, merge, previous, units, storeMode);
-  if (!collection) {
-    Message(program, 3521);
-    return 0;
-  }
+// The importer's collection becomes the program's model; a replaced one is destroyed.
+void TakeCollection(CVTXpart_program* program, WORD collection, WORD previous, int merge, int highlight, int units,
+                    int storeMode, int handBack) {
   if (S().CollectionUnits && S().SetCollectionUnits && S().CollectionUnits(collection) != units)
     S().SetCollectionUnits(collection, units);
   const bool optionTwo = highlight && merge == 0;
@@ -98,6 +86,21 @@ int ImportCad(CVTXpart_program* program, const CString& file, int type, int merg
     program->CadModel = collection;
     if (!storeMode && S().ShowCadModel) S().ShowCadModel(program, collection, previous == 0 || optionTwo);
   }
+}
+
+int ImportCad(CVTXpart_program* program, const CString& file, int type, int merge, int highlight, int& imported,
+              int storeMode, int handBack) {
+  const int units = HeaderUnits(program);
+  if (units < 0) return 1;
+  if (!S().ImportCadFile) {
+    Message(program, 3521);
+    return 0;
+  }
+  const WORD previous = program->CadModel;
+  const CString cadFile = program->Path + program->Name + L"CAD";
+  const WORD collection = S().ImportCadFile(type, file, cadFile, merge, previous, units, storeMode);
+  if (collection) TakeCollection(program, collection, previous, merge, highlight, units, storeMode, handBack);
+  else Message(program, 3521);
   if (program->GraphicsView) {
     if (S().NotifyCadChanged) S().NotifyCadChanged(program);
     imported = 1;
