@@ -324,6 +324,7 @@ int CFileManager::ChooseImportFile(CVTXpart_program* program, const CString& pro
     CString chosen;
     int position = request.FilterIndex;
     if (!S().ShowFileDialog || !S().ShowFileDialog(request, chosen, position)) return 1;
+    if (position < 1) return 1;  // no filter of the list: refused
     VTXWriteProfileString(section, Resource(3111), FolderPart(chosen).GetString());
     const int chosenType = ImportTypeFromFilterIndex(listType, position);
     VTXWriteProfileInt(section, Resource(3159), chosenType);
