@@ -58,6 +58,7 @@ CModalSettings* CModalSettings::StartExecution(CVTXpart_program* program, CVTXco
   if (parent) {
     list->CurrentAlignment = parent->CurrentAlignment;
     list->ActiveProbe = parent->ActiveProbe;
+    list->CopyMachineParameters(*parent);
   }
   // Every command of the range runs again.
   for (CVTXcommand* c = start; c; c = c->GetNext()) {
@@ -96,3 +97,39 @@ void CModalSettings::StopExecutionWindow(int queueRequested) {
   Paused = 1;
   if (StopPressed) StopPressed(this, queueRequested);
 }
+
+// ---- machine parameters ----
+void CModalSettings::CopyMachineParameters(const CModalSettings& from) {
+  m_fPrehit = from.m_fPrehit;
+  m_fRetract = from.m_fRetract;
+  m_fCheck = from.m_fCheck;
+  m_fFindHolePercent = from.m_fFindHolePercent;
+  m_dMoveSpeed = from.m_dMoveSpeed;
+  m_dTouchSpeed = from.m_dTouchSpeed;
+  m_dScanSpeed = from.m_dScanSpeed;
+  m_dManRetract = from.m_dManRetract;
+  m_nMode = from.m_nMode;
+  m_nFlyMode = from.m_nFlyMode;
+  m_pDimFormat = from.m_pDimFormat;
+  m_pCol132 = from.m_pCol132;
+}
+
+CModalSettings* CModalSettings::Current(CVTXpart_program* program) {
+  if (!program) return nullptr;
+  return dynamic_cast<CModalSettings*>(program->GetMainProgram()->ActiveSettings);
+}
+
+void CModalSettings::ForgetParameterCommand(CVTXpart_program* program, CVTXcommand* command) {
+  if (!program || !command) return;
+  CVTXpart_program* m = program->GetMainProgram();
+  auto forget = [command](CModalSettingsBase* base) {
+    for (auto* e = dynamic_cast<CModalSettings*>(base); e; e = e->m_parent) {
+      if (e->m_pDimFormat == command) e->m_pDimFormat = nullptr;
+      if (e->m_pCol132 == command) e->m_pCol132 = nullptr;
+    }
+  };
+  forget(m->LearnSettings);
+  forget(m->ActiveSettings);
+  for (int arm = 1; arm <= 4; ++arm) forget(m->CurrentSettingsForArm[arm - 1]);
+}
+// ---- end of machine parameters ----

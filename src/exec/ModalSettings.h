@@ -28,6 +28,30 @@ class CModalSettings : public CModalSettingsBase {
   int IsLearnSettings() const override { return m_learn; }
   void StopExecutionWindow(int queueRequested) override;
 
+  // ---- machine parameters (set by the parameter commands) ----
+  // Distances in program units unless stated; speeds in percent of the machine's top
+  // speed, or in mm/s while the program's AbsoluteSpeeds option is on.
+  float m_fPrehit = 0.0f;
+  float m_fRetract = 0.0f;
+  float m_fCheck = 0.0f;            // check distance
+  float m_fFindHolePercent = 1.0f;  // find-hole check percentage
+  double m_dMoveSpeed = 20.0;
+  double m_dTouchSpeed = 2.0;
+  double m_dScanSpeed = 10.0;
+  double m_dManRetract = 0.0;  // manual retract distance, millimetres
+  int m_nMode = 0;             // execution mode: 0 DCC, 1 MANUAL
+  int m_nFlyMode = 0;          // fly mode switch
+  CVTXcommand* m_pDimFormat = nullptr;  // the DIMENSION FORMAT in force, not owned
+  CVTXcommand* m_pCol132 = nullptr;     // the 132-column command, not owned
+  // A new list starts from the parameters of the list it runs inside.
+  void CopyMachineParameters(const CModalSettings& from);
+  // The settings commands of a program use now, as the full execute list; null when
+  // the program has none.
+  static CModalSettings* Current(CVTXpart_program* program);
+  // Clears every list's pointer to a command that is being destroyed.
+  static void ForgetParameterCommand(CVTXpart_program* program, CVTXcommand* command);
+  // ---- end of machine parameters ----
+
   // Hooks of the machine interface: a new list is announced, an ended list loses its
   // timer, Stop is pressed on the execution window.
   static void (*ListStarted)(CModalSettings* list);

@@ -417,6 +417,11 @@ class CVTXpart_program {
   int SettingsChangedWord = 0;
   // ---- end of machine selection ----
 
+  // ---- new-program defaults ----
+  int Online = 0;          // the machine is online
+  double FlyRadius = 3.0;  // fly-mode radius, millimetres
+  // ---- end of new-program defaults ----
+
   // ---- arms ----
   int MultiArmMode = 0;
   int ActiveArmCount = 1;

@@ -1,0 +1,26 @@
+#pragma once
+// RETRACT: the distance (program units) the probe backs off after a touch, from this
+// command until the next RETRACT runs.
+#include "core/command/command.h"
+
+class CVTXretract : public CVTXcommand {
+ public:
+  explicit CVTXretract(CVTXpart_program* program, CBitVector flags = CBitVector(), float value = 0.0f)
+      : CVTXcommand(program, flags), m_value(value) {}
+  void Serialize(CArchive& ar) override;
+  int type() override { return 101; }
+  int executeprivate(int, int) override;
+  void create_text(int mode) override;
+  DWORD get_help_context() override { return 713; }
+  unsigned int GetImageNumber() override { return 237; }
+  CString TypeDescription() override;
+  D_TYPES::D_TYPE2* get_data(D_TYPES::D_TYPE type, LONG index, CString& text, int& number) override;
+  // The number the text starts with, unchecked.
+  CVTXcommand* read_text(CString text, D_TYPES::D_TYPE type, LONG index) override;
+  int can_insert_in_fet() override { return 1; }
+
+  float m_value;  // program units
+
+ private:
+  void Apply();
+};
