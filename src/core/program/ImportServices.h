@@ -16,9 +16,8 @@ struct CProgramImportServices {
   // Writes the program's CAD file: the lighting of its model (kind 1, with the
   // program's graphics view) and the model itself.
   void (*WriteCadFile)(CVTXpart_program* program, const CString& path) = nullptr;
+  // The program selects and draws its CAD model again.
   void (*RedrawCadModel)(CVTXpart_program* program, int a, int b) = nullptr;
-  void (*ScaleToFit)(CVTXpart_program* program, int mode) = nullptr;
-  void (*DrawSimulatedCameraImage)(CVTXpart_program* program) = nullptr;
   // The guided bar (when the program has one) learns that a CAD model is present.
   void (*NotifyGuidedBarCadModel)(CVTXpart_program* program) = nullptr;
 };

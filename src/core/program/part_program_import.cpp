@@ -132,11 +132,11 @@ int CVTXpart_program::Import(const CString& fileText, int importType) {
     if (files > 1) {
       if (s.WriteCadFile) s.WriteCadFile(main, main->Path + main->Name + L"CAD");
       if (s.RedrawCadModel) s.RedrawCadModel(this, 0, 0);
-      if (GraphicsView && s.ScaleToFit) s.ScaleToFit(this, -1);
+      ScaleGraphicsToFit();
     }
     if (result) {
       if (s.RepaintDesktop) s.RepaintDesktop();
-      if (s.DrawSimulatedCameraImage) s.DrawSimulatedCameraImage(this);
+      DrawSimulatedCameraImage();
       ModelSizeStale = 1;
     }
   }
