@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "alignments/start_align.h"
 #include "core/command/CommandFlags.h"
 #include "core/command/CommandTypeRegistry.h"
+#include "core/helpers/CommandText.h"
 #include "core/helpers/ProgramStorage.h"
+#include "core/program/CommandTextSink.h"
+#include "core/vocabulary/Vocabulary.h"
+#include "platform/afx/CStringList.h"
 #include "core/program/ModalSettingsBase.h"
 #include "core/program/part_program.h"
 #include "platform/afx/CArchive.h"
@@ -333,6 +338,97 @@ TEST(StartAlign, FactoryMakesTypeOne) {
   EXPECT_EQ(c->type(), 1);
   EXPECT_NE(dynamic_cast<CVTXstart_align*>(c), nullptr);
   delete c;
+}
+
+}  // namespace
+
+namespace {
+
+// Collects the fields of the command text as "text|kind|type" entries.
+class CFields : public CCommandTextSink {
+ public:
+  int NewCommand(CVTXcommand*) override { return 1; }
+  LONGLONG AddField(const wchar_t* text, int, int kind, void*, int typeCode, int) override {
+    CString f;
+    f.Format(L"%s|%d|%d", text, kind, typeCode);
+    fields.push_back(f);
+    return 1;
+  }
+  int NewLine() override { return 1; }
+  int EndCommand() override { return 1; }
+  std::vector<CString> fields;
+};
+
+void Tokens(CStringList& list, std::initializer_list<CString> words) {
+  list.RemoveAll();
+  for (const CString& w : words) list.AddTail(w);
+}
+
+TEST(StartAlignText, CommandLineShowsIdRecallAndListSwitch) {
+  Program t;
+  CFields sink;
+  t.p.EditWindow = &sink;
+  t.p.DisplayState = 0x400;
+  CVTXstart_align base(&t.p, NO_FLAGS, CTransform(), CTransform(), L"A1");
+  CVTXstart_align a(&t.p, NO_FLAGS, CTransform(), CTransform(), L"A2");
+  a.recalled_alignment = &base;
+  a.create_text(4);
+  ASSERT_EQ(sink.fields.size(), 5u);
+  EXPECT_EQ(sink.fields[0], CString(L"A2|1|2"));
+  EXPECT_EQ(sink.fields[2], CString(L"A1|1|3"));
+  EXPECT_EQ(sink.fields[4].Right(6), CString(L"|6|153"));  // listed: toggle state 1
+
+  sink.fields.clear();
+  t.p.DisplayState = 0x40;  // report mode without the alignment bit: nothing
+  a.create_text(4);
+  EXPECT_TRUE(sink.fields.empty());
+  t.p.EditWindow = nullptr;
+}
+
+TEST(StartAlignText, ProgramTextIsReadBack) {
+  Program t;
+  // The words as the string library gives them, when the test runs without it.
+  if (S_ES_RECALL.IsEmpty()) S_ES_RECALL = L"RECALL";
+  if (S_ES_LIST.IsEmpty()) S_ES_LIST = L"LIST";
+  if (S_ES_NO_YES_TOGGLE.IsEmpty()) S_ES_NO_YES_TOGGLE = L"NO\001YES";
+  CVTXstart_align base(&t.p, NO_FLAGS, CTransform(), Shifted(3, 0, 0), L"A1");
+  t.p.SetFirstCommand(&base);
+  CVTXstart_align a(&t.p, NO_FLAGS, CTransform(), CTransform(), L"");
+  Chain({&base, &a});
+  const CString no = get_list_item(S_ES_NO_YES_TOGGLE.GetString(), 0);
+  CStringList tokens;
+  Tokens(tokens, {L"A2", S_ES_RECALL, L"A1", S_ES_LIST, no});
+  EXPECT_EQ(a.postin(4, &tokens, nullptr), 0);
+  EXPECT_EQ(a.id, CString(L"A2"));
+  EXPECT_EQ(a.recalled_alignment, &base);
+  EXPECT_FALSE(a.bit(ALIGNMENT_LIST));
+  EXPECT_EQ(CurrentAlignmentOf(&t.p), &a);
+
+  Tokens(tokens, {L"A3", S_ES_RECALL, CurrentAlignmentKeyword(), S_ES_LIST, no});
+  a.postin(4, &tokens, nullptr);
+  EXPECT_EQ(a.recalls_current, 1);
+  EXPECT_EQ(a.recalled_alignment, nullptr);
+  Unchain({&base, &a});
+  t.p.SetFirstCommand(nullptr);
+}
+
+TEST(StartAlignText, EditingTheRecallToTheOwnIdNeverFindsItself) {
+  Program t;
+  CVTXstart_align first(&t.p, NO_FLAGS, CTransform(), CTransform(), L"SAME");
+  CVTXstart_align a(&t.p, NO_FLAGS, CTransform(), CTransform(), L"SAME");
+  t.p.SetFirstCommand(&first);
+  Chain({&first, &a});
+  a.read_text(L"SAME", static_cast<D_TYPES::D_TYPE>(3), 0);
+  EXPECT_EQ(a.recalled_alignment, &first);
+  a.read_text(CurrentAlignmentKeyword(), static_cast<D_TYPES::D_TYPE>(3), 0);
+  EXPECT_EQ(a.recalls_current, 1);
+  EXPECT_EQ(a.recalled_alignment, nullptr);
+  CString text;
+  int number = 0;
+  std::unique_ptr<D_TYPES::D_TYPE2> value(a.get_data(static_cast<D_TYPES::D_TYPE>(3), 0, text, number));
+  ASSERT_NE(value, nullptr);
+  Unchain({&first, &a});
+  t.p.SetFirstCommand(nullptr);
 }
 
 }  // namespace
