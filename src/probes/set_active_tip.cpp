@@ -1,7 +1,14 @@
 #include "probes/set_active_tip.h"
 
+#include <cmath>
+#include <cwchar>
+
 #include "core/command/CommandFlags.h"
 #include "core/command/CommandTypeRegistry.h"
+#include "core/command/DTypeInfo.h"
+#include "core/helpers/NumberFormat.h"
+#include "core/helpers/TextTools.h"
+#include "core/program/CommandTextWriters.h"
 #include "core/helpers/search_UID.h"
 #include "core/program/part_program.h"
 #include "core/vocabulary/Vocabulary.h"
@@ -9,6 +16,7 @@
 #include "probes/ProbeComponent.h"
 #include "probes/TipData.h"
 #include "probes/TipSearch.h"
+#include "probes/UndoSetActive.h"
 #include "probes/load_probes.h"
 
 namespace {
@@ -115,4 +123,95 @@ D_TYPES::D_TYPE2* CVTXset_active_tip::get_data(D_TYPES::D_TYPE type, LONG index,
     case ANGLE: return new D_TYPES::D_TYPEDouble(angle, 1);
     default: return CVTXcommand::get_data(type, index, text, number);
   }
+}
+
+int CVTXset_active_tip::GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG) {
+  switch (static_cast<int>(type)) {
+    case TIP_NAME: format.decimals = 1; format.width = 0; return 1;
+    case SHANK_I: case SHANK_J: case SHANK_K: case ANGLE: format.decimals = 2; format.width = 0; return 1;
+    default: return 0;
+  }
+}
+
+double CVTXset_active_tip::ComputeAngle() const {
+  // The X axis the frame would have with no turn, against the frame's X axis.
+  CTransform level;
+  double z[3] = {tip_frame.m_matrix[2][0], tip_frame.m_matrix[2][1], tip_frame.m_matrix[2][2]};
+  level.LevelToVector(z, nullptr, 0);
+  const double x[3] = {tip_frame.m_matrix[0][0], tip_frame.m_matrix[0][1], tip_frame.m_matrix[0][2]};
+  double local[3];
+  level.go_trans(1, x, local, 0);
+  double a = std::atan2(local[1], local[0]) * 180.0 / 3.14159265358979323846;
+  if (std::fabs(a) < 1e-9) a = 0.0;
+  return a;
+}
+
+void CVTXset_active_tip::create_text(int mode) {
+  CVTXpart_program* p = GetOwner();
+  if (!p) return;
+  const DWORD state = p->CurrentDisplayState();
+  if (!(state & 0x40)) {
+    if (!(state & 0x20000)) return;
+    new_command(this);
+    const CString name = tip ? tip->get_id(1) : tip_id;
+    if (mode == 1) {
+      CString keyword;
+      if (!keyword.LoadString(12152)) keyword = L"SNSLCT/";
+      add_field(p, keyword.GetString(), 0, 0, nullptr, 0, 0);
+      CString label;
+      label.Format((tip && tip->is_calibrated()) ? L"SA(%s)" : L"S(%s)", name.GetString());
+      add_field(p, label.GetString(), 0, 0, nullptr, 0, 0);
+    } else {
+      const CString separator = global_LocaleSeparator + L" ";
+      add_field(p, S_ES_TIP_FS.GetString(), 0, 0, nullptr, 0, 0);
+      begin_field_group(this);
+      add_field(p, name.GetString(), tip ? 0 : 16, 1, nullptr, TIP_NAME, 0);
+      end_field_group(p);
+      begin_field_group(this);
+      add_field(p, separator.GetString(), 0, 0, nullptr, 0, 0);
+      add_field(p, (S_PRB_SHANKIJK + L"=").GetString(), 0, 0, nullptr, 0, 0);
+      const int codes[3] = {SHANK_I, SHANK_J, SHANK_K};
+      for (int i = 0; i < 3; ++i) {
+        if (i) add_field(p, separator.GetString(), 0, 0, nullptr, 0, 0);
+        add_field(p, dblstr(p, tip_frame.m_matrix[2][i], nullptr, 1, 0), 0, 2, nullptr, codes[i], 0);
+      }
+      end_field_group(p);
+      angle = ComputeAngle();
+      add_field(p, separator.GetString(), 0, 0, nullptr, 0, 0);
+      add_field(p, (ES_ANGLE + L"=").GetString(), 0, 0, nullptr, 0, 0);
+      add_field(p, dblstr(p, angle, nullptr, 1, 0), 0, 2, nullptr, ANGLE, 0);
+    }
+    end_command(p);
+    CUndoSetActive::Record(p, this);
+    m_snapshot = {tip_id, tip_frame, angle};
+    m_hasSnapshot = true;
+  }
+}
+
+CVTXcommand* CVTXset_active_tip::read_text(CString text, D_TYPES::D_TYPE type, LONG) {
+  CVTXpart_program* p = GetOwner();
+  const int t = static_cast<int>(type);
+  if (t == TIP_NAME) {
+    text.Trim();
+    CVTXtip_data* found = search_tip(p, text.GetString(), this, 0, 1);
+    SetTip(found, 1);
+    tip_id = found ? found->get_id(0) : text;
+    PositionProbeForTip();
+    return nullptr;
+  }
+  double value = 0.0;
+  if (swscanf(text.GetString(), L" %lf", &value) != 1) return nullptr;
+  if (t == ANGLE) {
+    angle = value;
+    double z[3] = {tip_frame.m_matrix[2][0], tip_frame.m_matrix[2][1], tip_frame.m_matrix[2][2]};
+    CPoint3 origin;
+    tip_frame.GetOrigin(origin);
+    tip_frame.SetIdentity();
+    const double o[3] = {origin.x, origin.y, origin.z};
+    tip_frame.LevelToVector(z, o, 0);
+    tip_frame.RotateAboutAxis(angle * 3.14159265358979323846 / 180.0, 0);
+  } else if (t == SHANK_I || t == SHANK_J || t == SHANK_K) {
+    tip_frame.m_matrix[2][t - SHANK_I] = value;
+  }
+  return nullptr;
 }

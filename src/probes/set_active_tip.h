@@ -31,6 +31,12 @@ class CVTXset_active_tip : public CVTXcommand {
   void set_id(CString id) override { tip_id = id; }
   void Serialize(CArchive& ar) override;
   D_TYPES::D_TYPE2* get_data(D_TYPES::D_TYPE type, LONG index, CString& text, int& number) override;
+  int GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG index) override;
+  // The tip keyword, the tip's name, the shank vector and the angle about it; RIRU
+  // mode: the sensor selection. Records an undo step when name, frame or angle
+  // changed since the text was last made.
+  void create_text(int mode) override;
+  CVTXcommand* read_text(CString text, D_TYPES::D_TYPE type, LONG index) override;
 
   // Points the command at another tip; with `registerWithTip` the command leaves the
   // old tip's list of users and joins the new one's. Nothing while the program loads.
@@ -39,9 +45,24 @@ class CVTXset_active_tip : public CVTXcommand {
   // The wrist joints of the probe model go to the tip's angles; tip_frame follows.
   void PositionProbeForTip();
 
+  // The angle of tip_frame's X axis about the shank vector, in degrees.
+  double ComputeAngle() const;
+
+  // The state when the text was last made, for the undo record of a change.
+  struct Snapshot {
+    CString tipId;
+    CTransform frame;
+    double angle = 0.0;
+  };
+  const Snapshot* GetSnapshot() const { return m_hasSnapshot ? &m_snapshot : nullptr; }
+
   CVTXtip_data* tip = nullptr;  // not owned: a tip of the loaded probe
   CTransform tip_frame;
   double angle = 0.0;  // degrees; rebuilt from tip_frame, not stored
   CString tip_id;
   BYTE wrist_move_pending = 0;
+
+ private:
+  Snapshot m_snapshot;
+  bool m_hasSnapshot = false;
 };
