@@ -83,9 +83,10 @@ int FromGraphics(CVTXpart_program* program, CDialog* dialog, int id, CVTXcommand
   const int max = selected + SPARE_SLOTS;
   auto* slots = static_cast<CVTXcommand**>(SharedFeatureArray().Request(static_cast<size_t>(max)));
   if (!slots) return 0;
-  auto next = GraphicsServices().NextSelectedElement;
-  auto ordered = GraphicsServices().HasOrderedSelection;
-  const int inOrder = ordered && ordered(program) ? 1 : 0;
+  const int inOrder = program->IsOrderedSelectionEnabled();
+  auto next = [program, inOrder](long after) {
+    return inOrder ? program->GetNextOrderedSelection(after) : program->GetNextGraphicsSelection(after);
+  };
   std::vector<int> listSelection;
   if (checks && *checks && inOrder && dialog) {
     listSelection.resize(static_cast<size_t>(dialog->GetSelCount(id)));
@@ -93,8 +94,7 @@ int FromGraphics(CVTXpart_program* program, CDialog* dialog, int id, CVTXcommand
         dialog->GetSelItems(id, static_cast<int>(listSelection.size()), listSelection.data())));
   }
   int count = 0;
-  for (long element = next ? next(program, inOrder, FEATURE_CATEGORY, 0) : 0; element && count < max;
-       element = next(program, inOrder, FEATURE_CATEGORY, element)) {
+  for (long element = next(0); element && count < max; element = next(element)) {
     CVTXcommand* c = program->GetElementCommand(element);
     if (!c) continue;
     if (checks && *checks && static_cast<size_t>(count) < listSelection.size()) {

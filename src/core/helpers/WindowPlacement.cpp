@@ -48,8 +48,7 @@ int save_window_position(CVTXpart_program* program, CWnd* window) {
 }
 
 void refresh_global_combo_boxes(CVTXpart_program* program) {
-  if (!program) return;
-  if (auto fill = HelperServices().FillMainFrameLists) fill(program);
+  if (program) program->FillMainFrameLists();
 }
 
 void ToggleClosureWindow(int show) {

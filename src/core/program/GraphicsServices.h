@@ -149,12 +149,7 @@ struct CGraphicsServices {
   void (*CopyLiveImageToClipboard)(CVTXpart_program* program) = nullptr;
 
   // ---- picking features in the graphics view for the command dialogs ----
-  // The view keeps the order in which the operator picked elements.
-  int (*HasOrderedSelection)(CVTXpart_program* program) = nullptr;
-  // The selected element after `previous` (0 starts): in picking order when `ordered`,
-  // else of one category; 0 after the last.
-  long (*NextSelectedElement)(CVTXpart_program* program, int ordered, int category, long previous) = nullptr;
-  // The view lists its ordered selection again after the dialog selected elements.
+  // The view lists its ordered selection again after a dialog selected elements.
   void (*ListOrderedSelection)(CVTXpart_program* program) = nullptr;
 };
 

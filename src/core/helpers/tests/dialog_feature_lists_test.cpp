@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/command/command.h"
+#include "core/program/GraphicsDrawRequest.h"
 #include "core/program/part_program.h"
 #include "platform/ui/CDialog.h"
 
@@ -83,6 +84,35 @@ TEST_F(DialogListsTest, InactiveListReadsTheGraphicsSelection) {
   EXPECT_EQ(get_dialog_features(&program, &dialog, &out), 0);  // nothing selected in the view
   EXPECT_EQ(out, nullptr);
   EXPECT_EQ(get_dialog_features(&program, nullptr, &out), 0);
+}
+
+TEST_F(DialogListsTest, InactiveListTakesThePicksOfTheGraphicsView) {
+  CGDispView view;
+  program.GraphicsView = &view;
+  view.SetData(program.DisplayData.get());
+  long ids[3];
+  for (int i = 0; i < 3; ++i) {
+    CGraphicsDrawRequest r;
+    r.List = 3;  // features
+    r.Owner = features[static_cast<size_t>(i)];
+    ids[i] = program.AddGraphicsPoint(r, CPoint3(i, 0, 0), 1.0);
+  }
+  program.SelectGraphicsElement(ids[2], 0);
+  program.SelectGraphicsElement(ids[0], 0);
+  dialog.EnableDlgItem(IDC_FEATURE_LIST, FALSE);
+  const struct {
+    int ordered;
+    CVTXcommand* first;
+    CVTXcommand* second;
+  } cases[] = {{1, features[2], features[0]}, {0, features[0], features[2]}};
+  for (const auto& c : cases) {
+    program.EnableOrderedGraphicsSelection(c.ordered);
+    CVTXcommand** out = nullptr;
+    ASSERT_EQ(get_dialog_features(&program, &dialog, &out), 2) << c.ordered;
+    EXPECT_EQ(out[0], c.first) << c.ordered;
+    EXPECT_EQ(out[1], c.second) << c.ordered;
+  }
+  program.GraphicsView = nullptr;
 }
 
 TEST_F(DialogListsTest, CheckListKeepsCheckValues) {
