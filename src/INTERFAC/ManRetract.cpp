@@ -87,3 +87,13 @@ void CVTXManRetract::Serialize(CArchive& ar) {
   else
     ar >> m_distance;
 }
+
+namespace {
+const pc::FieldDescription kFields[] = {{176, &S_TV_DTYPE_MAN_RETRACT, 2}};
+}  // namespace
+
+DTypeInfoObjectList* CVTXManRetract::InitializeDTypeInformation() { return pc::DescribeFields(117, kFields); }
+
+int CVTXManRetract::GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG) {
+  return pc::FieldFormat(format, type, kFields);
+}

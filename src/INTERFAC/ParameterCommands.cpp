@@ -1,6 +1,10 @@
 #include "INTERFAC/ParameterCommands.h"
 
 #include <cstdio>
+#include <memory>
+#include <new>
+
+#include "core/command/DTypeInfo.h"
 
 #include "core/helpers/NumberFormat.h"
 #include "core/program/CommandTextWriters.h"
@@ -54,6 +58,24 @@ CString ResourceText(UINT id, const wchar_t* fallback) {
   CString s;
   if (!s.LoadString(id) || s.IsEmpty()) s = fallback;
   return s;
+}
+
+DTypeInfoObjectList* DescribeFields(int commandType, std::span<const FieldDescription> fields) {
+  auto* list = new (std::nothrow) DTypeInfoObjectList(commandType);
+  if (!list) return nullptr;
+  for (const auto& f : fields)
+    list->Add(std::make_unique<DTypeInfoObject>(static_cast<D_TYPES::D_TYPE>(f.type), *f.name, 1, 1, 0));
+  return RegisterDTypeInfoList(list);
+}
+
+int FieldFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, std::span<const FieldDescription> fields) {
+  for (const auto& f : fields)
+    if (f.type == static_cast<int>(type)) {
+      format.decimals = f.format;  // the record's first word is the format kind
+      format.width = 0;
+      return 1;
+    }
+  return 0;
 }
 
 }  // namespace parameter_commands

@@ -2,9 +2,14 @@
 // What the machine-parameter commands (prehit, retract, check, speeds, mode, fly
 // mode, manual retract) share: the execute list they set, the text filter their
 // program text obeys and the program's speed units.
+#include <span>
+
+#include "core/command/DTypes.h"
 #include "platform/afx/CString.h"
 
 class CModalSettings;
+class DTypeInfoFormat;
+class DTypeInfoObjectList;
 class CVTXcommand;
 class CVTXpart_program;
 
@@ -30,5 +35,16 @@ void AddValueField(CVTXpart_program* program, double value, int fieldType);
 void AddPlainField(CVTXpart_program* program, const CString& text);
 // A string-table text, or the fallback when the table has none.
 CString ResourceText(UINT id, const wchar_t* fallback);
+
+// A field a command exposes for reports, expressions and automation.
+struct FieldDescription {
+  int type;
+  const CString* name;  // a vocabulary text
+  int format;           // 2 a number, 5 a toggle
+};
+// The registered description list of a command type with its fields (group 1, count 1).
+DTypeInfoObjectList* DescribeFields(int commandType, std::span<const FieldDescription> fields);
+// The display format of a described field; 0 for a field that is not described.
+int FieldFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, std::span<const FieldDescription> fields);
 
 }  // namespace parameter_commands

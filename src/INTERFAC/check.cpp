@@ -86,3 +86,13 @@ void CVTXcheck::Serialize(CArchive& ar) {
   else
     m_percent = VTXGetProfileFloat(pc::ResourceText(3108, L"Parameters"), L"FindHoleCheckPercent", 1.0f);
 }
+
+namespace {
+const pc::FieldDescription kFields[] = {{155, &S_TV_DTYPE_DISTANCE, 2}, {460, &S_TV_DTYPE_FINDHOLE_TYPE, 2}};
+}  // namespace
+
+DTypeInfoObjectList* CVTXcheck::InitializeDTypeInformation() { return pc::DescribeFields(102, kFields); }
+
+int CVTXcheck::GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG) {
+  return pc::FieldFormat(format, type, kFields);
+}

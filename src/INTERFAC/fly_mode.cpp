@@ -91,3 +91,13 @@ void CVTXfly_mode::Serialize(CArchive& ar) {
   if (schema > 337) ar >> m_on;
   if (schema >= 608) ar >> m_radius;
 }
+
+namespace {
+const pc::FieldDescription kFields[] = {{246, &S_TV_DTYPE_FLY_MODE_TYPE, 5}, {171, &S_TV_DTYPE_RADIUS_TYPE, 2}};
+}  // namespace
+
+DTypeInfoObjectList* CVTXfly_mode::InitializeDTypeInformation() { return pc::DescribeFields(168, kFields); }
+
+int CVTXfly_mode::GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG) {
+  return pc::FieldFormat(format, type, kFields);
+}

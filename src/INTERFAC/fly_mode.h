@@ -15,6 +15,8 @@ class CVTXfly_mode : public CVTXcommand {
   unsigned int GetImageNumber() override { return 252; }
   CString TypeDescription() override;
   D_TYPES::D_TYPE2* get_data(D_TYPES::D_TYPE type, LONG index, CString& text, int& number) override;
+  DTypeInfoObjectList* InitializeDTypeInformation() override;
+  int GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG index) override;
   CVTXcommand* read_text(CString text, D_TYPES::D_TYPE type, LONG index) override;
   // Not ready while the executing list still has requests queued.
   int is_ready() override;

@@ -86,3 +86,13 @@ void CVTXmode::Serialize(CArchive& ar) {
   else
     m_riruMode = RiruModeOf(m_mode);
 }
+
+namespace {
+const pc::FieldDescription kFields[] = {{58, &S_TV_DTYPE_MODE_TYPE, 5}};
+}  // namespace
+
+DTypeInfoObjectList* CVTXmode::InitializeDTypeInformation() { return pc::DescribeFields(103, kFields); }
+
+int CVTXmode::GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG) {
+  return pc::FieldFormat(format, type, kFields);
+}

@@ -16,6 +16,8 @@ class CVTXmode : public CVTXcommand {
   unsigned int GetImageNumber() override { return m_mode == 0 ? 107 : 108; }
   CString TypeDescription() override;
   D_TYPES::D_TYPE2* get_data(D_TYPES::D_TYPE type, LONG index, CString& text, int& number) override;
+  DTypeInfoObjectList* InitializeDTypeInformation() override;
+  int GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG index) override;
   CVTXcommand* read_text(CString text, D_TYPES::D_TYPE type, LONG index) override;
   int can_insert_in_fet() override { return 1; }
   // Never changes the mode under a running motion.

@@ -69,3 +69,13 @@ void CVTXmove_speed::Serialize(CArchive& ar) {
   else
     ar >> m_speed;
 }
+
+namespace {
+const pc::FieldDescription kFields[] = {{95, &S_TV_DTYPE_F_MOVESPEED, 2}};
+}  // namespace
+
+DTypeInfoObjectList* CVTXmove_speed::InitializeDTypeInformation() { return pc::DescribeFields(45, kFields); }
+
+int CVTXmove_speed::GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG) {
+  return pc::FieldFormat(format, type, kFields);
+}

@@ -16,6 +16,8 @@ class CVTXmove_speed : public CVTXcommand {
   unsigned int GetImageNumber() override { return 46; }
   CString TypeDescription() override;
   D_TYPES::D_TYPE2* get_data(D_TYPES::D_TYPE type, LONG index, CString& text, int& number) override;
+  DTypeInfoObjectList* InitializeDTypeInformation() override;
+  int GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG index) override;
   // Takes a number in (0, 100], or any number in absolute speeds; a number typed in the
   // RIRU notation is a fraction of the top speed.
   CVTXcommand* read_text(CString text, D_TYPES::D_TYPE type, LONG index) override;

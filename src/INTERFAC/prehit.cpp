@@ -59,3 +59,13 @@ void CVTXprehit::Serialize(CArchive& ar) {
   else
     ar >> m_value;
 }
+
+namespace {
+const pc::FieldDescription kFields[] = {{155, &S_TV_DTYPE_DISTANCE, 2}};
+}  // namespace
+
+DTypeInfoObjectList* CVTXprehit::InitializeDTypeInformation() { return pc::DescribeFields(100, kFields); }
+
+int CVTXprehit::GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG) {
+  return pc::FieldFormat(format, type, kFields);
+}

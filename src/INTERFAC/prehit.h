@@ -15,6 +15,8 @@ class CVTXprehit : public CVTXcommand {
   unsigned int GetImageNumber() override { return 236; }
   CString TypeDescription() override;
   D_TYPES::D_TYPE2* get_data(D_TYPES::D_TYPE type, LONG index, CString& text, int& number) override;
+  DTypeInfoObjectList* InitializeDTypeInformation() override;
+  int GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG index) override;
   // A number of 0 or more replaces the distance; anything else keeps it.
   CVTXcommand* read_text(CString text, D_TYPES::D_TYPE type, LONG index) override;
   int can_insert_in_fet() override { return 1; }

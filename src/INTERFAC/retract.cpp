@@ -60,3 +60,13 @@ void CVTXretract::Serialize(CArchive& ar) {
   else
     ar >> m_value;
 }
+
+namespace {
+const pc::FieldDescription kFields[] = {{155, &S_TV_DTYPE_DISTANCE, 2}};
+}  // namespace
+
+DTypeInfoObjectList* CVTXretract::InitializeDTypeInformation() { return pc::DescribeFields(101, kFields); }
+
+int CVTXretract::GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG) {
+  return pc::FieldFormat(format, type, kFields);
+}

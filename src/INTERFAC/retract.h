@@ -15,6 +15,8 @@ class CVTXretract : public CVTXcommand {
   unsigned int GetImageNumber() override { return 237; }
   CString TypeDescription() override;
   D_TYPES::D_TYPE2* get_data(D_TYPES::D_TYPE type, LONG index, CString& text, int& number) override;
+  DTypeInfoObjectList* InitializeDTypeInformation() override;
+  int GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG index) override;
   // The number the text starts with, unchecked.
   CVTXcommand* read_text(CString text, D_TYPES::D_TYPE type, LONG index) override;
   int can_insert_in_fet() override { return 1; }

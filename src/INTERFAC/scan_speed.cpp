@@ -54,3 +54,13 @@ void CVTXscan_speed::Serialize(CArchive& ar) {
   else
     ar >> m_value;
 }
+
+namespace {
+const pc::FieldDescription kFields[] = {{97, &S_TV_DTYPE_F_SCANSPEED, 2}};
+}  // namespace
+
+DTypeInfoObjectList* CVTXscan_speed::InitializeDTypeInformation() { return pc::DescribeFields(47, kFields); }
+
+int CVTXscan_speed::GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG) {
+  return pc::FieldFormat(format, type, kFields);
+}

@@ -16,6 +16,8 @@ class CVTXscan_speed : public CVTXcommand {
   unsigned int GetImageNumber() override { return 240; }
   CString TypeDescription() override;
   D_TYPES::D_TYPE2* get_data(D_TYPES::D_TYPE type, LONG index, CString& text, int& number) override;
+  DTypeInfoObjectList* InitializeDTypeInformation() override;
+  int GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG index) override;
   // Takes a number in (0, 100], or any number in absolute speeds.
   CVTXcommand* read_text(CString text, D_TYPES::D_TYPE type, LONG index) override;
   int can_insert_in_fet() override { return 1; }

@@ -89,3 +89,13 @@ void CVTXtouch_speed::Serialize(CArchive& ar) {
   else
     ar >> m_speed;
 }
+
+namespace {
+const pc::FieldDescription kFields[] = {{96, &S_TV_DTYPE_F_TOUCHSPEED, 2}};
+}  // namespace
+
+DTypeInfoObjectList* CVTXtouch_speed::InitializeDTypeInformation() { return pc::DescribeFields(46, kFields); }
+
+int CVTXtouch_speed::GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG) {
+  return pc::FieldFormat(format, type, kFields);
+}

@@ -15,6 +15,8 @@ class CVTXtouch_speed : public CVTXcommand {
   unsigned int GetImageNumber() override { return 241; }
   CString TypeDescription() override;
   D_TYPES::D_TYPE2* get_data(D_TYPES::D_TYPE type, LONG index, CString& text, int& number) override;
+  DTypeInfoObjectList* InitializeDTypeInformation() override;
+  int GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG index) override;
   // Takes a number in (0, 20], or any number in absolute speeds; a number typed in the
   // RIRU notation is a fraction of the RIRU reference speed.
   CVTXcommand* read_text(CString text, D_TYPES::D_TYPE type, LONG index) override;

@@ -16,6 +16,7 @@
 #include "INTERFAC/scan_speed.h"
 #include "INTERFAC/touch_speed.h"
 #include "core/command/CommandTypeRegistry.h"
+#include "core/command/DTypeInfo.h"
 #include "core/command/tests/ArchiveBytes.h"
 #include "core/program/tests/RecordingTextSink.h"
 #include "core/vocabulary/Vocabulary.h"
@@ -255,6 +256,24 @@ TEST_F(ParameterCommandsTest, TextFollowsTheSettingsFilter) {
   EXPECT_EQ(sink.lines[0][1].type, 155);
   EXPECT_DOUBLE_EQ(std::wcstod(sink.lines[0][1].text.GetString(), nullptr), 2.5);
   program->EditWindow = nullptr;
+}
+
+// Each command describes its fields once per type, with their display formats.
+TEST_F(ParameterCommandsTest, FieldsAreDescribedWithTheirFormats) {
+  struct Case { int type, field, format; };
+  const Case cases[] = {{100, 155, 2}, {101, 155, 2}, {102, 155, 2}, {102, 460, 2}, {45, 95, 2}, {46, 96, 2},
+                        {47, 97, 2},   {117, 176, 2}, {103, 58, 5},  {168, 246, 5}, {168, 171, 2}};
+  for (const auto& k : cases) {
+    auto c = Make(k.type);
+    DTypeInfoObjectList* list = c->GetDTypeInfoList();
+    ASSERT_NE(list, nullptr) << k.type;
+    EXPECT_EQ(list->CommandType(), k.type);
+    EXPECT_NE(list->Find(static_cast<D_TYPES::D_TYPE>(k.field)), nullptr) << k.type << "/" << k.field;
+    DTypeInfoFormat format;
+    EXPECT_EQ(c->GetDTypeFormat(format, static_cast<D_TYPES::D_TYPE>(k.field), 0), 1) << k.type;
+    EXPECT_EQ(format.decimals, k.format) << k.type << "/" << k.field;
+    EXPECT_EQ(c->GetDTypeFormat(format, static_cast<D_TYPES::D_TYPE>(1), 0), 0) << k.type;
+  }
 }
 
 // A new program asks the arm-1 machine for its kind words.
