@@ -1,6 +1,10 @@
 #include "ZELOS/col132.h"
 
+#include <memory>
+#include <new>
+
 #include "core/command/CommandTypeRegistry.h"
+#include "core/command/DTypeInfo.h"
 #include "core/helpers/CommandText.h"
 #include "core/helpers/MessageBox.h"
 #include "core/program/CommandTextWriters.h"
@@ -55,6 +59,20 @@ D_TYPES::D_TYPE2* CVTXcol132::get_data(D_TYPES::D_TYPE type, LONG index, CString
   text = S_ES_OFF_ON_TOGGLE;
   number = m_on;
   return new D_TYPES::D_TYPEText(get_list_item(S_ES_OFF_ON_TOGGLE.GetString(), m_on));
+}
+
+DTypeInfoObjectList* CVTXcol132::InitializeDTypeInformation() {
+  auto* list = new (std::nothrow) DTypeInfoObjectList(181);
+  if (!list) return nullptr;
+  list->Add(std::make_unique<DTypeInfoObject>(static_cast<D_TYPES::D_TYPE>(COL132_TYPE), S_TV_DTYPE_COL132_TYPE, 1, 1, 0));
+  return RegisterDTypeInfoList(list);
+}
+
+int CVTXcol132::GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG) {
+  if (static_cast<int>(type) != COL132_TYPE) return 0;
+  format.decimals = 5;  // the record's first word: a toggle
+  format.width = 0;
+  return 1;
 }
 
 CVTXcommand* CVTXcol132::read_text(CString text, D_TYPES::D_TYPE type, LONG) {

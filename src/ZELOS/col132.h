@@ -16,6 +16,8 @@ class CVTXcol132 : public CVTXcommand {
   unsigned int GetImageNumber() override { return 246; }
   CString TypeDescription() override;
   D_TYPES::D_TYPE2* get_data(D_TYPES::D_TYPE type, LONG index, CString& text, int& number) override;
+  DTypeInfoObjectList* InitializeDTypeInformation() override;
+  int GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG index) override;
   // A non-zero number turns it on, anything else off.
   CVTXcommand* read_text(CString text, D_TYPES::D_TYPE type, LONG index) override;
   int can_insert_in_fet() override { return 0; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/command/CommandTypeRegistry.h"
+#include "core/command/DTypeInfo.h"
 #include "core/helpers/CommandText.h"
 #include "core/helpers/FeatureIds.h"
 #include "core/helpers/NumberFormat.h"
@@ -183,6 +184,34 @@ D_TYPES::D_TYPE2* CVTXdim_format::get_data(D_TYPES::D_TYPE type, LONG index, CSt
   text = S_ES_ATTRIBUTE_TYPES_TOGGLE;
   number = item;
   return new D_TYPES::D_TYPEText(get_list_item(text.GetString(), item));
+}
+
+DTypeInfoObjectList* CVTXdim_format::InitializeDTypeInformation() {
+  auto* list = new (std::nothrow) DTypeInfoObjectList(180);
+  if (!list) return nullptr;
+  auto field = [](int type, const CString& name, long count) {
+    return std::make_unique<DTypeInfoObject>(static_cast<D_TYPES::D_TYPE>(type), name, 1, count, 0);
+  };
+  auto settings = std::make_unique<DTypeInfoObject>(D_TYPES::NINGUNO_TIPO, S_TV_GROUP_SETTINGS, 1, 1, 0);
+  settings->m_children.push_back(field(DIM_TEXT, S_TV_DTYPE_DIM_TEXT, 1));
+  settings->m_children.push_back(field(DIM_TEXT_OPTIONS, S_TV_DTYPE_DIM_TEXT_OPTIONS, 1));
+  settings->m_children.push_back(field(SHOW_HEADINGS, S_TV_DTYPE_SHOW_HEADINGS, 1));
+  settings->m_children.push_back(field(DEVIATION_SYMBOLS, S_TV_DTYPE_DEVIATION_SYMBOLS, 1));
+  settings->m_children.push_back(field(STANDARD_DEVIATION, S_TV_DTYPE_STANDARD_DEVIATION, 1));
+  list->Add(std::move(settings));
+  // Repeated: GetDTypeCount gives the number of headings in force.
+  auto headings = std::make_unique<DTypeInfoObject>(D_TYPES::NINGUNO_TIPO, S_TV_GROUP_HEADINGS, 1, 1, 0);
+  headings->m_children.push_back(field(HEADING, S_TV_DTYPE_DIM_HEADING, 7));
+  list->Add(std::move(headings));
+  return RegisterDTypeInfoList(list);
+}
+
+int CVTXdim_format::GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG) {
+  const int t = static_cast<int>(type);
+  if (t < DIM_TEXT || t > HEADING) return 0;
+  format.decimals = 5;  // the record's first word: a toggle
+  format.width = 0;
+  return 1;
 }
 
 LONG CVTXdim_format::GetDTypeCount(D_TYPES::D_TYPE type) {

@@ -25,6 +25,10 @@ class CVTXdim_format : public CVTXcommand {
   unsigned int GetImageNumber() override { return 112; }
   CString TypeDescription() override;
   D_TYPES::D_TYPE2* get_data(D_TYPES::D_TYPE type, LONG index, CString& text, int& number) override;
+  // Two groups: the attribute switches and the repeated heading field.
+  DTypeInfoObjectList* InitializeDTypeInformation() override;
+  // Toggles (kind 5) for the attribute and heading fields.
+  int GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG index) override;
   // Heading fields: the number of leading entries of headingOrder.
   LONG GetDTypeCount(D_TYPES::D_TYPE type) override;
   int can_insert_in_fet() override { return 0; }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/command/CommandTypeRegistry.h"
+#include "core/command/DTypeInfo.h"
 #include "core/command/tests/ArchiveBytes.h"
 #include "core/program/tests/RecordingTextSink.h"
 #include "core/helpers/CommandText.h"
@@ -100,6 +101,21 @@ TEST_F(DimFormatTest, FieldsAnswerTheirToggleItems) {
   int number = -1;
   delete f.get_data(static_cast<D_TYPES::D_TYPE>(182), 4, text, number);
   EXPECT_EQ(number, 7);
+}
+
+// The attribute fields and the heading field are described and shown as toggles;
+// DISPLAY_ID is answered but not described.
+TEST_F(DimFormatTest, FieldsAreDescribedAsToggles) {
+  CVTXdim_format f(program.get());
+  DTypeInfoObjectList* list = f.GetDTypeInfoList();
+  ASSERT_NE(list, nullptr);
+  struct Case { int type; bool described; };
+  for (const auto& k : {Case{177, true}, Case{181, true}, Case{182, true}, Case{184, false}}) {
+    EXPECT_EQ(list->Find(static_cast<D_TYPES::D_TYPE>(k.type)) != nullptr, k.described) << k.type;
+    DTypeInfoFormat format;
+    EXPECT_EQ(f.GetDTypeFormat(format, static_cast<D_TYPES::D_TYPE>(k.type), 0), k.described ? 1 : 0) << k.type;
+    if (k.described) EXPECT_EQ(format.decimals, 5) << k.type;
+  }
 }
 
 TEST_F(DimFormatTest, WritingTheTextMakesItTheFormatInForce) {
