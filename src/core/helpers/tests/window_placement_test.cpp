@@ -94,8 +94,11 @@ TEST(ClosureWindow, ShownOnceAndRemovedOnce) {
     EXPECT_EQ(g_created, s.created);
     EXPECT_EQ(g_destroyed, s.destroyed);
   }
-  HelperServices() = saved;
+  HelperServices().HasClosureWindow = nullptr;
+  HelperServices().CreateClosureWindow = nullptr;
+  HelperServices().DestroyClosureWindow = nullptr;
   ToggleClosureWindow(1);  // without the main frame's window nothing happens
+  HelperServices() = saved;
   EXPECT_EQ(shift_key(), 0);  // no keyboard without a GUI application
 }
 
