@@ -97,8 +97,6 @@ struct CGraphicsServices {
   int (*ActiveHeadAngles)(CVTXpart_program* program, double angles[3]) = nullptr;
   // The main program has a dialog open while the program's frame shows its live view.
   int (*LiveViewDialogOpen)(CVTXpart_program* program) = nullptr;
-  // The probe-drawing CAD collections of an arm (1 or 2) are destroyed and forgotten.
-  void (*DestroyArmProbeCollections)(CVTXpart_program* program, int arm) = nullptr;
   // Any arm's machine interface is busy moving; the current machine gives the
   // graphics no access (asked only while the main program's machine state is set).
   int (*AnyArmMoving)(CVTXpart_program* program) = nullptr;
@@ -143,6 +141,18 @@ struct CGraphicsServices {
   // The handle of the next CAD object of the name after `previous` (0: the first);
   // 0 when there is none or no CAD model.
   void* (*CadObjectHandle)(CVTXpart_program* program, const CString& name, void* previous) = nullptr;
+  // A collection holds nothing to draw; it builds its surfaces and draws itself into
+  // the program's display data (the drawing callback finds the program through
+  // CVTXpart_program::CadDrawTarget).
+  int (*CadCollectionIsEmpty)(CVTXpart_program* program, WORD collection) = nullptr;
+  void (*DrawCadCollection)(CVTXpart_program* program, WORD collection) = nullptr;
+  // Units of a collection (0 inch, 1 millimetre) and the size of its bounding box.
+  int (*CadCollectionUnits)(CVTXpart_program* program, WORD collection) = nullptr;
+  double (*CadCollectionSize)(CVTXpart_program* program, WORD collection) = nullptr;
+  // A new collection gets its units, is enabled with the option and, for probe
+  // drawings, gets the tessellation factor (0 for other collections).
+  void (*ConfigureCadCollection)(CVTXpart_program* program, WORD collection, int units, int option,
+                                 double tessellation) = nullptr;
 
   // Picture capture from the camera: the program's live image view (when it has one)
   // empties the clipboard and puts its current image there as a bitmap.

@@ -890,6 +890,24 @@ class CVTXpart_program {
   int HighlightCadElementByName(const CString& name, int all, int on);
   // Moves a dialog and its owner beside the live view (see PlaceClearOfLiveView).
   void MoveWndClearOfLiveView(class CWnd* window);
+  // ---- CAD model and probe collections (part_program_graphics_cad.cpp) ----
+  // Draws the part model (`collection`, else the current one) into lists 0 and 1; an
+  // empty or missing model is forgotten. The view is kept when asked.
+  void RedrawCadModel(WORD collection, int restoreView);
+  static CVTXpart_program* CadDrawTarget();  // the program being drawn into, or null
+  WORD NewCadCollection(int probeDrawing);
+  // Arms 0 to 3, components 0 to 6, lists 59 to 62; a new collection replaces the old.
+  WORD CreateArmProbeCollection(int flags, int arm);
+  WORD CreateArmComponentCollection(int arm, int component, int flag);
+  WORD CreateExtraCollection(int list);
+  void ClearArmProbeDrawing(int arm, CGDispData* target = nullptr);
+  void DestroyArmCollections(int arm);  // arm 1 to 4
+  void ClearListCollection(int list);
+  double GetCadCollectionSize(WORD collection);
+  void DestroyAllCadCollections();
+  WORD ArmProbeCollections[2][4] = {};          // owned: [set chosen by a flag][arm]
+  WORD ArmComponentCollections[2][4][7] = {};   // owned: [set][arm][component]
+  WORD ExtraCollections[4] = {};                // owned: lists 59 to 62
   // ---- end of graphics facade ----
 
   // ---- status-window reporting (part_program_status_report.cpp) ----

@@ -252,7 +252,7 @@ void CVTXpart_program::ResetArmGraphics(int flags) {
     if (!(flags & a.flag)) continue;
     if (d)
       for (int list = a.first; list <= a.first + 3; ++list) d->ListClear(list);
-    if (gs.DestroyArmProbeCollections) gs.DestroyArmProbeCollections(this, a.arm);
+    DestroyArmCollections(a.arm);
   }
 }
 

@@ -383,4 +383,52 @@ TEST_F(GraphicsView, DialogMovesToTheMainFramesFarEdge) {
   EXPECT_EQ(r.bottom, 400);
 }
 
+CVTXpart_program* g_drawnInto = nullptr;
+
+TEST_F(GraphicsView, PartModelIsRedrawnIntoListZeroAndTheViewKept) {
+  GraphicsServices().CadCollectionIsEmpty = [](CVTXpart_program*, WORD c) { return c == 9 ? 1 : 0; };
+  GraphicsServices().DrawCadCollection = [](CVTXpart_program* p, WORD) {
+    g_drawnInto = CVTXpart_program::CadDrawTarget();
+    CGraphicsDrawRequest r;
+    r.List = 0;
+    p->AddGraphicsPoint(r, CPoint3(), 1.0);
+    p->SetGraphicsScale(7.0);  // drawing may move the view
+  };
+  Point(1, CPoint3(5, 5, 5));  // an old drawing on list 1 goes
+  program.SetGraphicsScale(2.0);
+  program.RedrawCadModel(4, 1);
+  EXPECT_EQ(g_drawnInto, &program);
+  EXPECT_EQ(CVTXpart_program::CadDrawTarget(), nullptr);
+  EXPECT_EQ(program.CadModel, 4);
+  EXPECT_EQ(program.DisplayData->Elements(0).size(), 1u);
+  EXPECT_TRUE(program.IsGraphicsListEmpty(1));
+  EXPECT_EQ(program.GetGraphicsScale(), 2.0);
+  EXPECT_EQ(program.DisplayData->CollectionLevelResets(), 1);
+
+  program.RedrawCadModel(9, 0);  // an empty model is forgotten
+  EXPECT_EQ(program.CadModel, 0);
+  EXPECT_TRUE(program.IsGraphicsListEmpty(0));
+}
+
+TEST_F(GraphicsView, CollectionsOfArmsAndExtraLists) {
+  const WORD extra = program.CreateExtraCollection(60);
+  ASSERT_NE(extra, 0);
+  EXPECT_EQ(program.DisplayData->GetListProbeCollection(60), extra);
+  EXPECT_EQ(program.CreateExtraCollection(58), 0);
+  EXPECT_EQ(program.CreateArmProbeCollection(0, 4), 0);
+  EXPECT_EQ(program.CreateArmComponentCollection(0, 7, 0), 0);
+  const WORD first = program.CreateArmProbeCollection(1, 0);
+  const WORD second = program.CreateArmProbeCollection(1, 0);  // replaces the first
+  EXPECT_NE(second, 0);
+  EXPECT_EQ(program.ArmProbeCollections[1][0], second);
+  (void)first;
+  Point(27, CPoint3());
+  program.ClearArmProbeDrawing(1);
+  EXPECT_TRUE(program.IsGraphicsListEmpty(27));
+  EXPECT_EQ(program.ArmProbeCollections[1][0], 0);
+  program.ClearListCollection(60);
+  EXPECT_EQ(program.ExtraCollections[1], 0);
+  EXPECT_EQ(program.DisplayData->GetListProbeCollection(60), 0);
+}
+
 }  // namespace

@@ -174,10 +174,7 @@ TEST_F(VisionFov, MagnificationForAFieldAndFromACorner) {
   EXPECT_EQ(program.CameraField1, before);
 }
 
-std::vector<int> g_destroyedArms;
-
 TEST_F(VisionFov, ResetOfArmGraphicsClearsTheArmsProbeLists) {
-  GraphicsServices().DestroyArmProbeCollections = [](CVTXpart_program*, int arm) { g_destroyedArms.push_back(arm); };
   GraphicsServices().MachinePosition = [](CVTXpart_program*, int, CPoint3& out) {
     out = CPoint3(1, 2, 3);
     return 1;
@@ -189,12 +186,17 @@ TEST_F(VisionFov, ResetOfArmGraphicsClearsTheArmsProbeLists) {
     r.List = list;
     program.AddGraphicsPoint(r, CPoint3(), 1.0);
   }
-  g_destroyedArms.clear();
+  program.CreateArmProbeCollection(0, 0);
+  program.CreateArmComponentCollection(0, 6, 1);
+  program.CreateArmProbeCollection(1, 1);
   program.ResetArmGraphics(1);
   EXPECT_TRUE(program.IsGraphicsListEmpty(26));
   EXPECT_TRUE(program.IsGraphicsListEmpty(29));
   EXPECT_FALSE(program.IsGraphicsListEmpty(15));
-  EXPECT_EQ(g_destroyedArms, std::vector<int>{1});
+  EXPECT_EQ(program.ArmProbeCollections[0][0], 0);
+  EXPECT_EQ(program.ArmComponentCollections[1][0][6], 0);
+  EXPECT_NE(program.ArmProbeCollections[1][1], 0);  // arm 2's stays
+  program.DestroyAllCadCollections();
   EXPECT_EQ(program.CameraPosition, CPoint3(1, 2, 3));  // the field follows the machine
 }
 
