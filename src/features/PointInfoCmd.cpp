@@ -1,12 +1,21 @@
 #include "features/PointInfoCmd.h"
 
+#include <algorithm>
+#include <cwchar>
 #include <memory>
 #include <new>
 
 #include "core/callbacks/ArchiveReferences.h"
 #include "core/command/CommandServices.h"
 #include "core/command/CommandTypeRegistry.h"
+#include "core/helpers/CommandText.h"
+#include "core/helpers/DeviationArrows.h"
+#include "core/helpers/MessageBox.h"
+#include "core/helpers/NumberFormat.h"
 #include "core/helpers/PointInfoConversion.h"
+#include "core/helpers/ProgramStorage.h"
+#include "core/helpers/TextTools.h"
+#include "core/program/CommandTextWriters.h"
 #include "core/helpers/PointInfoRecords.h"
 #include "core/helpers/search_UID.h"
 #include "core/helpers/search_id.h"
@@ -16,6 +25,7 @@
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CArchiveException.h"
 #include "platform/afx/CList.h"
+#include "platform/crt/WideCrt.h"
 
 namespace {
 const bool kRegistered = [] {
@@ -202,4 +212,270 @@ void CVTXPointInfoCmd::Serialize(CArchive& ar) {
     ar >> v, m_verticalLines = v;
     ar >> v, m_horizontalLines = v;
   }
+}
+
+// ---- the command text and its fields ----
+
+namespace {
+enum : int {
+  REF_ID = 3, BOX_STYLE = 135, HEADINGS = 179, SHOW_ID = 184, SHOW_TYPE = 185, ORDER = 186, POINT_SHOWN = 187,
+  INTERVAL = 301, INTERVAL_VALUE = 302, WORST = 378, WORST_VALUE = 379, DEVIATION = 380, DEVIATION_VALUE = 381,
+  OUT_OF_TOL = 382, GRAPH = 458
+};
+
+// The toggle item of a point: its number, the code 1 and a blank.
+CString PointItems(int n) {
+  CString s;
+  s.Format(L"%d", n);
+  return s + CString(L"\001 ");
+}
+
+bool Silent() { return global_automated != 0; }
+
+// The edit window's message of a string number (the caption string is the box's).
+void EditMessage(UINT text) {
+  if (Silent()) return;
+  if (auto box = CommandServices().MessageBox) box(text, L"", 0);
+}
+
+D_TYPES::D_TYPE2* LongValue(int v) {
+  CString s;
+  s.Format(L"%d", v);
+  return new D_TYPES::D_TYPEText(s);
+}
+}  // namespace
+
+int CVTXPointInfoCmd::ItemAtLine(int line, bool markShown) {
+  for (int item = 1; item <= 4; ++item) {
+    if (m_position[item - 1] != line) continue;
+    if (markShown) m_shown[item - 1] = 1;
+    return item;
+  }
+  return 0;
+}
+
+void CVTXPointInfoCmd::create_text(int mode) {
+  CVTXpart_program* p = GetOwner();
+  if (!p) return;
+  const DWORD state = p->CurrentDisplayState();
+  if (!(state & 8192) || (state & 64)) return;
+  const int mark = m_source ? 0 : 16;
+  auto field = [&](const CString& text, int kind, int type, int index) {
+    add_field(p, text.GetString(), mark, kind, nullptr, type, index);
+  };
+  auto plain = [&](const CString& text) { field(text, 0, 0, 0); };
+  auto sep = [&]() { plain(global_LocaleSeparator); };
+  new_command(this);
+  plain(S_ES_POINTINFO_FS);
+  field(m_source ? m_source->get_id(0, 0) : CString(), 1, REF_ID, 0);
+  plain(L";");
+  plain(S_ES_FILTER + L" ");
+  const CString& filters = S_ES_POINTINFO_FILTER_TOGGLE;
+  field(filters, m_filterBits == 0 ? 5 : (m_filterBits & 1) ? 6 : 10, INTERVAL, 0);
+  if (m_filterBits & 1) {
+    plain(L" ");
+    field(intstr(m_interval), 2, INTERVAL_VALUE, 0);
+  }
+  sep();
+  field(filters, (m_filterBits & 2) ? 7 : 10, WORST, 0);
+  if (m_filterBits & 2) {
+    plain(L" ");
+    field(intstr(m_worstCount), 2, WORST_VALUE, 0);
+  }
+  sep();
+  field(filters, (m_filterBits & 4) ? 8 : 10, DEVIATION, 0);
+  if (m_filterBits & 4) {
+    CString value;
+    value.Format(L"%.*f", GetDecimals(p), m_threshold);
+    plain(L" ");
+    field(value, 2, DEVIATION_VALUE, 0);
+  }
+  sep();
+  field(filters, (m_filterBits & 8) ? 9 : 10, OUT_OF_TOL, 0);
+  sep();
+  plain(L";");
+  const CString& ids = S_ES_POINTINFO_ID_STRING_TOGGLE;
+  field(ids, m_icon ? 5 : 10, BOX_STYLE, 0), sep();
+  field(ids, m_idFlag ? 6 : 10, SHOW_ID, 0), sep();
+  field(ids, m_typeFlag ? 7 : 10, SHOW_TYPE, 0), sep();
+  field(ids, m_verticalLines ? 8 : 10, BOX_STYLE, 1), sep();
+  field(ids, m_horizontalLines ? 9 : 10, BOX_STYLE, 2), sep();
+  const CString indent(L' ', 22);
+  if (mode == 4) {
+    plain(L" " + global_LocaleSeparator + L"$");
+    new_line(p);
+  }
+  plain(indent);
+  field(S_ES_DIMINFO_HEADINGS_TOGGLE, m_headings ? 6 : 5, HEADINGS, 0);
+  sep();
+  field(S_ES_POINTINFO_GRAPH_TOGGLE, m_graph ? 6 : 5, GRAPH, 0);
+  plain(L";");
+  for (int line = 1; line <= 4; ++line) {
+    if (line > 1) sep();
+    const int item = ItemAtLine(line, true);
+    field(S_ES_POINTINFO_ORDER_TOGGLE, item ? 5 + item : 10, ORDER, line);
+  }
+  CArray<CVTXPointInfo*, CVTXPointInfo*>* theirs = m_source ? m_source->get_PointInfoArray() : nullptr;
+  if (theirs && m_records.GetSize() > 0) {
+    const INT_PTR n = std::min(theirs->GetSize(), m_records.GetSize());
+    for (INT_PTR i = 0; i < n; ++i) {
+      if (i == 0) plain(L" " + global_LocaleSeparator);
+      if (i % 20 == 0) {
+        if (mode == 4) {
+          plain(L"$");
+          new_line(p);
+        }
+        plain(indent);
+      }
+      const bool shown = m_records[i] && m_records[i]->m_visible;
+      field(PointItems(static_cast<int>(i) + 1), shown ? 5 : 6, POINT_SHOWN, static_cast<int>(i) + 1);
+      if (i + 1 < m_records.GetSize()) sep();
+    }
+  }
+  end_command(p);
+}
+
+D_TYPES::D_TYPE2* CVTXPointInfoCmd::get_data(D_TYPES::D_TYPE type, LONG index, CString& text, int& number) {
+  auto toggle = [&](const CString& list, int item) -> D_TYPES::D_TYPE2* {
+    text = list;
+    number = item;
+    if (list.IsEmpty()) return nullptr;
+    return new D_TYPES::D_TYPEText(get_list_item(list.GetString(), item));
+  };
+  switch (static_cast<int>(type)) {
+    case REF_ID: return m_source ? new D_TYPES::D_TYPEText(m_source->get_id(0, 0)) : nullptr;
+    case BOX_STYLE: {
+      const int on = index == 0 ? m_icon : index == 1 ? m_verticalLines : m_horizontalLines;
+      const int item = index == 0 ? 0 : index == 1 ? 3 : 4;
+      return toggle(S_ES_POINTINFO_ID_STRING_TOGGLE, on ? item : 5);
+    }
+    case HEADINGS: return toggle(S_ES_DIMINFO_HEADINGS_TOGGLE, m_headings ? 1 : 0);
+    case GRAPH: return toggle(S_ES_POINTINFO_GRAPH_TOGGLE, m_graph ? 1 : 0);
+    case SHOW_ID: return toggle(S_ES_POINTINFO_ID_STRING_TOGGLE, m_idFlag ? 1 : 5);
+    case SHOW_TYPE: return toggle(S_ES_POINTINFO_ID_STRING_TOGGLE, m_typeFlag ? 2 : 5);
+    case ORDER: {
+      const int item = ItemAtLine(static_cast<int>(index), true);
+      return toggle(S_ES_POINTINFO_ORDER_TOGGLE, item ? item : 5);
+    }
+    case POINT_SHOWN: {
+      if (index < 1 || index > m_records.GetSize()) return nullptr;
+      const bool shown = m_records[index - 1] && m_records[index - 1]->m_visible;
+      return toggle(PointItems(static_cast<int>(index)), shown ? 0 : 1);
+    }
+    case INTERVAL: return toggle(S_ES_POINTINFO_FILTER_TOGGLE, (m_filterBits & 1) ? 1 : 0);
+    case WORST: return toggle(S_ES_POINTINFO_FILTER_TOGGLE, (m_filterBits & 2) ? 2 : 0);
+    case DEVIATION: return toggle(S_ES_POINTINFO_FILTER_TOGGLE, (m_filterBits & 4) ? 3 : 0);
+    case OUT_OF_TOL: return toggle(S_ES_POINTINFO_FILTER_TOGGLE, (m_filterBits & 8) ? 4 : 0);
+    case INTERVAL_VALUE: return (m_filterBits & 1) ? LongValue(m_interval) : nullptr;
+    case WORST_VALUE: return (m_filterBits & 2) ? LongValue(m_worstCount) : nullptr;
+    case DEVIATION_VALUE:
+      return (m_filterBits & 4) ? new D_TYPES::D_TYPEDouble(m_threshold, GetDecimals(GetOwner())) : nullptr;
+    default: return CVTXcommand::get_data(type, index, text, number);
+  }
+}
+
+// Takes the item off line `line`; the items below it move up one line.
+void CVTXPointInfoCmd::RemoveItemAtLine(int line) {
+  const int item = ItemAtLine(line, false);
+  if (!item) return;
+  m_position[item - 1] = 0;
+  m_shown[item - 1] = 0;
+  for (int k = 0; k < 4; ++k)
+    if (m_position[k] > line) --m_position[k];
+}
+
+CVTXcommand* CVTXPointInfoCmd::read_text(CString text, D_TYPES::D_TYPE type, LONG index) {
+  CVTXpart_program* p = GetOwner();
+  const int n = _wtoi(text.GetString());
+  const int low = n & 0xFF;
+  bool redraw = true;
+  switch (static_cast<int>(type)) {
+    case REF_ID: {
+      check_id(text, 1);
+      CVTXcommand* found = search_id(p, text.GetString(), 0, 0, this);
+      if (!found || found == this) {
+        EditMessage(648);
+        return nullptr;
+      }
+      m_source = found;
+      if (found->is_dimension() || found->is_featCtrlFrm()) found->graphical_analysis(0, nullptr, 0);
+      else draw_deviation_arrow(found, 0);
+      DeleteRecords();
+      if (CArray<CVTXPointInfo*, CVTXPointInfo*>* theirs = found->get_PointInfoArray()) {
+        init_pointinfoarray(p, &m_records, static_cast<int>(theirs->GetSize()));
+        for (INT_PTR i = 0; i < m_records.GetSize(); ++i) m_records[i]->m_visible = 1;
+      }
+      break;
+    }
+    case BOX_STYLE:
+      if (index == 0) m_icon = low == 0;
+      else if (index == 1) m_verticalLines = low == 3;
+      else if (index == 2) m_horizontalLines = low == 4;
+      break;
+    case HEADINGS: m_headings = low == 1; break;
+    case GRAPH: m_graph = low == 1; break;
+    case SHOW_ID:
+      if (low == 1) {
+        m_idFlag = 1;
+      } else {
+        m_idFlag = 0;
+        if (low == 2) m_typeFlag = 1;
+      }
+      break;
+    case SHOW_TYPE:
+      if (low == 1) m_idFlag = 1, m_typeFlag = 0;
+      else m_typeFlag = low == 2;
+      break;
+    case ORDER: {
+      const int line = static_cast<int>(index);
+      if (line == 0) {
+        redraw = false;
+        break;
+      }
+      if (low >= 1 && low <= 4 && (m_shown[low - 1] || m_position[low - 1])) {
+        EditMessage(700);
+        return nullptr;
+      }
+      RemoveItemAtLine(line);
+      if (low == 0) {
+        m_orderFromSource = 1;
+        for (int k = 0; k < 4; ++k) m_shown[k] = m_position[k] = 0;
+        int order[4] = {0, 0, 0, 0};
+        if (m_source) m_source->set_default_PointInfo_order(order);
+        for (int k = 0; k < 4; ++k)
+          if (order[k] >= 1 && order[k] <= 4) m_shown[order[k] - 1] = 1, m_position[order[k] - 1] = k + 1;
+      } else if (low >= 1 && low <= 4) {
+        for (int k = 0; k < 4; ++k)
+          if (m_position[k] >= line) ++m_position[k];
+        m_shown[low - 1] = 1;
+        m_position[low - 1] = line;
+      }
+      break;
+    }
+    case POINT_SHOWN:
+      if (index >= 1 && index <= m_records.GetSize() && m_records[index - 1]) m_records[index - 1]->m_visible = low == 0;
+      break;
+    case INTERVAL:
+    case WORST:
+    case DEVIATION:
+    case OUT_OF_TOL: {
+      static const int kBit[5] = {0, 1, 2, 4, 8};
+      if (low == 0) m_filterBits = 0;
+      else if (low >= 1 && low <= 4) m_filterBits |= kBit[low];
+      else if (low == 5) {
+        const int t = static_cast<int>(type);
+        const int own = t == INTERVAL ? 1 : t == WORST ? 2 : t == DEVIATION ? 4 : 8;
+        m_filterBits &= ~own;
+      }
+      for (INT_PTR i = 0; i < m_records.GetSize(); ++i)
+        if (m_records[i]) m_records[i]->m_visible = 1;
+      break;
+    }
+    case INTERVAL_VALUE: m_interval = std::max(1, n); break;
+    case WORST_VALUE: m_worstCount = std::max(1, n); break;
+    case DEVIATION_VALUE: m_threshold = wcstod(text.GetString(), nullptr); break;
+    default: redraw = false; break;
+  }
+  if (redraw) draw_element(1);
+  return nullptr;
 }

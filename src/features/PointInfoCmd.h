@@ -43,6 +43,11 @@ class CVTXPointInfoCmd : public CVTXcommand {
   DWORD set_id_element(DWORD element) override { return m_idElement = element; }
   DWORD get_id_element(int flag) override;
   int HasCmdPointers() override { return 1; }
+  // The edit-window line: source, filters, label style, item order and, per point,
+  // whether it is labelled (20 points to a line).
+  void create_text(int mode) override;
+  D_TYPES::D_TYPE2* get_data(D_TYPES::D_TYPE type, LONG index, CString& text, int& number) override;
+  CVTXcommand* read_text(CString text, D_TYPES::D_TYPE type, LONG index) override;
   int predecessors(CList<CVTXcommand*, CVTXcommand*>& list) override;
   void GetDependentCommands(CArray<CVTXcommand*, CVTXcommand*>& list) override;
 
@@ -68,6 +73,9 @@ class CVTXPointInfoCmd : public CVTXcommand {
 
  private:
   void TakeDefaultOrder();
+  // The item (1 to 4) on a label line, 0 for none; markShown sets its shown flag.
+  int ItemAtLine(int line, bool markShown);
+  void RemoveItemAtLine(int line);
   void DeleteRecords();
 
   CVTXcommand* m_source = nullptr;  // not owned

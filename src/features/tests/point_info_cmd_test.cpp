@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "core/command/CommandServices.h"
 #include "core/command/CommandTypeRegistry.h"
+#include "core/program/CommandTextSink.h"
 #include "core/helpers/PointInfoConversion.h"
 #include "core/helpers/PointInfoRecords.h"
 #include "core/helpers/ProgramStorage.h"
@@ -165,6 +167,81 @@ TEST(PointInfoCommand, TruncatedRecordKeepsTheRecords) {
   EXPECT_TRUE(threw);
   ASSERT_EQ(b.Records()->GetSize(), 1);
   EXPECT_EQ(b.Records()->GetAt(0), kept);
+}
+
+}  // namespace
+
+namespace {
+
+class CLines : public CCommandTextSink {
+ public:
+  int NewCommand(CVTXcommand*) override { return 1; }
+  LONGLONG AddField(const wchar_t* text, int, int kind, void*, int typeCode, int) override {
+    if (typeCode == 187) ++points.back();
+    if (CString(text) == L"$") ++breaks;
+    return 1;
+  }
+  int NewLine() override {
+    points.push_back(0);
+    return 1;
+  }
+  int EndCommand() override { return 1; }
+  std::vector<int> points{0};  // point fields per line
+  int breaks = 0;
+};
+
+D_TYPES::D_TYPE T(int t) { return static_cast<D_TYPES::D_TYPE>(t); }
+
+TEST(PointInfoCommand, EditingTheItemOrder) {
+  CVTXpart_program p;
+  static int messages;
+  messages = 0;
+  auto saved = CommandServices().MessageBox;
+  CommandServices().MessageBox = [](unsigned id, const wchar_t*, unsigned) { return messages += id == 700; };
+  // Items 1, 2, 3 on lines 1, 2, 3; item 4 off.
+  CVTXPointInfoCmd c(&p, CBitVector(), nullptr, 1, 1, 1, 1, 1, 1, 0, 1, 2, 3, 0, 0, 1, 1, 0.001, 1, 0, 0, 1, 1, 1);
+  c.read_text(L"3", T(186), 2);  // item 3 is already on the label
+  EXPECT_EQ(messages, 1);
+  EXPECT_EQ(c.m_position[2], 3);
+  c.read_text(L"4", T(186), 2);  // item 2 leaves line 2, item 4 takes it, item 3 follows
+  const int position[4] = {1, 0, 3, 2};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(c.m_position[k], position[k]) << k;
+  EXPECT_EQ(c.m_shown[1], 0);
+  EXPECT_EQ(c.m_shown[3], 1);
+  CommandServices().MessageBox = saved;
+}
+
+TEST(PointInfoCommand, FilterWordsSetTheirBitWhicheverFieldTheyAreTypedInto) {
+  CVTXpart_program p;
+  CVTXPointInfoCmd c(&p);
+  c.m_filterBits = 1;
+  c.read_text(L"4", T(301), 0);  // out of tolerance typed into the interval field
+  EXPECT_EQ(c.m_filterBits, 1 | 8);
+  c.read_text(L"5", T(382), 0);  // blank clears the field's own bit
+  EXPECT_EQ(c.m_filterBits, 1);
+  c.read_text(L"0", T(378), 0);
+  EXPECT_EQ(c.m_filterBits, 0);
+  c.read_text(L"-3", T(302), 0);
+  EXPECT_EQ(c.m_interval, 1);
+}
+
+TEST(PointInfoCommand, LongPointListsBreakEveryTwentyPoints) {
+  CVTXpart_program p;
+  auto* feature = new COldFeature(&p, 45);
+  p.SetFirstCommand(feature);
+  CVTXPointInfoCmd c(&p, CBitVector(), feature, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0.001, 1, 0, 0, 1, 1, 1);
+  CLines sink;
+  p.EditWindow = &sink;
+  p.DisplayState = 8192;
+  c.create_text(4);
+  p.EditWindow = nullptr;
+  std::vector<int> counts;
+  for (int n : sink.points)
+    if (n) counts.push_back(n);
+  EXPECT_EQ(counts, (std::vector<int>{20, 20, 5}));
+  EXPECT_EQ(sink.breaks, 3);  // a "$" before each run of points
+  p.SetFirstCommand(nullptr);
+  delete feature;
 }
 
 }  // namespace
