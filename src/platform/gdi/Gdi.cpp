@@ -89,6 +89,10 @@ HBITMAP SelectObject(HDC dc, HBITMAP bitmap) {
   return previous;
 }
 
+HGDIOBJ GetCurrentObject(HDC dc, UINT type) {
+  return dc && type == OBJ_BITMAP ? static_cast<HGDIOBJ>(dc->bitmap) : nullptr;
+}
+
 BOOL DeleteDC(HDC dc) {
   if (!dc) return FALSE;
   if (dc->bitmap) dc->bitmap->selectedInto = nullptr;

@@ -40,6 +40,10 @@ HDC CreateCompatibleDC(HDC reference);
 // first). A bitmap may be selected into one context at a time.
 HBITMAP SelectObject(HDC dc, HBITMAP bitmap);
 BOOL DeleteDC(HDC dc);
+// The object of that kind selected into the context, leaving the selection as it is;
+// null when none is (only OBJ_BITMAP is known).
+#define OBJ_BITMAP 7
+HGDIOBJ GetCurrentObject(HDC dc, UINT type);
 
 // Copies a width x height block from the source context at (xSrc, ySrc) to the
 // destination at (x, y); only SRCCOPY is known. FALSE when a context has no bitmap.
