@@ -97,6 +97,11 @@ struct CGraphicsServices {
   int (*ActiveHeadAngles)(CVTXpart_program* program, double angles[3]) = nullptr;
   // The main program has a dialog open while the program's frame shows its live view.
   int (*LiveViewDialogOpen)(CVTXpart_program* program) = nullptr;
+  // The main program's active execute list runs its view timer (the field of view is
+  // then left alone).
+  int (*ViewTimerRunning)(CVTXpart_program* program) = nullptr;
+  // The active settings' image transform (part to live image); 0 when there is none.
+  int (*ImageTransform)(CVTXpart_program* program, CTransform& out) = nullptr;
   // Any arm's machine interface is busy moving; the current machine gives the
   // graphics no access (asked only while the main program's machine state is set).
   int (*AnyArmMoving)(CVTXpart_program* program) = nullptr;

@@ -908,6 +908,8 @@ class CVTXpart_program {
   WORD ArmProbeCollections[2][4] = {};          // owned: [set chosen by a flag][arm]
   WORD ArmComponentCollections[2][4][7] = {};   // owned: [set][arm][component]
   WORD ExtraCollections[4] = {};                // owned: lists 59 to 62
+  // A point (or direction) of the vision overlay in the live image's frame.
+  CPoint3 ToVisionImage(const CPoint3& p, bool vector);
   // ---- end of graphics facade ----
 
   // ---- status-window reporting (part_program_status_report.cpp) ----

@@ -1,6 +1,7 @@
 // Mouse modes of the graphics view, hiding the arms' probe drawings, the vision
 // overlay over the live image and the change of program units.
 #include <cmath>
+#include <vector>
 
 #include "core/command/CommandServices.h"
 #include "core/program/GraphicsServices.h"
@@ -113,11 +114,23 @@ void CVTXpart_program::HideGraphicsLists(int flags) {
   v->GraphicsListTurnOnCategory(8);
 }
 
+// Overlay points go into the frame of the active settings' image transform, when
+// there is one.
+CPoint3 CVTXpart_program::ToVisionImage(const CPoint3& p, bool vector) {
+  CTransform image;
+  auto get = GraphicsServices().ImageTransform;
+  if (!get || !get(this, image)) return p;
+  if (!vector) return image.go_trans(p);
+  double in[3] = {p.x, p.y, p.z}, out[3];
+  image.go_trans(1, in, out, 0);
+  return CPoint3(out[0], out[1], out[2]);
+}
+
 long CVTXpart_program::AddVisionPoint(const CPoint3& point, COLORREF colour, double size, int negative) {
   CGDispData* d = GetDisplayData();
   if (!d || !Finite(point) || !std::isfinite(size)) return 0;
   GDrawParams p{.Color = colour, .List = kVisionOverlayList, .Kind = 1, .Style = 1};
-  return d->AddPoint(p, point, negative ? -size : size);
+  return d->AddPoint(p, ToVisionImage(point, false), negative ? -size : size);
 }
 
 long CVTXpart_program::AddVisionPolyline(const CPoint3* points, int count, COLORREF colour, int flag32, int flag64) {
@@ -125,7 +138,10 @@ long CVTXpart_program::AddVisionPolyline(const CPoint3* points, int count, COLOR
   request.Color = colour;
   request.List = kVisionOverlayList;
   request.Flags = (flag32 ? 32u : 0u) | (flag64 ? 64u : 0u);
-  return AddGraphicsPolyline(request, points, count);
+  if (!points || count <= 0) return 0;
+  std::vector<CPoint3> image(points, points + count);
+  for (CPoint3& q : image) q = ToVisionImage(q, false);
+  return AddGraphicsPolyline(request, image.data(), count);
 }
 
 long CVTXpart_program::AddVisionArc(const CPoint3& centre, const CPoint3& vector, double diameter, double startAngle,
@@ -133,7 +149,8 @@ long CVTXpart_program::AddVisionArc(const CPoint3& centre, const CPoint3& vector
   CGraphicsDrawRequest request;
   request.Color = colour;
   request.List = kVisionOverlayList;
-  return AddGraphicsArc(request, centre, vector, diameter, startAngle, endAngle);
+  return AddGraphicsArc(request, ToVisionImage(centre, false), ToVisionImage(vector, true), diameter, startAngle,
+                        endAngle);
 }
 
 long CVTXpart_program::AddVisionCircle(const CPoint3& centre, const CPoint3& vector, double diameter,

@@ -37,6 +37,7 @@ void CVTXpart_program::DrawVisionFOV(const CPoint3* centre, double width, double
   if ((centreGiven && !centre) || (widthGiven && !(width > 0.0)) || (heightGiven && !(height > 0.0))) return;
   if (centreGiven && !Finite3(*centre)) return;
   if (!std::isfinite(width) || !std::isfinite(height)) return;
+  if (Service(gs.ViewTimerRunning, MainProgram)) return;
   bool changed = false;
   if (Service(gs.IsVisionProbe, this)) {
     const FovTolerances& tol = Tolerances(MainProgram);

@@ -431,4 +431,19 @@ TEST_F(GraphicsView, CollectionsOfArmsAndExtraLists) {
   EXPECT_EQ(program.DisplayData->GetListProbeCollection(60), 0);
 }
 
+TEST_F(GraphicsView, VisionOverlayPointsGoIntoTheImageFrame) {
+  GraphicsServices().ImageTransform = [](CVTXpart_program*, CTransform& out) {
+    out = CTransform(CPoint3(0, 0, 1), CPoint3(10, 0, 0), 0);  // the image starts 10 along X
+    return 1;
+  };
+  const long point = program.AddVisionPoint(CPoint3(12, 1, 0), 255, 1.0, 0);
+  ASSERT_NE(point, 0);
+  EXPECT_EQ(program.DisplayData->Find(point)->Points[0], CPoint3(2, 1, 0));
+  const CPoint3 line[2] = {CPoint3(10, 0, 0), CPoint3(11, 0, 0)};
+  const long polyline = program.AddVisionPolyline(line, 2, 255, 1, 0);
+  ASSERT_NE(polyline, 0);
+  EXPECT_EQ(program.DisplayData->Find(polyline)->Points[1], CPoint3(1, 0, 0));
+  EXPECT_EQ(program.DisplayData->Find(polyline)->Params.Flags, 32u);
+}
+
 }  // namespace

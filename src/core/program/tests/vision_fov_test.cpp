@@ -225,4 +225,27 @@ TEST_F(VisionFov, CadElementsAreHighlightedByName) {
   (void)elements;
 }
 
+TEST_F(VisionFov, NothingChangesWhileTheViewTimerRuns) {
+  GraphicsServices().ViewTimerRunning = [](CVTXpart_program*) { return 1; };
+  const CPoint3 c(10, 20, 5);
+  program.DrawVisionFOV(&c, 4.0, 3.0, 1, 1, 1, 1);
+  EXPECT_EQ(Symbol(), nullptr);
+  EXPECT_EQ(program.CameraPosition, CPoint3());
+}
+
+int g_timing = 0;
+
+TEST_F(VisionFov, VisionTimingStartsAndStopsWithTheExecution) {
+  GraphicsServices().HasLiveImageView = [](CVTXpart_program*) { return 1; };
+  GraphicsServices().StartLiveViewTiming = [](CVTXpart_program*) { ++g_timing; };
+  GraphicsServices().StopLiveViewTiming = [](CVTXpart_program*) { --g_timing; };
+  program.NotifyVisionTME(16);
+  EXPECT_EQ(program.VisionTME.FlagByte, 1);
+  EXPECT_EQ(g_timing, 1);
+  program.NotifyVisionTME(8);
+  EXPECT_EQ(g_timing, 1);
+  program.NotifyVisionTME(32);
+  EXPECT_EQ(g_timing, 0);
+}
+
 }  // namespace
