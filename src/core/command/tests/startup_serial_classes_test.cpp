@@ -28,7 +28,7 @@ TEST(StartupSerialClasses, TableNamesEachClassOnce) {
 // Every class of the table that the program has must carry the table's name and schema
 // and be creatable by name; the ones listed here must be present already.
 TEST(StartupSerialClasses, RegisteredClassesMatchTheTable) {
-  const std::set<std::string> required = {"CVTXGenArray", "CDIB"};
+  const std::set<std::string> required = {"CVTXGenArray", "CDIB", "CPolyLine"};
   std::set<std::string> found;
   for (const auto& c : StartupSerialClasses()) {
     CRuntimeClass* rc = CRuntimeClass::FromName(c.name);
