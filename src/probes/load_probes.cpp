@@ -162,6 +162,13 @@ CString CVTXload_probes::TypeDescription() { return S_TV_LOAD_PROBE; }
 
 void CVTXload_probes::markprivate(int) { sbit(MARKED, 1); }
 
+int CVTXload_probes::executeprivate(int step, int) {
+  if (!rootComponent) load_tips(false, true, false, false);
+  if (!rootComponent) return 1;
+  if (step == 0 || step == 99 || step == 100 || step == 299 || step == -2) SetActiveProbe(GetOwner(), this);
+  return 0;
+}
+
 int CVTXload_probes::IsNCSensor() const { return firstTip ? firstTip->IsNCSensor() : 0; }
 
 int CVTXload_probes::IsSchemaValid(int testFile, int testData) const {

@@ -36,6 +36,10 @@ class CVTXload_probes : public CVTXcommand {
   int postin(int kind, CStringList* words, CStringList* second) override;
   void markprivate(int) override;
   CString get_id(int, int) override { return probeName; }
+  // Takes the probe: the command becomes the active probe of the current settings.
+  // Probe changes on the machine (tool changer, manual change) are not made here.
+  // 1 when the probe has no component tree even after loading its file, else 0.
+  int executeprivate(int step, int data) override;
 
   // ---- tips from the component tree ----
   // Creates the tips of a tip component (at every wrist position the probe already

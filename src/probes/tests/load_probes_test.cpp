@@ -171,6 +171,18 @@ TEST_F(ProbeCommand, DamagedOrMissingFileLeavesAnEmptyProbe) {
   EXPECT_EQ(std::filesystem::file_size(Path("P4.PRB")), before);
 }
 
+TEST_F(ProbeCommand, TakingTheProbeMakesItActive) {
+  std::unique_ptr<CVTXload_probes> probe(MakeProbe(program.get(), L"P6"));
+  SetActiveProbe(program.get(), nullptr);
+  EXPECT_EQ(probe->executeprivate(99, 0), 0);
+  EXPECT_EQ(program->ActiveSettings->ActiveProbe, probe.get());
+  SetActiveProbe(program.get(), nullptr);
+  CVTXload_probes missing(program.get(), CBitVector(), L"NOSUCH");  // made without a tree
+  EXPECT_EQ(missing.executeprivate(99, 0), 0);  // loading gives it an empty one
+  EXPECT_EQ(program->ActiveSettings->ActiveProbe, &missing);
+  SetActiveProbe(program.get(), nullptr);
+}
+
 TEST_F(ProbeCommand, ProgramRecordHoldsTheName) {
   CMemFile mem;
   {
