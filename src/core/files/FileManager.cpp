@@ -84,7 +84,10 @@ void TakeCollection(CVTXpart_program* program, WORD collection, WORD previous, i
     program->CadModel = collection;
   } else if (!storeMode || program->CadModel == 0) {
     program->CadModel = collection;
-    if (!storeMode && S().ShowCadModel) S().ShowCadModel(program, collection, previous == 0 || optionTwo);
+    if (!storeMode) {
+      program->RedrawCadModel(collection, 0);
+      if (previous == 0 || optionTwo) program->ScaleGraphicsToFit();
+    }
   }
 }
 

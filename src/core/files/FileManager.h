@@ -84,8 +84,6 @@ struct CFileManagerServices {
   void (*SetCollectionUnits)(WORD collection, int units) = nullptr;
   void (*EnableCollection)(WORD collection, int option) = nullptr;
   void (*DestroyCollection)(WORD collection) = nullptr;
-  // The program selects and draws a collection as its model; optionally scaled to fit.
-  void (*ShowCadModel)(CVTXpart_program* program, WORD collection, int scaleToFit) = nullptr;
   // The graphics view is told that the CAD model changed.
   void (*NotifyCadChanged)(CVTXpart_program* program) = nullptr;
   // A live CAD system (system number 1 to 11) loads its model of `file` into the

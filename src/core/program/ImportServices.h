@@ -1,7 +1,7 @@
 #pragma once
-// What a program's import uses of the windows and of the CAD model's drawing, which
-// later folders build. An empty entry is a window or service that is not there and
-// its step is skipped.
+// What a program's import uses of the windows and of the CAD file, which later folders
+// build. An empty entry is a window or service that is not there and its step is
+// skipped.
 #include "platform/afx/CString.h"
 #include "platform/afx/WinTypes.h"
 
@@ -16,8 +16,6 @@ struct CProgramImportServices {
   // Writes the program's CAD file: the lighting of its model (kind 1, with the
   // program's graphics view) and the model itself.
   void (*WriteCadFile)(CVTXpart_program* program, const CString& path) = nullptr;
-  // The program selects and draws its CAD model again.
-  void (*RedrawCadModel)(CVTXpart_program* program, int a, int b) = nullptr;
   // The guided bar (when the program has one) learns that a CAD model is present.
   void (*NotifyGuidedBarCadModel)(CVTXpart_program* program) = nullptr;
 };

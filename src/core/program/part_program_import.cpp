@@ -131,7 +131,7 @@ int CVTXpart_program::Import(const CString& fileText, int importType) {
 
     if (files > 1) {
       if (s.WriteCadFile) s.WriteCadFile(main, main->Path + main->Name + L"CAD");
-      if (s.RedrawCadModel) s.RedrawCadModel(this, 0, 0);
+      RedrawCadModel(0, 0);
       ScaleGraphicsToFit();
     }
     if (result) {

@@ -6,6 +6,7 @@
 #include "core/files/FileManager.h"
 #include "core/files/File_Header.h"
 #include "core/helpers/MessageBox.h"
+#include "core/program/GraphicsServices.h"
 #include "core/program/ImportServices.h"
 #include "core/program/part_program.h"
 #include "core/program/tests/TempDir.h"
@@ -71,19 +72,23 @@ class ImportTest : public ::testing::Test {
     };
     CProgramImportServices& s = ProgramImportServices();
     s.WriteCadFile = [](CVTXpart_program*, const CString& path) { Seen::cadFiles.push_back(path); };
-    s.RedrawCadModel = [](CVTXpart_program*, int, int) { ++Seen::redraws; };
     s.RepaintDesktop = [] { ++Seen::repaints; };
+    savedGraphics = GraphicsServices();
+    GraphicsServices().CadCollectionIsEmpty = [](CVTXpart_program*, WORD) { return 0; };
+    GraphicsServices().DrawCadCollection = [](CVTXpart_program*, WORD) { ++Seen::redraws; };
   }
   void TearDown() override {
     FileManagerServices() = CFileManagerServices();
     ProgramImportServices() = CProgramImportServices();
     MessageBoxServices() = savedBoxes;
+    GraphicsServices() = savedGraphics;
     global_user_set_default_part_program_directory = savedFolder;
   }
   void AddHeader() { (new CVTXFile_Header(&program))->InsertAtEnd(0, 0); }
 
   TempDir dir;
   CMessageBoxServices savedBoxes;
+  CGraphicsServices savedGraphics;
   CString savedFolder;
   CVTXpart_program program;
 };
@@ -120,7 +125,7 @@ TEST_F(ImportTest, SeveralFilesAreMergedAfterTheFirstAndTheCadFileWritten) {
   EXPECT_EQ(Seen::cad, expected);
   EXPECT_EQ(program.CadModel, 5);
   EXPECT_EQ(Seen::cadFiles, std::vector<CString>{dir.WPath("bracket.CAD")});
-  EXPECT_EQ(Seen::redraws, 1);
+  EXPECT_EQ(Seen::redraws, 2);  // the first file's model, then the merged model
 }
 
 TEST_F(ImportTest, EveryFileIsTriedAndTheLastDecides) {
