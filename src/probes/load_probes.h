@@ -4,8 +4,12 @@
 // arm's settings every tip lookup goes through it. Its program-file record holds only
 // the probe name; the tree, the tips and the qualification settings live in the probe
 // file "<name>.PRB" (save_tips / load_tips).
+#include <memory>
+#include <vector>
+
 #include "core/command/command.h"
 #include "platform/afx/CString.h"
+#include "probes/NamedSetProbe.h"
 
 class CProbeComponent;
 class CVTXtip_data;
@@ -106,6 +110,7 @@ class CVTXload_probes : public CVTXcommand {
   // Warnings raised by check_max_min_dates: calibrations spread too far apart, too old,
   // or missing.
   int spreadWarning = 0, tooOldWarning = 0, uncalibratedWarning = 0;
+  std::vector<std::unique_ptr<CVTXNamedSetProbe>> namedSets;  // owned
 
  private:
   void ReadSettings();

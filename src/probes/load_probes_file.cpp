@@ -121,7 +121,13 @@ void CVTXload_probes::WriteFile(CArchive& ar) {
   ar << toolOnTable;
   if (WristRange(s)) {
     ar << wristAStart << wristAEnd << wristAIncrement << wristBStart << wristBEnd << wristBIncrement;
-    ar << 0;  // no named tip sets
+    ar << static_cast<int>(namedSets.size());
+    for (auto& set : namedSets) {
+      set->RemoveMissingTips(firstTip);
+      set->SerializeSet(ar, s);
+    }
+  } else {
+    namedSets.clear();  // this layout has no place for them
   }
   if ((s >= 817 && s < 900) || s >= 903) ar << useWristMap << createReplaceWristMap;
   if (s >= 2105) {
@@ -208,7 +214,12 @@ void CVTXload_probes::ReadFile(CArchive& ar, bool getTipType, bool regenProbe) {
     ar >> wristAStart >> wristAEnd >> wristAIncrement >> wristBStart >> wristBEnd >> wristBIncrement;
     int sets = 0;
     ar >> sets;
-    if (sets != 0) AfxThrowArchiveException(CArchiveException::badSchema);  // named tip sets are not read here
+    if (sets < 0) AfxThrowArchiveException(CArchiveException::badIndex);
+    for (int i = 0; i < sets; ++i) {
+      auto set = std::make_unique<CVTXNamedSetProbe>(p);
+      set->SerializeSet(ar, s);
+      namedSets.push_back(std::move(set));
+    }
   }
   if ((s >= 817 && s < 900) || s >= 903) ar >> useWristMap >> createReplaceWristMap;
   if (s >= 2105) {
@@ -225,6 +236,7 @@ void CVTXload_probes::load_tips(bool updateBelow, bool regenProbe, bool getTipTy
   DeleteTips();
   delete rootComponent;
   rootComponent = nullptr;
+  namedSets.clear();
   (void)updateBelow;  // the replaced chain is deleted: no later command keeps a pointer into it here
 
   CFile file;
@@ -249,11 +261,13 @@ void CVTXload_probes::load_tips(bool updateBelow, bool regenProbe, bool getTipTy
     } catch (CArchiveException* e) {
       e->Delete();
       DeleteTips();
+      namedSets.clear();
       delete rootComponent;
       rootComponent = new CProbeComponent(p);
     } catch (CFileException* e) {
       e->Delete();
       DeleteTips();
+      namedSets.clear();
       delete rootComponent;
       rootComponent = new CProbeComponent(p);
     }

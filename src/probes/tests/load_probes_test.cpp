@@ -120,6 +120,13 @@ TEST_F(ProbeCommand, ProbeFileKeepsTreeAndTips) {
     probe->firstTip->set_time(L"10:00:00");
     probe->firstTip->SetUserDefinedName(L"FRONT");
     probe->qualHitCount = L"7";
+    auto set = std::make_unique<CVTXNamedSetProbe>(program.get());
+    set->SetText(1, L"SIDES");
+    set->SetText(6, L"2.5");  // prehit, program units
+    set->SetInt(24, 1);
+    set->AddTip(L"T1A90B-180");
+    set->AddTip(L"T7A0B0");  // no such tip: dropped when the file is written
+    probe->namedSets.push_back(std::move(set));
     probe->save_tips();
     EXPECT_TRUE(Exists("P1.PRB"));
     EXPECT_FALSE(Exists("P1.PRB.tmp"));
@@ -134,6 +141,13 @@ TEST_F(ProbeCommand, ProbeFileKeepsTreeAndTips) {
   EXPECT_STREQ(loaded.lastTip->get_id(0).GetString(), L"T1A90B-180");
   EXPECT_NEAR(loaded.lastTip->get_diam(), 4.0, 1e-9);
   EXPECT_EQ(loaded.qualHitCount, L"7");
+  ASSERT_EQ(loaded.namedSets.size(), 1u);
+  const CVTXNamedSetProbe& set = *loaded.namedSets[0];
+  EXPECT_STREQ(set.GetName().GetString(), L"SIDES");
+  EXPECT_STREQ(set.GetText(6).GetString(), L"2.5");
+  EXPECT_EQ(set.GetInt(24), 1);
+  ASSERT_EQ(set.GetTipCount(), 1);
+  EXPECT_STREQ(set.GetTipName(0).GetString(), L"T1A90B-180");
   ASSERT_NE(loaded.rootComponent, nullptr);
   EXPECT_EQ(loaded.rootComponent->name, L"PHS_HEAD");
   EXPECT_NE(loaded.rootComponent->get_tip(1), nullptr);
