@@ -1,5 +1,6 @@
 // The probe file of a LOAD PROBE command: a framework archive holding the schema, the
 // component tree, the tips and the qualification settings.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -16,6 +17,8 @@
 #include "platform/afx/CFileException.h"
 #include "probes/ProbeComponent.h"
 #include "probes/TipData.h"
+#include "probes/ToolData.h"
+#include "probes/ToolFile.h"
 #include "probes/load_probes.h"
 
 namespace {
@@ -89,6 +92,23 @@ CString ToMm(CVTXpart_program* program, const CString& units) {
 
 bool WristRange(int s) { return (s >= 629 && s < 700) || s >= 717; }
 
+// The calibration tools' ids sorted, as older probe files count them.
+std::vector<CString> SortedToolIds(CVTXpart_program* program) {
+  if (!global_tool_start) load_tools(program);
+  std::vector<CString> ids;
+  for (CVTXtool_data* t = global_tool_start; t; t = t->next) ids.push_back(t->get_id());
+  std::sort(ids.begin(), ids.end(), [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
+  return ids;
+}
+
+int ToolIndex(CVTXpart_program* program, const CString& id) {
+  if (id.IsEmpty()) return -1;
+  const std::vector<CString> ids = SortedToolIds(program);
+  for (size_t i = 0; i < ids.size(); ++i)
+    if (ids[i].CompareNoCase(id) == 0) return static_cast<int>(i);
+  return -1;
+}
+
 }  // namespace
 
 CString CVTXload_probes::ProbeFilePath() const {
@@ -113,7 +133,7 @@ void CVTXload_probes::WriteFile(CArchive& ar) {
   if (s <= 518) return;
   ar << qualOption << qualMoveSpeed << qualHitCount << ToMm(p, qualPrehit) << qualTouchSpeed;
   if ((s >= 853 && s < 900) || s >= 944) ar << qualToolId;
-  else ar << -1;  // the tool list is not consulted here: no tool index
+  else ar << ToolIndex(p, qualToolId);
   ar << shankCheck << ToMm(p, shankOffset) << shankHitCount << qualMode << qualEndAngle << qualLevelCount
      << qualStartAngle << calOrder;
   if (s < 629 || (s >= 700 && s < 717)) ar << CString(L"0.000000") << CString(L"0.000000") << CString(L"0.000000") << 0
@@ -199,7 +219,8 @@ void CVTXload_probes::ReadFile(CArchive& ar, bool getTipType, bool regenProbe) {
   } else {
     int index = 0;
     ar >> index;
-    qualToolId.Empty();  // the tool list is not consulted here
+    const std::vector<CString> ids = SortedToolIds(p);
+    qualToolId = index >= 0 && index < static_cast<int>(ids.size()) ? ids[index] : CString();
   }
   ar >> shankCheck >> text;
   shankOffset = FromMm(p, text);

@@ -158,6 +158,26 @@ TEST_F(ProbeCommand, ProbeFileKeepsTreeAndTips) {
   EXPECT_EQ(first.CountTips(), 1);
 }
 
+TEST_F(ProbeCommand, OlderSchemaIsWrittenInItsOwnLayout) {
+  {
+    std::unique_ptr<CVTXload_probes> probe(MakeProbe(program.get(), L"OLD"));
+    probe->dataSchema = 600;  // tool by index, no wrist ranges, no named sets
+    probe->qualToolId = L"NO_SUCH_TOOL";
+    probe->qualHitCount = L"9";
+    probe->namedSets.push_back(std::make_unique<CVTXNamedSetProbe>(program.get()));
+    probe->save_tips();
+    EXPECT_TRUE(probe->namedSets.empty());  // the layout has no place for them
+    SetActiveProbe(program.get(), nullptr);
+  }
+  CVTXload_probes loaded(program.get(), CBitVector(), L"OLD");
+  loaded.load_tips(false, true, false, false);
+  EXPECT_EQ(loaded.fileSchema, 600);
+  EXPECT_EQ(loaded.dataSchema, 600);
+  EXPECT_EQ(loaded.CountTips(), 1);
+  EXPECT_EQ(loaded.qualHitCount, L"9");
+  EXPECT_TRUE(loaded.qualToolId.IsEmpty());  // a tool that matches none is stored as -1
+}
+
 TEST_F(ProbeCommand, DamagedOrMissingFileLeavesAnEmptyProbe) {
   {
     std::unique_ptr<CVTXload_probes> probe(MakeProbe(program.get(), L"P2"));
