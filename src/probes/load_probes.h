@@ -118,6 +118,7 @@ class CVTXload_probes : public CVTXcommand {
   void WriteFile(CArchive& ar);
   void ReadFile(CArchive& ar, bool getTipType, bool regenProbe);
   void ResetJoints();
+  bool MayWarnAbout() const;
 };
 
 // The program's current settings take the command as their active probe (null clears).

@@ -7,6 +7,7 @@
 
 #include "core/Globals.h"
 #include "core/helpers/HelperServices.h"
+#include "core/helpers/MessageBox.h"
 #include "core/helpers/NumberFormat.h"
 #include "core/program/ModalSettingsBase.h"
 #include "core/program/part_program.h"
@@ -90,6 +91,12 @@ CString ToMm(CVTXpart_program* program, const CString& units) {
   return dblstr(program, wcstod(units.GetString(), nullptr) / UnitsOf(program) * 25.4, nullptr, 1, 0);
 }
 
+CString Loaded(UINT id, LPCWSTR fallback) {
+  CString s;
+  if (!s.LoadString(id) || s.IsEmpty()) s = fallback;
+  return s;
+}
+
 bool WristRange(int s) { return (s >= 629 && s < 700) || s >= 717; }
 
 // The calibration tools' ids sorted, as older probe files count them.
@@ -156,14 +163,34 @@ void CVTXload_probes::WriteFile(CArchive& ar) {
   }
 }
 
+// Each probe file is reported once per program, and never to an automation client.
+bool CVTXload_probes::MayWarnAbout() const {
+  CVTXpart_program* p = GetOwner();
+  return p && !p->IsProbeFileWarned(probeName) && !global_automated && !suppressSchemaMessage;
+}
+
 void CVTXload_probes::save_tips() {
-  if (!IsSchemaValid(1, 1)) return;
+  if (!IsSchemaValid(1, 1)) {
+    if (MayWarnAbout()) {
+      GetOwner()->AddWarnedProbeFile(probeName);
+      CString text;
+      text.Format(Loaded(25459, L"The probe file %s has a format this program does not know.").GetString(),
+                  probeName.GetString());
+      VTXMessageBox(GetOwner(), text.GetString(), MB_OK | MB_ICONWARNING, nullptr, 25459);
+    }
+    return;
+  }
   if (probeName.IsEmpty()) return;
   const CString finalPath = ProbeFilePath();
   lastTriedPath = finalPath;
   const CString tempPath = finalPath + L".tmp";
   CFile file;
-  if (!file.Open(tempPath, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive)) return;
+  if (!file.Open(tempPath, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive)) {
+    CString text;
+    text.Format(L"The probe file %s cannot be written.", finalPath.GetString());
+    VTXMessageBox(GetOwner(), text.GetString(), MB_OK | MB_ICONWARNING);
+    return;
+  }
   bool written = false;
   try {
     CArchive ar(&file, CArchive::store);
@@ -296,6 +323,24 @@ void CVTXload_probes::load_tips(bool updateBelow, bool regenProbe, bool getTipTy
       file.Close();
     } catch (CFileException* e) {
       e->Delete();
+    }
+  }
+  if (opened && !getTipType && MayWarnAbout() && (!IsSchemaValid(1, 0) || fileSchema != global_PROBEFILESCHEMA)) {
+    GetOwner()->AddWarnedProbeFile(probeName);
+    CString text;
+    if (!IsSchemaValid(1, 0)) {
+      text.Format(Loaded(25459, L"The probe file %s has a format this program does not know.").GetString(),
+                  fullPath.GetString());
+      VTXMessageBox(p, text.GetString(), MB_OK | MB_ICONWARNING, nullptr, 25459);
+    } else {
+      text.Format(Loaded(5145, L"The probe file %s was written by an older version. Update it to the present format?")
+                      .GetString(),
+                  fullPath.GetString());
+      if (VTXMessageBox(p, text.GetString(), Loaded(531, L"Probe file").GetString(), MB_YESNO, nullptr, 5145, IDNO) ==
+          IDYES) {
+        dataSchema = global_PROBEFILESCHEMA;
+        save_tips();
+      }
     }
   }
   if (regenProbe && rootComponent) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/command/CommandTypeRegistry.h"
+#include "core/helpers/MessageBox.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CMemFile.h"
 #include "probes/ProbeComponent.h"
@@ -176,6 +177,41 @@ TEST_F(ProbeCommand, OlderSchemaIsWrittenInItsOwnLayout) {
   EXPECT_EQ(loaded.CountTips(), 1);
   EXPECT_EQ(loaded.qualHitCount, L"9");
   EXPECT_TRUE(loaded.qualToolId.IsEmpty());  // a tool that matches none is stored as -1
+}
+
+// The operator's answers to the probe-file questions, and what was asked.
+int g_answer = IDNO;
+std::vector<std::wstring> g_asked;
+
+TEST_F(ProbeCommand, OlderFileIsUpdatedOnlyWhenTheOperatorAgreesAndAskedOnce) {
+  {
+    std::unique_ptr<CVTXload_probes> probe(MakeProbe(program.get(), L"AGED"));
+    probe->dataSchema = 2000;
+    probe->save_tips();
+    SetActiveProbe(program.get(), nullptr);
+  }
+  auto saved = MessageBoxServices().PresentPlain;
+  MessageBoxServices().PresentPlain = [](LPCWSTR text, LPCWSTR, UINT) {
+    g_asked.push_back(text);
+    return g_answer;
+  };
+  g_asked.clear();
+  for (int answer : {IDNO, IDYES}) {  // the second program is asked again, and agrees
+    g_answer = answer;
+    CVTXload_probes probe(program.get(), CBitVector(), L"AGED");
+    probe.load_tips(false, true, false, false);
+    EXPECT_EQ(probe.fileSchema, answer == IDYES ? global_PROBEFILESCHEMA : 2000);
+    EXPECT_EQ(probe.CountTips(), 1);
+    CVTXload_probes again(program.get(), CBitVector(), L"AGED");
+    again.load_tips(false, true, false, false);  // once per program and probe
+    program->WarnedProbeFiles.clear();
+  }
+  EXPECT_EQ(g_asked.size(), 2u);
+  CVTXload_probes updated(program.get(), CBitVector(), L"AGED");
+  updated.load_tips(false, true, false, false);
+  EXPECT_EQ(updated.fileSchema, global_PROBEFILESCHEMA);
+  EXPECT_EQ(g_asked.size(), 2u);  // the present format asks nothing
+  MessageBoxServices().PresentPlain = saved;
 }
 
 TEST_F(ProbeCommand, DamagedOrMissingFileLeavesAnEmptyProbe) {
