@@ -2,6 +2,7 @@
 
 #include "core/callbacks/ClosestTip.h"
 #include "core/command/CommandFlags.h"
+#include "core/command/CommandServices.h"
 #include "core/command/DTypeInfo.h"
 #include "core/command/CommandTypeRegistry.h"
 #include "core/helpers/HelperServices.h"
@@ -161,6 +162,44 @@ void CVTXload_probes::DeleteTips() {
 CString CVTXload_probes::TypeDescription() { return S_TV_LOAD_PROBE; }
 
 void CVTXload_probes::markprivate(int) { sbit(MARKED, 1); }
+
+int CVTXload_probes::can_delete() {
+  if (GetExecutionArm(false) > 1) return 1;
+  DWORD bits1[8] = {}, bits2[8] = {};
+  CVTXcommand* found[8] = {};
+  CVTXcommand* perArm[4] = {};
+  search_up(0x1000000, bits1, found, 0, bits2, perArm, 0);
+  return found[0] ? 1 : 0;
+}
+
+void CVTXload_probes::pre_delete_cleanup(CVTXcommand* first, CVTXcommand* after) {
+  CVTXcommand::pre_delete_cleanup(first, after);
+  CVTXpart_program* p = GetOwner();
+  if (!p) return;
+  CVTXcommand* previous = p->ActiveSettings ? p->ActiveSettings->ActiveProbe : nullptr;
+  SetActiveProbe(p, this);
+  if (!p->Closing && !GetPrevInstance() && after)
+    for (CVTXcommand* c = after; c; c = c->GetNext()) {
+      if (c->type() == 61 && c != this && CommandHasExecutionArmInCommon(c)) break;
+      if (c->changes_tip() && c->type() == 60 && CommandHasExecutionArmInCommon(c))
+        static_cast<CVTXset_active_tip*>(c)->SetTip(nullptr, 1);
+    }
+  SetActiveProbe(p, previous);
+}
+
+void CVTXload_probes::WriteRIRUHelperCode(PostOutFile* out) {
+  CVTXcommand::WriteRIRUHelperCode(out);
+  if (!out) return;
+  int arm = 1;
+  for (int a = 1; a <= 4; ++a)
+    if (IsMarkedForArm(a)) {
+      arm = a;
+      break;
+    }
+  CString line;
+  line.Format(L"$$ VTX_LOADPROBES:%d,%s\n", arm, probeName.GetString());
+  if (auto write = CommandServices().RiruWriteLine) write(out, line);
+}
 
 int CVTXload_probes::executeprivate(int step, int) {
   if (!rootComponent) load_tips(false, true, false, false);

@@ -44,6 +44,14 @@ class CVTXload_probes : public CVTXcommand {
   // Probe changes on the machine (tool changer, manual change) are not made here.
   // 1 when the probe has no component tree even after loading its file, else 0.
   int executeprivate(int step, int data) override;
+  // A probe of arm 1 can be deleted only when a command that changes the probe or tip
+  // comes before it; one of a later arm always can.
+  int can_delete() override;
+  // The tip selections after the command, up to the next probe of a common arm, lose
+  // their tips (they keep their names); the probe before takes over again.
+  void pre_delete_cleanup(CVTXcommand* first, CVTXcommand* after) override;
+  // "$$ VTX_LOADPROBES:<arm>,<probe name>" after the base helper code.
+  void WriteRIRUHelperCode(PostOutFile* out) override;
 
   // ---- tips from the component tree ----
   // Creates the tips of a tip component (at every wrist position the probe already

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "core/command/CommandTypeRegistry.h"
+#include "core/command/CommandServices.h"
 #include "core/helpers/MessageBox.h"
+#include "core/program/PostOutFile.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CMemFile.h"
 #include "probes/ProbeComponent.h"
@@ -251,6 +253,28 @@ TEST_F(ProbeCommand, TakingTheProbeMakesItActive) {
   EXPECT_EQ(missing.executeprivate(99, 0), 0);  // loading gives it an empty one
   EXPECT_EQ(program->ActiveSettings->ActiveProbe, &missing);
   SetActiveProbe(program.get(), nullptr);
+}
+
+std::vector<std::wstring> g_riruLines;
+
+TEST_F(ProbeCommand, DeletionClearsTheFollowingTipSelectionsAndRiruNamesTheProbe) {
+  CVTXload_probes* probe = MakeProbe(program.get(), L"P7");
+  probe->InsertAtEnd(0, 0);
+  auto* select = new CVTXset_active_tip(program.get(), CBitVector(), probe->firstTip);
+  select->InsertAtEnd(0, 0);
+  EXPECT_EQ(probe->can_delete(), 0);  // nothing before it sets a probe
+  probe->pre_delete_cleanup(probe, select);
+  EXPECT_EQ(select->GetTip(), nullptr);
+  EXPECT_STREQ(select->tip_id.GetString(), L"T1A0B0");
+  EXPECT_EQ(program->ActiveSettings->ActiveProbe, probe);  // as it was before
+
+  auto saved = CommandServices().RiruWriteLine;
+  CommandServices().RiruWriteLine = [](PostOutFile*, const CString& line) { g_riruLines.push_back(line.GetString()); };
+  PostOutFile out;
+  probe->WriteRIRUHelperCode(&out);
+  CommandServices().RiruWriteLine = saved;
+  ASSERT_FALSE(g_riruLines.empty());
+  EXPECT_EQ(g_riruLines.back(), L"$$ VTX_LOADPROBES:1,P7\n");
 }
 
 TEST_F(ProbeCommand, ProgramRecordHoldsTheName) {
