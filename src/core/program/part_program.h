@@ -908,6 +908,12 @@ class CVTXpart_program {
   WORD ArmProbeCollections[2][4] = {};          // owned: [set chosen by a flag][arm]
   WORD ArmComponentCollections[2][4][7] = {};   // owned: [set][arm][component]
   WORD ExtraCollections[4] = {};                // owned: lists 59 to 62
+  // Destroys the collections above when the program goes.
+  struct CadCollectionGuard {
+    CVTXpart_program* Program;
+    ~CadCollectionGuard() { Program->DestroyAllCadCollections(); }
+  };
+  CadCollectionGuard CadCollections{this};
   // A point (or direction) of the vision overlay in the live image's frame.
   CPoint3 ToVisionImage(const CPoint3& p, bool vector);
   // ---- end of graphics facade ----

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -8,6 +9,7 @@
 #include "core/program/GraphicsServices.h"
 #include "core/program/part_program.h"
 #include "platform/win/CWnd.h"
+#include "suite/GEOMIXU/GEOMIXU.h"
 
 namespace {
 
@@ -444,6 +446,18 @@ TEST_F(GraphicsView, VisionOverlayPointsGoIntoTheImageFrame) {
   ASSERT_NE(polyline, 0);
   EXPECT_EQ(program.DisplayData->Find(polyline)->Points[1], CPoint3(1, 0, 0));
   EXPECT_EQ(program.DisplayData->Find(polyline)->Params.Flags, 32u);
+}
+
+TEST(GraphicsCollections, AProgramDestroysItsCollections) {
+  WORD made = 0;
+  {
+    CVTXpart_program p;
+    made = p.CreateArmProbeCollection(0, 1);
+    ASSERT_NE(made, 0);
+    EXPECT_TRUE(CADCollShowTestPnt(made, std::array<double, 3>{0, 0, 0}.data(), std::array<double, 3>{0, 0, 1}.data()));
+  }
+  const double p[3] = {0, 0, 0}, v[3] = {0, 0, 1};
+  EXPECT_FALSE(CADCollShowTestPnt(made, p, v));  // unknown once the program is gone
 }
 
 }  // namespace
