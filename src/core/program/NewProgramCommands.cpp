@@ -273,9 +273,14 @@ void InsertNewProgramCommands(CVTXpart_program* program) {
 void InsertStartupAlignment(CVTXpart_program* program) {
   if (!program) return;
   CVTXpart_program* p = program->GetMainProgram();
-  CInsertionState state(p);
-  AppendStartupAlignment(p, state.Settings());
-  if (state.Settings()) state.Settings()->ExecuteMode = 0;
+  CModalSettingsBase* settings = nullptr;
+  {
+    CInsertionState state(p);
+    settings = state.Settings();
+    AppendStartupAlignment(p, settings);
+  }
+  // The block leaves the settings learning, whatever they did before.
+  if (settings && p->ActiveSettings == settings) settings->ExecuteMode = 0;
 }
 
 void RescaleDistanceCommands(CVTXpart_program* program) {

@@ -243,6 +243,7 @@ TEST_F(NewProgramCommandsTest, LoadProbeIsLeftOutOnlyForAnOnlineMachineOfKind2) 
 
 TEST_F(NewProgramCommandsTest, StartupAlignmentBlockIsAppended) {
   CModalSettingsBase* e = program->ActiveSettings;
+  e->ExecuteMode = 2;  // the block leaves the settings learning
   InsertStartupAlignment(program.get());
   InsertStartupAlignment(program.get());
   EXPECT_EQ(Types(), (std::vector<int>{1, 19, 1, 19}));
