@@ -4,6 +4,8 @@
 
 #include "core/command/CommandTypeTable.h"
 #include "core/vocabulary/VocabularyLoader.h"
+#include "ipp/IppServerObjects.h"
+#include "platform/ole/COleObjectFactory.h"
 #include "suite/resources/ResourceLibrary.h"
 
 #include <QApplication>
@@ -64,10 +66,13 @@ void ShowStartupError(const char* text) {
 // The application object while the program's own grows: loads the resource library and
 // makes it the current resource module, fills the vocabulary from the string library and
 // builds the command-type registry from it (in that order: the registry copies the
-// vocabulary's texts), and frees the resource library at the end.
+// vocabulary's texts), registers the automation class factories; at the end it revokes
+// them, deletes the I++ server's objects and frees the resource library.
 class CStartupApp {
  public:
   ~CStartupApp() {
+    COleObjectFactory::RevokeAll();
+    IPlusPlusDeleteObjects();
     if (m_hResource) {
       AfxSetResourceHandle(nullptr);
       FreeResourceLibrary(m_hResource);
@@ -86,6 +91,8 @@ class CStartupApp {
     global_Inst_ResDLL = m_hResource;
     InitVocabulary();
     InitCommandTypes();
+    // Automation clients can reach the program's class factories from here on.
+    COleObjectFactory::RegisterAll();
     return true;
   }
 
