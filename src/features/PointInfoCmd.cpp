@@ -15,7 +15,9 @@
 #include "core/helpers/PointInfoConversion.h"
 #include "core/helpers/ProgramStorage.h"
 #include "core/helpers/TextTools.h"
+#include "core/command/CommandFlags.h"
 #include "core/program/CommandTextWriters.h"
+#include "core/program/ModalSettingsBase.h"
 #include "core/helpers/PointInfoRecords.h"
 #include "core/helpers/search_UID.h"
 #include "core/helpers/search_id.h"
@@ -478,4 +480,112 @@ CVTXcommand* CVTXPointInfoCmd::read_text(CString text, D_TYPES::D_TYPE type, LON
   }
   if (redraw) draw_element(1);
   return nullptr;
+}
+
+// ---- the labels in the graphics ----
+
+namespace {
+constexpr int kLabelList = 3;
+constexpr int kLabelElementKind = 24;
+
+CVTXcommand* AlignmentInForce(CVTXpart_program* p) {
+  if (auto fn = CommandServices().CurrentAlignment) return fn(p);
+  CVTXpart_program* main = p->GetMainProgram() ? p->GetMainProgram() : p;
+  CModalSettingsBase* s = main->ActiveSettings ? main->ActiveSettings : main->GetLearnSettings();
+  return s ? s->CurrentAlignment : nullptr;
+}
+}  // namespace
+
+// Dimensions and feature control frames analyse themselves; any other source draws
+// its deviation arrows, which refills its point-information array.
+void CVTXPointInfoCmd::RefreshSource(bool analyseLast) {
+  if (!m_source) return;
+  if (m_source->is_dimension() || m_source->is_featCtrlFrm()) {
+    const int flag = m_source->bit(TEXTUAL_ANALYSIS);
+    const int options = m_source->get_text_anal_options();
+    m_source->sbit(TEXTUAL_ANALYSIS, 1);
+    if (options == 0) m_source->set_text_anal_options(1);
+    m_source->textual_analysis(0);
+    m_source->sbit(TEXTUAL_ANALYSIS, flag);
+    if (analyseLast) {
+      m_source->graphical_analysis(0, nullptr, 0);
+      m_source->set_text_anal_options(options);
+    } else {
+      m_source->set_text_anal_options(options);
+      m_source->graphical_analysis(0, nullptr, 0);
+    }
+    return;
+  }
+  draw_deviation_arrow(m_source, 0);
+}
+
+void CVTXPointInfoCmd::LoadDisplaySettings(CVTXPointInfo* m) {
+  for (int line = 1; line <= 4; ++line) {
+    const int item = ItemAtLine(line, false);
+    m->m_order[line - 1] = static_cast<short>(item && m_shown[item - 1] ? item : 0);
+  }
+  m->m_showId = m_idFlag;
+  m->m_showType = m_typeFlag;
+  m->m_showLabels = m_headings;
+  m->m_showCode = m_graph;
+  m->m_visible = 1;
+}
+
+void CVTXPointInfoCmd::draw_element(short mode) {
+  CVTXpart_program* p = GetOwner();
+  if (!p || !m_source || m_records.GetSize() == 0) return;
+  const int step = (m_filterBits & 1) && m_interval > 0 ? m_interval : 1;
+  // The layout on screen: which text boxes the operator hid.
+  for (INT_PTR i = 0; i < m_records.GetSize(); ++i) {
+    CVTXPointInfo* r = m_records[i];
+    if (!r || !r->GetLabelElement() || !p->GetDisplayData()) continue;
+    for (int box = 0; box < 4; ++box) r->SetTextHidden(box, p->IsElementTextHidden(r->GetLabelElement(), box));
+  }
+  for (INT_PTR i = 0; i < m_records.GetSize(); ++i) {
+    CVTXPointInfo* r = m_records[i];
+    if (!r || !r->GetLabelElement()) continue;
+    p->DeleteGraphicsElement(r->GetLabelElement());
+    r->SetLabelElement(0);
+  }
+  RefreshSource(true);
+  if (m_filterBits)
+    for (INT_PTR i = 0; i < m_records.GetSize(); ++i)
+      if (m_records[i]) m_records[i]->m_visible = 1;
+  CArray<CVTXPointInfo*, CVTXPointInfo*>* theirs = m_source->get_PointInfoArray();
+  if (!theirs || theirs->GetSize() != m_records.GetSize()) return;
+  CVTXcommand* alignment = AlignmentInForce(p);
+  bool first = true;
+  for (INT_PTR i = 0; i < m_records.GetSize(); ++i) {
+    CVTXPointInfo* m = theirs->GetAt(i);
+    CVTXPointInfo* r = m_records[i];
+    if (!m || !r) continue;
+    if (!r->m_visible) {
+      m->m_visible = r->m_visible = 0;
+      continue;
+    }
+    double nominal[3] = {m->m_nominalPosition.x, m->m_nominalPosition.y, m->m_nominalPosition.z};
+    double leader[3] = {nominal[0], nominal[1], nominal[2]};
+    if (alignment) alignment->aaback(0, 0, nominal, leader, 0, nullptr);
+    const CPoint3 at(leader[0], leader[1], leader[2]);
+    LoadDisplaySettings(m);
+    CString text;
+    m_source->get_PointInfo_string(m, static_cast<int>(i), &text, m_filterBits, m_worstCount, m_threshold,
+                                   i % step == 0 ? 1 : 0, CString());
+    r->m_visible = m->m_visible;
+    if (text.IsEmpty()) {
+      m->m_visible = r->m_visible = 0;
+      continue;
+    }
+    CGraphicsDrawRequest request;
+    request.Owner = this;
+    request.Type = kLabelElementKind;
+    request.List = kLabelList;
+    request.Flags = first ? static_cast<DWORD>(static_cast<unsigned short>(mode)) : 0;
+    const long element = p->AddGraphicsLabel(request, &at, text, &at, kLabelList);
+    r->SetLabelElement(static_cast<DWORD>(element));
+    if (first && element) set_id_element(static_cast<DWORD>(element));
+    first = first && !element;
+    for (int box = 0; box < 4; ++box)
+      if (element && r->GetTextHidden(box)) p->HideElementText(element, box);
+  }
 }

@@ -48,6 +48,9 @@ class CVTXPointInfoCmd : public CVTXcommand {
   void create_text(int mode) override;
   D_TYPES::D_TYPE2* get_data(D_TYPES::D_TYPE type, LONG index, CString& text, int& number) override;
   CVTXcommand* read_text(CString text, D_TYPES::D_TYPE type, LONG index) override;
+  // Draws one label per labelled point of the source at its nominal point (machine
+  // coordinates), the text written by the source's own point-info text.
+  void draw_element(short mode) override;
   int predecessors(CList<CVTXcommand*, CVTXcommand*>& list) override;
   void GetDependentCommands(CArray<CVTXcommand*, CVTXcommand*>& list) override;
 
@@ -76,6 +79,10 @@ class CVTXPointInfoCmd : public CVTXcommand {
   // The item (1 to 4) on a label line, 0 for none; markShown sets its shown flag.
   int ItemAtLine(int line, bool markShown);
   void RemoveItemAtLine(int line);
+  // Has the source recompute its point information (analysis or deviation arrows).
+  void RefreshSource(bool analyseLast);
+  // Gives a source record this command's item order, flags and shown flag.
+  void LoadDisplaySettings(CVTXPointInfo* record);
   void DeleteRecords();
 
   CVTXcommand* m_source = nullptr;  // not owned

@@ -4,6 +4,7 @@
 
 #include "core/command/CommandServices.h"
 #include "core/command/CommandTypeRegistry.h"
+#include "core/command/GenArray.h"
 #include "core/program/CommandTextSink.h"
 #include "core/helpers/PointInfoConversion.h"
 #include "core/helpers/PointInfoRecords.h"
@@ -242,6 +243,57 @@ TEST(PointInfoCommand, LongPointListsBreakEveryTwentyPoints) {
   EXPECT_EQ(sink.breaks, 3);  // a "$" before each run of points
   p.SetFirstCommand(nullptr);
   delete feature;
+}
+
+}  // namespace
+
+namespace {
+
+// A source of three measured points that labels its even points only.
+class CEvenSource : public COldFeature {
+ public:
+  using COldFeature::COldFeature;
+  void get_points(int, int, int, CVTXcommand*, int* count, CVTXGenArray*& array, int) override {
+    array = new CVTXGenArray(3 * sizeof(double), 16);
+    for (int i = 0; i < 3; ++i) {
+      const double xyz[3] = {double(i), 0.0, 0.0};
+      array->Add(xyz);
+    }
+    *count = 3;
+  }
+  void get_PointInfo_string(CVTXPointInfo* record, int index, CString* out, int, int, double, int, CString) override {
+    out->Empty();
+    if (index % 2) {
+      record->m_visible = 0;
+      return;
+    }
+    out->Format(L"P%d", index + 1);
+    seenOrder = record->m_order[0];
+  }
+  int seenOrder = -1;
+};
+
+TEST(PointInfoCommand, DrawsOneLabelPerLabelledPoint) {
+  CVTXpart_program p;
+  p.CreateGraphicsDisplayData();
+  auto* source = new CEvenSource(&p, 3);
+  p.SetFirstCommand(source);
+  CVTXPointInfoCmd c(&p, CBitVector(), source, 1, 1, 1, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 0.001, 1, 0, 0, 1, 1, 1);
+  for (INT_PTR i = 0; i < c.Records()->GetSize(); ++i) c.Records()->GetAt(i)->m_visible = 1;
+  c.draw_element(1);
+  const auto* r = c.Records();
+  EXPECT_NE(r->GetAt(0)->GetLabelElement(), 0u);
+  EXPECT_EQ(r->GetAt(1)->GetLabelElement(), 0u);
+  EXPECT_EQ(r->GetAt(1)->m_visible, 0);  // the source declined it
+  EXPECT_NE(r->GetAt(2)->GetLabelElement(), 0u);
+  EXPECT_EQ(c.get_id_element(0), r->GetAt(0)->GetLabelElement());
+  EXPECT_EQ(source->seenOrder, 2);  // item 2 on line 1 was handed to the source
+  // Drawing again replaces the labels.
+  const DWORD old = r->GetAt(0)->GetLabelElement();
+  c.draw_element(1);
+  EXPECT_NE(r->GetAt(0)->GetLabelElement(), old);
+  p.SetFirstCommand(nullptr);
+  delete source;
 }
 
 }  // namespace
