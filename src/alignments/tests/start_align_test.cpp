@@ -432,3 +432,46 @@ TEST(StartAlignText, EditingTheRecallToTheOwnIdNeverFindsItself) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StartAlign, OwnPointsForExpressions) {
+  Program t;
+  CTransform cad = Shifted(1, 2, 3), machine = Shifted(10, 20, 30);
+  machine.RotateAboutAxis(3.141592653589793 / 2, 1);  // part Z turned about X
+  CVTXstart_align a(&t.p, NO_FLAGS, cad, machine, L"A1");
+  struct Case {
+    int item, kind, system;
+    CPoint3 expected;
+  };
+  const Case kCases[] = {
+      {0, 3, 11, CPoint3(10, 20, 30)},  // measured origin in machine coordinates
+      {0, 2, 5, CPoint3(1, 2, 3)},      // nominal origin in CAD coordinates
+      {0, 27, 5, CPoint3(1, 2, 3)},     // a target reads as the nominal
+      {14, 3, 11, CPoint3(1, 1, 1)},
+      {16, 3, 11, CPoint3(45, 45, 45)},
+  };
+  for (const Case& c : kCases) {
+    CPoint3 out;
+    a.gp(c.item, c.kind, c.system, nullptr, out, 0);
+    EXPECT_NEAR(out.x, c.expected.x, 1e-9) << c.item << "/" << c.kind;
+    EXPECT_NEAR(out.y, c.expected.y, 1e-9) << c.item << "/" << c.kind;
+    EXPECT_NEAR(out.z, c.expected.z, 1e-9) << c.item << "/" << c.kind;
+  }
+  // The measured Z axis is the part Z axis carried back into machine coordinates.
+  CPoint3 z;
+  a.gp(1, 3, 11, nullptr, z, 0);
+  double unit[3] = {0, 0, 1}, expected[3];
+  machine.out_trans(1, unit, expected, 0);
+  EXPECT_NEAR(z.x, expected[0], 1e-9);
+  EXPECT_NEAR(z.y, expected[1], 1e-9);
+  EXPECT_NEAR(z.z, expected[2], 1e-9);
+
+  double origin[3] = {7, 8, 9};
+  a.pp(0, 3, 11, nullptr, origin, 0);
+  EXPECT_NEAR(a.machine_to_part.m_origin[0], 7, 1e-9);
+  a.pp(0, 27, 11, nullptr, origin, 0);  // targets are not set
+  EXPECT_NEAR(a.cad_to_part.m_origin[0], 1, 1e-9);
+}
+
+}  // namespace
