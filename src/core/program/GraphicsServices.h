@@ -102,6 +102,10 @@ struct CGraphicsServices {
   int (*ViewTimerRunning)(CVTXpart_program* program) = nullptr;
   // The active settings' image transform (part to live image); 0 when there is none.
   int (*ImageTransform)(CVTXpart_program* program, CTransform& out) = nullptr;
+  // Radius of the current execute list's active tip (0 without one) and a list's
+  // probe offset value, for the arrows of markers.
+  double (*ActiveTipRadius)(CVTXpart_program* program) = nullptr;
+  double (*ListProbeOffset)(CVTXpart_program* program, int list) = nullptr;
   // Any arm's machine interface is busy moving; the current machine gives the
   // graphics no access (asked only while the main program's machine state is set).
   int (*AnyArmMoving)(CVTXpart_program* program) = nullptr;

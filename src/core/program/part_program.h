@@ -755,8 +755,13 @@ class CVTXpart_program {
                                    CGDispData* target = nullptr);
   // A cross of half size `halfSize` in the frame levelled to the vector (category 20)
   // on the given list; centre and vector may be null. 0 when a value is not finite.
+  // With an arrow, an arrow along the vector of twice the tip radius plus the list's
+  // probe offset goes into MarkerArrows at CurrentMarkerIndex; an arrow that cannot be
+  // drawn throws the framework's user exception.
   long AddGraphicsCrossMarker(CGraphicsDrawRequest& request, const CPoint3* centre, const CPoint3* vector,
-                              double halfSize, int list);
+                              double halfSize, int list, int withArrow = 0);
+  std::vector<long> MarkerArrows;  // arrow element ids by marker index
+  int CurrentMarkerIndex = 0;
   // View angles (degrees) of the simulated camera for the machine transform, before
   // the head angles are applied.
   static void SimulatedCameraAngles(const CTransform& machine, double angles[3]);
@@ -916,6 +921,7 @@ class CVTXpart_program {
   CadCollectionGuard CadCollections{this};
   // A point (or direction) of the vision overlay in the live image's frame.
   CPoint3 ToVisionImage(const CPoint3& p, bool vector);
+  void AddMarkerArrow(const CGraphicsDrawRequest& marker, const CPoint3& centre, const CPoint3& vector, int list);
   // ---- end of graphics facade ----
 
   // ---- status-window reporting (part_program_status_report.cpp) ----

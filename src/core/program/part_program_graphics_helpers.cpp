@@ -5,6 +5,7 @@
 
 #include "core/program/GraphicsServices.h"
 #include "core/program/part_program.h"
+#include "platform/afx/SimpleExceptions.h"
 #include "platform/win/CWnd.h"
 
 namespace {
@@ -44,7 +45,7 @@ void MoveTo(RECT& r, LONG left, LONG top) {
 // Eight points: ±a along the levelled frame's X, the centre, ±a along Y, the centre,
 // ±a along Z. A missing vector levels to +Z.
 long CVTXpart_program::AddGraphicsCrossMarker(CGraphicsDrawRequest& request, const CPoint3* centre,
-                                              const CPoint3* vector, double halfSize, int list) {
+                                              const CPoint3* vector, double halfSize, int list, int withArrow) {
   if ((centre && !Finite(*centre)) || (vector && !Finite(*vector)) || !std::isfinite(halfSize)) return 0;
   CGDispData* d = GetDisplayData();
   if (!d) return 0;
@@ -60,7 +61,23 @@ long CVTXpart_program::AddGraphicsCrossMarker(CGraphicsDrawRequest& request, con
   request.Type = 20;
   GDrawParams p;
   TranslateDrawRequest(request, p);
-  return d->AddPolyline(p, pts, 8);
+  const long id = d->AddPolyline(p, pts, 8);
+  if (withArrow) AddMarkerArrow(request, c, v, list);
+  return id;
+}
+
+void CVTXpart_program::AddMarkerArrow(const CGraphicsDrawRequest& marker, const CPoint3& centre,
+                                      const CPoint3& vector, int list) {
+  const CGraphicsServices& gs = GraphicsServices();
+  const double radius = gs.ActiveTipRadius ? gs.ActiveTipRadius(this) : 0.0;
+  const double offset = gs.ListProbeOffset ? gs.ListProbeOffset(this, list) : 0.0;
+  CGraphicsDrawRequest arrow = marker;
+  arrow.Color = 255;
+  const long id = AddGraphicsArrow(arrow, centre, vector, 2.0 * (radius + offset), 1, 0);
+  if (!id) AfxThrowUserException();
+  if (CurrentMarkerIndex < 0) return;
+  if (MarkerArrows.size() <= static_cast<size_t>(CurrentMarkerIndex)) MarkerArrows.resize(CurrentMarkerIndex + 1, 0);
+  MarkerArrows[CurrentMarkerIndex] = id;
 }
 
 // The directions of the machine's X, Y and Z axes decide the camera's view angles in

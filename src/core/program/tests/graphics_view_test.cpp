@@ -8,6 +8,7 @@
 
 #include "core/program/GraphicsServices.h"
 #include "core/program/part_program.h"
+#include "platform/afx/CException.h"
 #include "platform/win/CWnd.h"
 #include "suite/GEOMIXU/GEOMIXU.h"
 
@@ -458,6 +459,34 @@ TEST(GraphicsCollections, AProgramDestroysItsCollections) {
   }
   const double p[3] = {0, 0, 0}, v[3] = {0, 0, 1};
   EXPECT_FALSE(CADCollShowTestPnt(made, p, v));  // unknown once the program is gone
+}
+
+double g_tipRadius = 1.0;
+
+TEST_F(GraphicsView, CrossMarkerWithArrowOfTwiceTheTipRadiusAndOffset) {
+  GraphicsServices().ActiveTipRadius = [](CVTXpart_program*) { return g_tipRadius; };
+  GraphicsServices().ListProbeOffset = [](CVTXpart_program*, int) { return 0.5; };
+  g_tipRadius = 1.0;
+  program.CurrentMarkerIndex = 2;
+  CGraphicsDrawRequest r;
+  const CPoint3 centre(1, 1, 1), vector(0, 0, 2);
+  const long marker = program.AddGraphicsCrossMarker(r, &centre, &vector, 0.5, 30, 1);
+  ASSERT_NE(marker, 0);
+  ASSERT_EQ(program.MarkerArrows.size(), 3u);
+  const GElement* arrow = program.DisplayData->Find(program.MarkerArrows[2]);
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_EQ(arrow->Params.Color, 255u);
+  EXPECT_EQ(arrow->Points[1], CPoint3(1, 1, 4));  // 2 x (1 + 0.5) along the vector
+
+  g_tipRadius = kNaN;  // the arrow cannot be drawn: the command handler gets an exception
+  bool thrown = false;
+  try {
+    program.AddGraphicsCrossMarker(r, &centre, &vector, 0.5, 30, 1);
+  } catch (CException* e) {
+    thrown = true;
+    e->Delete();
+  }
+  EXPECT_TRUE(thrown);
 }
 
 }  // namespace
