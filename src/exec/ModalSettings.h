@@ -58,6 +58,37 @@ class CModalSettings : public CModalSettingsBase {
   static void (*ListEnded)(CModalSettings* list);
   static void (*StopPressed)(CModalSettings* list, int queueRequested);
 
+  // ---- modal state at a command (update_global_parameters) ----
+  // What the modal commands set and the update puts back to its default when no
+  // command of the kind stands above the command (the machine parameters above are
+  // the others). Command references are not owned.
+  // Stores the probe file command in force; the tag only names the caller in traces.
+  void SetActiveProbe(CVTXcommand* probe, int tag) { ActiveProbe = probe; }
+  CVTXcommand* LastUpdateCommand = nullptr;  // the command the state was last brought to
+  CVTXcommand* RecalledViewSet = nullptr;    // RECALL VIEWSET in force
+  int RmeasMode = 0;                         // RMEAS MODE
+  int Workplane = 0;                         // WORKPLANE code
+  int PolarVectorComp = 0;                   // POLARVECTORCOMP on (1) or off
+  CVTXcommand* DimensionStart = nullptr;     // the open location or true-position start
+  int Clamp = 0;                             // CLAMP value
+  CVTXcommand* ClearancePlane = nullptr;     // CLEARP in force
+  CVTXcommand* ClearancePlaneInUse = nullptr;  // the plane moves go through
+  int ClearanceOn = 0;                       // the clearance plane's move switch
+  int DatumDefinition = 0;                   // DATDEF word
+  int ProbeComp = 1;                         // PROBECOMP on (1) or off
+  int TriggerTolWord = 0;                    // TRIGGERTOLERANCE word and value
+  double TriggerTolValue = 0.0;
+  CVTXcommand* AutoTrigger = nullptr;        // AUTOTRIGGER in force
+  CVTXcommand* VideoSetup = nullptr;         // VIDEOSETUP in force
+  CVTXcommand* ArrayIndex = nullptr;         // ARRAY INDEX in force
+  CVTXcommand* Statistics = nullptr;         // STATISTICS in force
+  CVTXcommand* RetroOnlyCommand = nullptr;   // RETROLINEAR ONLY in force
+  CVTXcommand* PosReportCommand = nullptr;   // POSITIVE REPORTING in force
+  int IgnoreMotionErrors = 0;                // IGNOREMOTIONERRORS word
+  int DefaultDisplayPrecision = 4;           // DisplayPrecision without DISPLAYPRECISION
+  void* ProbeReference[2] = {};              // further probe records a LOADPROBE leaves, not owned
+  // ---- end of modal state at a command ----
+
  private:
   CModalSettings(CVTXpart_program* program, int arm, int learn);
   CModalSettings* m_parent = nullptr;  // not owned

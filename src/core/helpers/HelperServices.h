@@ -227,6 +227,27 @@ struct CHelperServices {
   // in the program file when there is some); nothing without the service.
   void (*RefreshReportWindow)(CVTXpart_program* program, int afterUpdate) = nullptr;
 
+  // ---- modal state at a command (update_global_parameters) ----
+  // The tip that a tip-selecting command selects (null: none).
+  CVTXtip_data* (*SelectedTip)(CVTXcommand* tipCommand) = nullptr;
+  // The move switch (on/off word) of a CLEARP command; 0 without the service.
+  int (*ClearanceMoveSwitch)(CVTXcommand* clearancePlane) = nullptr;
+  // A feature control frame brings its datum alignments up to date; the settings drop
+  // their copy of such datum alignments.
+  void (*UpdateDatumAlignments)(CVTXcommand* featureControlFrame) = nullptr;
+  void (*DiscardDatumAlignments)(class CModalSettingsBase* settings) = nullptr;
+  // The settings' graphics display repaints its window without erasing.
+  void (*InvalidateSettingsDisplay)(CModalSettingsBase* settings) = nullptr;
+  // The name of the view set that the program's graphics view shows (false without a
+  // view), and the main window's view-set box selecting a name.
+  bool (*ShownViewSetName)(CVTXpart_program* program, CString* name) = nullptr;
+  void (*SelectViewSetName)(LPCWSTR name) = nullptr;
+  // The main window's current-settings view is visible; the program's open dialog is
+  // the probe utilities dialog.
+  int (*CurrentSettingsViewVisible)(CVTXpart_program* program) = nullptr;
+  int (*ProbeUtilitiesOpen)(CVTXpart_program* program) = nullptr;
+  // ---- end of modal state at a command ----
+
   // A sink for trace texts in place of the debug terminal (tests).
   void (*DebugPrint)(LPCWSTR text) = nullptr;
 };

@@ -654,6 +654,26 @@ class CVTXpart_program {
   CString ReportTemplateName;   // as the program names it; empty: the user's default
   BYTE ReportTemplateFlag = 0;  // becomes ReportTargetFlag when the template is named
 
+  // ---- modal state at a command (update_global_parameters) ----
+  // Holds the user-interface updates (nests); the last release runs the updates that
+  // were asked for meanwhile.
+  void SuspendUpdates(bool suspend) {
+    if (suspend) {
+      ++UiHoldCount;
+      return;
+    }
+    if (UiHoldCount > 0 && --UiHoldCount == 0 && (UiPendingFlags || UiPendingForce)) UpdateUI(0, 0);
+  }
+  // The per-arm in-use flag.
+  int GetArmFlag(int arm) const { return GetArmEnabled(arm); }
+  int ArmOfLastUpdate = -1;      // the learn arm of the last modal update; -1 after one without command
+  int AlignmentHold = 0;         // while set the modal update neither finds nor clears the alignment
+  CVTXcommand* LearnBufferHead = nullptr;  // commands learned and not yet placed, linked by their
+  CVTXcommand* LearnBufferTail = nullptr;  // own next and previous links; not owned here
+  CString LastViewSetName;       // the view set last selected in the main window's box
+  int DefaultRmeasMode = 0;      // RMEAS MODE without an RMEAS MODE command
+  // ---- end of modal state at a command ----
+
   // ---- open programs ----
   CVTXpart_program* NextProgram = nullptr;
   CVTXpart_program* PrevProgram = nullptr;
