@@ -356,6 +356,10 @@ void CProbeComponent::get_joints() {
   if (autoAt >= 0 && before(autoAt, manualAt) && before(autoAt, linearAt)) kind = COMP_AUTOJOINT;
   else if (manualAt >= 0 && before(manualAt, linearAt)) kind = COMP_MANUALJOINT;
   else if (linearAt >= 0) kind = COMP_LINEARJOINT;
+  if (kind == 0) {  // "joint" inside some other word: no joint row
+    get_connections(0);
+    return;
+  }
   const int previousAt = definition.Find(L"connectprevious");
   const bool connectPrevious = previousAt >= 0 && previousAt < first;
 
@@ -376,11 +380,15 @@ void CProbeComponent::get_joints() {
   DWORD nextFlags = kind;
   if (machine_arm != 0) nextFlags |= COMP_MACHINE_MODEL;
   if (fixture_kind == 0x10000000 || fixture_kind == 0x10000001) nextFlags |= fixture_kind;
-  if (connectPrevious && parent)
-    new CProbeComponent(program, nextName, nextDefinition, parent, parent->connection_count - 1, offset, nextFlags, 0,
-                        step, lo, hi);
-  else
-    new CProbeComponent(program, nextName, nextDefinition, this, 0, offset, nextFlags, 0, step, lo, hi);
+  CProbeComponent* holder = (connectPrevious && parent) ? parent : this;
+  const int slot = holder == parent ? parent->connection_count - 1 : 0;
+  auto* next = new CProbeComponent(program, nextName, nextDefinition, holder, slot, offset, nextFlags, 0, step, lo, hi);
+  // A holder without connection slots cannot take the next component: it is dropped
+  // rather than left outside the tree.
+  if (slot < 0 || slot >= 32 || holder->connections[slot].child != next) {
+    next->parent = nullptr;
+    delete next;
+  }
 }
 
 void CProbeComponent::ReadTipRows(double u) {

@@ -90,6 +90,24 @@ TEST_F(ProbeCommand, TreeFromDefinitionHasJointsAndTip) {
   EXPECT_EQ(probe->firstTip->is_calibrated(), 0);
 }
 
+TEST_F(ProbeCommand, DamagedDefinitionsBuildWhatTheyCan) {
+  CVTXload_probes probe(program.get());
+  SetActiveProbe(program.get(), &probe);
+  const wchar_t* kTexts[] = {
+      L"connect", L"hotspot", L"autojoint", L"linearjoint 1 2 3",
+      L"opticalcenter 0 0 0 0 0 1 2 1 99999999 1 2 3",  // a step count no row can hold
+      L"connect x y z a b c\nhotspot q", L"", L"joint joint joint",
+  };
+  for (const wchar_t* text : kTexts) {
+    auto* c = new CProbeComponent(program.get(), L"PART", text, nullptr, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_LE(c->connection_count, 32) << text;
+    EXPECT_LE(c->fov_steps.size(), 1000u) << text;
+    delete probe.rootComponent;  // the chain built from the text
+    probe.rootComponent = nullptr;
+  }
+  SetActiveProbe(program.get(), nullptr);
+}
+
 TEST_F(ProbeCommand, JointsTurnAndLinearJointsStayWithinTravel) {
   CVTXload_probes probe(program.get());
   SetActiveProbe(program.get(), &probe);
