@@ -16,6 +16,9 @@ CString UncalibratedMarker();
 // probe's own tree decides: a wrist head is a tree with a joint.
 struct CProbeSettingsServices {
   bool (*HasWristHead)(CVTXpart_program* program) = nullptr;
+  // The current arm's machine has a wrist calibration in use (new wrist positions then
+  // inherit the calibration date of the tip they are made from). None without it.
+  bool (*WristCalibrationInUse)(CVTXpart_program* program) = nullptr;
 };
 CProbeSettingsServices& ProbeSettingsServices();
 bool WristHeadInForce(CVTXpart_program* program, CVTXload_probes* probe);

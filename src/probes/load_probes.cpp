@@ -484,7 +484,8 @@ CVTXtip_data* CVTXload_probes::add_ph9(double a, double b, double c, int tipNumb
       g.relPoint = CPoint3();
       g.relVector = CPoint3(0, 0, 1);
     }
-    const bool copyDates = (t->get_tiptype(1) & TIP_WRIST) != 0 && t->is_calibrated();
+    auto calibrated = ProbeSettingsServices().WristCalibrationInUse;
+    const bool copyDates = (t->get_tiptype(1) & TIP_WRIST) != 0 && calibrated && calibrated(p);
     CVTXtip_data* tip = MakeTip(p, component, g, a, b, c, copyDates ? t->date : UncalibratedMarker(),
                                 copyDates ? t->time : UncalibratedMarker());
     if (joint3) tip->tiptype |= TIP_WRIST_ABC;

@@ -79,6 +79,8 @@ TEST_F(TipSearch, UserNamesAndTheProbeInForceAtTheCommand) {
 
 TEST_F(TipSearch, MissingWristPositionIsMadeForATipSelection) {
   SetActiveProbe(program.get(), nullptr);
+  probe->firstTip->set_date(L"12/01/26");  // the template is calibrated
+  probe->firstTip->set_time(L"10:00:00");
   const int before = probe->CountTips();
   EXPECT_EQ(search_tip(program.get(), L"T1A30B45", select, 0, 0), nullptr);  // not without the create flag
   CVTXtip_data* made = search_tip(program.get(), L"T1A30B45", select, 0, 1);
@@ -86,6 +88,7 @@ TEST_F(TipSearch, MissingWristPositionIsMadeForATipSelection) {
   EXPECT_STREQ(made->get_id(0).GetString(), L"T1A30B45");
   EXPECT_EQ(made->get_ph9a(), 30.0);
   EXPECT_EQ(made->get_ph9b(), 45.0);
+  EXPECT_EQ(made->is_calibrated(), 0);  // no wrist calibration vouches for the new position
   EXPECT_EQ(probe->CountTips(), before + 1);
   EXPECT_EQ(program->ActiveSettings->ActiveProbe, nullptr);  // the active probe is as it was
   EXPECT_EQ(search_tip(program.get(), L"T1A30B45", select, 0, 1), made);  // made once
