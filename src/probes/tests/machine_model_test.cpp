@@ -74,4 +74,41 @@ TEST_F(MachineModel, CollisionIdsListHeadThenModel) {
   EXPECT_EQ(CollisionJointIds(program.get(), 2, head), (std::vector<int>{15, 16, 17, 0}));
 }
 
+// A vision machine whose table carries a component turned across the table's axis:
+// the position loses its part along the table axis, and on the six vision models
+// with a second table correction also its part along the carried component.
+TEST(VisionMachineModel, SecondTableCorrectionOnlyForItsModels) {
+  CVTXpart_program program;  // inch units: the x travel is 0 to 100 mm, about 3.94
+  struct Case {
+    const wchar_t* name;
+    CPoint3 expected;
+  };
+  const Case kCases[] = {
+      {L"OPTRA", CPoint3(0, 20, 0)}, {L"optra", CPoint3(0, 20, 0)}, {L"TQ61", CPoint3(0, 20, 0)},
+      {L"BRIDGE", CPoint3(3, 20, 0)},
+  };
+  for (const Case& c : kCases) {
+    auto* model = new CProbeComponent(&program, c.name,
+                                      L"linearjoint 0 0 0 0 0 1 0 0 0 100 x\n"
+                                      L"autojoint 0 0 0 0 0 1 0 1 -360 360 table\n"
+                                      L"tablecenter 0 0 0 0 0 1\nconnect 0 0 0 1 0 0 M2\n",
+                                      nullptr, 0, 0, COMP_MACHINE_MODEL, 0, 0, 0, 0);
+    int joints = 0;
+    CProbeComponent* table = model->get_table(joints);
+    ASSERT_NE(table, nullptr);
+    new CProbeComponent(&program, L"carried", L"hotspot 0 0 0 0 0 1 1 0 ball\n", table, 0, 0, 0, 0, 0, 0, 0);
+    CMachineDrawing& d = program.MachineDrawing[0];
+    d.model = model;
+    d.axisJoint[0] = 0;
+    d.tableJoint = 1;
+    CPoint3 position(3, 20, 30), excess, reached;
+    EXPECT_EQ(SetCMMJoints(&program, 0, position, excess, reached), 0) << c.name;
+    EXPECT_NEAR(position.x, c.expected.x, 1e-9) << c.name;
+    EXPECT_NEAR(position.y, c.expected.y, 1e-9) << c.name;
+    EXPECT_NEAR(position.z, c.expected.z, 1e-9) << c.name;
+    d = CMachineDrawing();
+    delete model;
+  }
+}
+
 }  // namespace
