@@ -273,6 +273,14 @@ int CVTXload_probes::GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE typ
   return 1;
 }
 
+DTypeInfoObjectList* CVTXload_probes::InitializeDTypeInformation() {
+  auto* list = new (std::nothrow) DTypeInfoObjectList(61);
+  if (!list) return nullptr;
+  list->Add(std::make_unique<DTypeInfoObject>(static_cast<D_TYPES::D_TYPE>(PROBE_FILE_NAME), S_TV_DTYPE_FILE_NAME, 1,
+                                              1, 1));
+  return RegisterDTypeInfoList(list);
+}
+
 CVTXcommand* CVTXload_probes::read_text(CString text, D_TYPES::D_TYPE type, LONG) {
   if (static_cast<int>(type) != PROBE_FILE_NAME) return nullptr;
   save_tips();

@@ -37,6 +37,8 @@ class CVTXload_probes : public CVTXcommand {
   D_TYPES::D_TYPE2* get_data(D_TYPES::D_TYPE type, LONG index, CString& text, int& number) override;
   CVTXcommand* read_text(CString text, D_TYPES::D_TYPE type, LONG index) override;
   int GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG index) override;
+  // One field: the probe file name.
+  DTypeInfoObjectList* InitializeDTypeInformation() override;
   int postin(int kind, CStringList* words, CStringList* second) override;
   void markprivate(int) override;
   CString get_id(int, int) override { return probeName; }

@@ -133,6 +133,20 @@ int CVTXset_active_tip::GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE 
   }
 }
 
+DTypeInfoObjectList* CVTXset_active_tip::InitializeDTypeInformation() {
+  auto* list = new (std::nothrow) DTypeInfoObjectList(60);
+  if (!list) return nullptr;
+  auto add = [list](int type, const CString& name, int flags) {
+    list->Add(std::make_unique<DTypeInfoObject>(static_cast<D_TYPES::D_TYPE>(type), name, 1, 1, flags));
+  };
+  add(TIP_NAME, S_TV_DTYPE_ID, 1);
+  add(SHANK_I, S_TV_DTYPE_TIP_I, 0);
+  add(SHANK_J, S_TV_DTYPE_TIP_J, 0);
+  add(SHANK_K, S_TV_DTYPE_TIP_K, 0);
+  add(ANGLE, S_TV_DTYPE_THEO_ANGLE, 0);
+  return RegisterDTypeInfoList(list);
+}
+
 double CVTXset_active_tip::ComputeAngle() const {
   // The X axis the frame would have with no turn, against the frame's X axis.
   CTransform level;

@@ -32,6 +32,8 @@ class CVTXset_active_tip : public CVTXcommand {
   void Serialize(CArchive& ar) override;
   D_TYPES::D_TYPE2* get_data(D_TYPES::D_TYPE type, LONG index, CString& text, int& number) override;
   int GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG index) override;
+  // The tip name, the shank vector I, J, K and the angle.
+  DTypeInfoObjectList* InitializeDTypeInformation() override;
   // The tip keyword, the tip's name, the shank vector and the angle about it; RIRU
   // mode: the sensor selection. Records an undo step when name, frame or angle
   // changed since the text was last made.

@@ -47,6 +47,10 @@ TEST_F(ProbeCommand, FactoryMakesLoadProbeAndTipSelection) {
   EXPECT_EQ(probe->changes_tip(), 0);
   std::unique_ptr<CVTXcommand> tip(CreateCommandByType(program.get(), 60, nullptr));
   EXPECT_EQ(tip->changes_tip(), 1);
+  // Their fields as reports and expressions know them.
+  EXPECT_NE(probe->GetDTypeInfo(static_cast<D_TYPES::D_TYPE>(152)), nullptr);
+  for (int field : {2, 229, 230, 231, 38}) EXPECT_NE(tip->GetDTypeInfo(static_cast<D_TYPES::D_TYPE>(field)), nullptr);
+  EXPECT_EQ(tip->GetDTypeInfo(static_cast<D_TYPES::D_TYPE>(152)), nullptr);
 }
 
 TEST_F(ProbeCommand, NameIsUpperCasedWithoutExtension) {
