@@ -1,31 +1,24 @@
 #pragma once
 // MANRETRACT: the retract distance that applies while the machine is in manual mode.
 // The execute list keeps it in millimetres.
-#include "core/command/command.h"
+#include "INTERFAC/ParameterCommands.h"
 
-class CVTXManRetract : public CVTXcommand {
+class CVTXManRetract : public CVTXvalue_command<double> {
  public:
   explicit CVTXManRetract(CVTXpart_program* program, CBitVector flags = CBitVector(), double distance = 0.0)
-      : CVTXcommand(program, flags), m_distance(distance) {}
-  void Serialize(CArchive& ar) override;
-  int type() override { return 117; }
+      : CVTXvalue_command<double>(program, flags), m_distance(distance) {}
   // Step 0 in MANUAL mode queues the move to manual mode and stores the distance when
   // that request completes (step 2).
   int executeprivate(int step, int) override;
-  void create_text(int mode) override;
-  DWORD get_help_context() override { return 278; }
-  unsigned int GetImageNumber() override { return 42; }
-  CString TypeDescription() override;
-  D_TYPES::D_TYPE2* get_data(D_TYPES::D_TYPE type, LONG index, CString& text, int& number) override;
-  DTypeInfoObjectList* InitializeDTypeInformation() override;
-  int GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG index) override;
-  // Text that is not a number stores 0.
-  CVTXcommand* read_text(CString text, D_TYPES::D_TYPE type, LONG index) override;
-  int can_insert_in_fet() override { return 1; }
 
   double m_distance;  // program units
 
- private:
+ protected:
+  const parameter_commands::CommandInfo& Info() const override;
+  double& Value() override { return m_distance; }
+  // Text that is not a number stores 0.
+  bool ReadValue(const CString& text, double& value) override;
   // Converts the distance to millimetres into the current execute list.
-  void Store();
+  void Apply() override;
+  void WriteText(CVTXpart_program* program, int mode) override;
 };

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "INTERFAC/ParameterCommands.h"
 #include "core/command/CommandTypeRegistry.h"
 #include "core/helpers/NumberFormat.h"
 #include "core/helpers/ProfileSettings.h"
@@ -10,25 +9,31 @@
 #include "core/program/CommandTextWriters.h"
 #include "core/vocabulary/Vocabulary.h"
 #include "exec/ModalSettings.h"
-#include "platform/afx/CArchive.h"
 
 namespace pc = parameter_commands;
 
 namespace {
-const bool registered = RegisterCommandClass<CVTXcheck>(102);
 constexpr int DISTANCE = 155;
 constexpr int FINDHOLE_PERCENT = 460;
+constexpr pc::FieldDescription kFields[] = {{DISTANCE, &S_TV_DTYPE_DISTANCE, 2},
+                                            {FINDHOLE_PERCENT, &S_TV_DTYPE_FINDHOLE_TYPE, 2}};
+constexpr pc::CommandInfo kInfo{102, 714, 40, &S_TV_CHECK, kFields};
+const bool registered = RegisterCommandClass<CVTXcheck>(kInfo.type);
+
+float PercentSetting() {
+  return VTXGetProfileFloat(pc::ResourceText(3108, L"Parameters"), L"FindHoleCheckPercent", 1.0f);
+}
 
 float DefaultPercent() {
-  const float v = VTXGetProfileFloat(pc::ResourceText(3108, L"Parameters"), L"FindHoleCheckPercent", 1.0f);
+  const float v = PercentSetting();
   return v > 0 ? v : 1.0f;
 }
 }  // namespace
 
 CVTXcheck::CVTXcheck(CVTXpart_program* program, CBitVector flags, float distance, float percent)
-    : CVTXcommand(program, flags), m_distance(distance), m_percent(percent == 0 ? DefaultPercent() : percent) {}
+    : CVTXsetting_command(program, flags), m_distance(distance), m_percent(percent == 0 ? DefaultPercent() : percent) {}
 
-CString CVTXcheck::TypeDescription() { return S_TV_CHECK; }
+const pc::CommandInfo& CVTXcheck::Info() const { return kInfo; }
 
 void CVTXcheck::Apply() {
   if (CModalSettings* e = pc::Settings(GetOwner())) {
@@ -37,15 +42,7 @@ void CVTXcheck::Apply() {
   }
 }
 
-int CVTXcheck::executeprivate(int, int) {
-  Apply();
-  return 0;
-}
-
-void CVTXcheck::create_text(int mode) {
-  CVTXpart_program* p = GetOwner();
-  if (pc::Learning(pc::Settings(p))) Apply();
-  if (!p || !pc::ShowsSettings(p)) return;
+void CVTXcheck::WriteText(CVTXpart_program* p, int mode) {
   new_command(this);
   if (mode == 1) {
     pc::AddPlainField(p, pc::ResourceText(12095, L"SNSET/"));
@@ -68,7 +65,7 @@ D_TYPES::D_TYPE2* CVTXcheck::get_data(D_TYPES::D_TYPE type, LONG index, CString&
 
 CVTXcommand* CVTXcheck::read_text(CString text, D_TYPES::D_TYPE type, LONG) {
   double v = 0;
-  if (static_cast<int>(type) == DISTANCE && pc::ScanNumber(text, v) && v >= 0) m_distance = static_cast<float>(v);
+  if (static_cast<int>(type) == DISTANCE && pc::ScanDistance(text, v)) m_distance = static_cast<float>(v);
   float f = 0;
   if (static_cast<int>(type) == FINDHOLE_PERCENT && std::swscanf(text.GetString(), L" %f", &f) == 1) m_percent = f;
   return nullptr;
@@ -84,15 +81,5 @@ void CVTXcheck::Serialize(CArchive& ar) {
   if (GetPRGSchema(GetOwner()) >= 525)
     ar >> m_percent;
   else
-    m_percent = VTXGetProfileFloat(pc::ResourceText(3108, L"Parameters"), L"FindHoleCheckPercent", 1.0f);
-}
-
-namespace {
-const pc::FieldDescription kFields[] = {{155, &S_TV_DTYPE_DISTANCE, 2}, {460, &S_TV_DTYPE_FINDHOLE_TYPE, 2}};
-}  // namespace
-
-DTypeInfoObjectList* CVTXcheck::InitializeDTypeInformation() { return pc::DescribeFields(102, kFields); }
-
-int CVTXcheck::GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG) {
-  return pc::FieldFormat(format, type, kFields);
+    m_percent = PercentSetting();
 }

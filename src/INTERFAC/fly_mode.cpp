@@ -1,6 +1,5 @@
 #include "INTERFAC/fly_mode.h"
 
-#include "INTERFAC/ParameterCommands.h"
 #include "core/command/CommandTypeRegistry.h"
 #include "core/helpers/CommandText.h"
 #include "core/helpers/NumberFormat.h"
@@ -9,23 +8,25 @@
 #include "core/program/part_program.h"
 #include "core/vocabulary/Vocabulary.h"
 #include "exec/ModalSettings.h"
-#include "platform/afx/CArchive.h"
 #include "platform/crt/WideCrt.h"
 
 namespace pc = parameter_commands;
 
 namespace {
-const bool registered = RegisterCommandClass<CVTXfly_mode>(168);
 constexpr int FLY_MODE_TYPE = 246;
 constexpr int RADIUS = 171;
+constexpr pc::FieldDescription kFields[] = {{FLY_MODE_TYPE, &S_TV_DTYPE_FLY_MODE_TYPE, 5},
+                                            {RADIUS, &S_TV_DTYPE_RADIUS_TYPE, 2}};
+constexpr pc::CommandInfo kInfo{168, 276, 252, &S_TV_FLY_MODE, kFields};
+const bool registered = RegisterCommandClass<CVTXfly_mode>(kInfo.type);
 }  // namespace
 
 CVTXfly_mode::CVTXfly_mode(CVTXpart_program* program, CBitVector flags, int on)
-    : CVTXcommand(program, flags),
+    : CVTXparameter_command(program, flags),
       m_on(on),
       m_radius(program ? program->GetMainProgram()->FlyRadius * pc::UnitFactor(program) / 25.4 : 0.0) {}
 
-CString CVTXfly_mode::TypeDescription() { return S_TV_FLY_MODE; }
+const pc::CommandInfo& CVTXfly_mode::Info() const { return kInfo; }
 
 void CVTXfly_mode::SetProgramFlyRadius() {
   if (CVTXpart_program* p = GetOwner()) p->GetMainProgram()->FlyRadius = m_radius * 25.4 / pc::UnitFactor(p);
@@ -44,7 +45,7 @@ int CVTXfly_mode::is_ready() {
 
 void CVTXfly_mode::create_text(int mode) {
   CVTXpart_program* p = GetOwner();
-  if (!p || (pc::TextFilter(p) & 0x40)) return;
+  if (!p || !pc::ShowsCommands(p)) return;
   new_command(this);
   if (mode == 1) {
     if (m_on) {
@@ -90,14 +91,4 @@ void CVTXfly_mode::Serialize(CArchive& ar) {
   }
   if (schema > 337) ar >> m_on;
   if (schema >= 608) ar >> m_radius;
-}
-
-namespace {
-const pc::FieldDescription kFields[] = {{246, &S_TV_DTYPE_FLY_MODE_TYPE, 5}, {171, &S_TV_DTYPE_RADIUS_TYPE, 2}};
-}  // namespace
-
-DTypeInfoObjectList* CVTXfly_mode::InitializeDTypeInformation() { return pc::DescribeFields(168, kFields); }
-
-int CVTXfly_mode::GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG) {
-  return pc::FieldFormat(format, type, kFields);
 }

@@ -1,6 +1,5 @@
 #include "INTERFAC/mode.h"
 
-#include "INTERFAC/ParameterCommands.h"
 #include "core/command/CommandServices.h"
 #include "core/command/CommandTypeRegistry.h"
 #include "core/helpers/CommandText.h"
@@ -8,19 +7,20 @@
 #include "core/program/CommandTextWriters.h"
 #include "core/vocabulary/Vocabulary.h"
 #include "exec/ModalSettings.h"
-#include "platform/afx/CArchive.h"
 #include "platform/crt/WideCrt.h"
 
 namespace pc = parameter_commands;
 
 namespace {
-const bool registered = RegisterCommandClass<CVTXmode>(103);
 constexpr int MODE_TYPE = 58;
+constexpr pc::FieldDescription kFields[] = {{MODE_TYPE, &S_TV_DTYPE_MODE_TYPE, 5}};
+constexpr pc::CommandInfo kInfo{103, 708, 0, &S_TV_MANDCC_MODE, kFields};  // the picture follows the mode
+const bool registered = RegisterCommandClass<CVTXmode>(kInfo.type);
 
 int RiruModeOf(int mode) { return mode == 1 ? 2 : 0; }
 }  // namespace
 
-CString CVTXmode::TypeDescription() { return S_TV_MANDCC_MODE; }
+const pc::CommandInfo& CVTXmode::Info() const { return kInfo; }
 
 int CVTXmode::executeprivate(int, int) {
   if (CModalSettings* e = pc::Settings(GetOwner())) {
@@ -37,7 +37,7 @@ int CVTXmode::is_ready() {
 
 void CVTXmode::create_text(int mode) {
   CVTXpart_program* p = GetOwner();
-  if (!p || (pc::TextFilter(p) & 0x40)) return;
+  if (!p || !pc::ShowsCommands(p)) return;
   new_command(this);
   if (mode == 4) {
     pc::AddPlainField(p, S_ES_MODE_FS);
@@ -85,14 +85,4 @@ void CVTXmode::Serialize(CArchive& ar) {
     ar >> m_riruMode;
   else
     m_riruMode = RiruModeOf(m_mode);
-}
-
-namespace {
-const pc::FieldDescription kFields[] = {{58, &S_TV_DTYPE_MODE_TYPE, 5}};
-}  // namespace
-
-DTypeInfoObjectList* CVTXmode::InitializeDTypeInformation() { return pc::DescribeFields(103, kFields); }
-
-int CVTXmode::GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG) {
-  return pc::FieldFormat(format, type, kFields);
 }

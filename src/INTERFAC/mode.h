@@ -2,22 +2,17 @@
 // MODE: switches execution between DCC (the machine moves under program control) and
 // MANUAL (the operator moves it; move commands queue no motion). It also keeps the
 // RIRU mode it reads from and writes to RIRU programs.
-#include "core/command/command.h"
+#include "INTERFAC/ParameterCommands.h"
 
-class CVTXmode : public CVTXcommand {
+class CVTXmode : public CVTXparameter_command {
  public:
   explicit CVTXmode(CVTXpart_program* program, CBitVector flags = CBitVector(), int mode = 1)
-      : CVTXcommand(program, flags), m_mode(mode), m_riruMode(mode == 1 ? 2 : 0) {}
+      : CVTXparameter_command(program, flags), m_mode(mode), m_riruMode(mode == 1 ? 2 : 0) {}
   void Serialize(CArchive& ar) override;
-  int type() override { return 103; }
   int executeprivate(int, int) override;
   void create_text(int mode) override;
-  DWORD get_help_context() override { return 708; }
   unsigned int GetImageNumber() override { return m_mode == 0 ? 107 : 108; }
-  CString TypeDescription() override;
   D_TYPES::D_TYPE2* get_data(D_TYPES::D_TYPE type, LONG index, CString& text, int& number) override;
-  DTypeInfoObjectList* InitializeDTypeInformation() override;
-  int GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG index) override;
   CVTXcommand* read_text(CString text, D_TYPES::D_TYPE type, LONG index) override;
   int can_insert_in_fet() override { return 1; }
   // Never changes the mode under a running motion.
@@ -25,4 +20,7 @@ class CVTXmode : public CVTXcommand {
 
   int m_mode;      // 0 DCC, 1 MANUAL
   int m_riruMode;  // 0 AUTO, 1 PROG, 2 MAN
+
+ protected:
+  const parameter_commands::CommandInfo& Info() const override;
 };

@@ -2,71 +2,33 @@
 
 #include <cwchar>
 
-#include "INTERFAC/ParameterCommands.h"
 #include "core/command/CommandTypeRegistry.h"
 #include "core/program/CommandTextWriters.h"
 #include "core/vocabulary/Vocabulary.h"
 #include "exec/ModalSettings.h"
-#include "platform/afx/CArchive.h"
 
 namespace pc = parameter_commands;
 
 namespace {
-const bool registered = RegisterCommandClass<CVTXretract>(101);
-constexpr int DISTANCE = 155;
+constexpr pc::FieldDescription kFields[] = {{155, &S_TV_DTYPE_DISTANCE, 2}};
+constexpr pc::CommandInfo kInfo{101, 713, 237, &S_TV_RETRACT, kFields};
+const bool registered = RegisterCommandClass<CVTXretract>(kInfo.type);
 }  // namespace
 
-CString CVTXretract::TypeDescription() { return S_TV_RETRACT; }
+const pc::CommandInfo& CVTXretract::Info() const { return kInfo; }
 
 void CVTXretract::Apply() {
   if (CModalSettings* e = pc::Settings(GetOwner())) e->m_fRetract = m_value;
 }
 
-int CVTXretract::executeprivate(int, int) {
-  Apply();
-  return 0;
+bool CVTXretract::ReadValue(const CString& text, double& value) {
+  value = std::wcstod(text.GetString(), nullptr);
+  return true;
 }
 
-void CVTXretract::create_text(int mode) {
-  CVTXpart_program* p = GetOwner();
-  if (pc::Learning(pc::Settings(p))) Apply();
-  if (!p || !pc::ShowsSettings(p)) return;
+void CVTXretract::WriteText(CVTXpart_program* p, int mode) {
   new_command(this);
-  if (mode == 1) {
-    pc::AddPlainField(p, pc::ResourceText(12095, L"SNSET/"));
-    pc::AddPlainField(p, pc::ResourceText(12097, L"RETRCT"));
-    pc::AddPlainField(p, L",");
-  } else {
-    pc::AddPlainField(p, S_ES_RETRACT_FS + L" ");
-  }
-  pc::AddValueField(p, m_value, DISTANCE);
+  pc::AddSensorSettingHead(p, mode, 12097, L"RETRCT", S_ES_RETRACT_FS);
+  pc::AddValueField(p, m_value, ValueField());
   end_command(p);
-}
-
-D_TYPES::D_TYPE2* CVTXretract::get_data(D_TYPES::D_TYPE type, LONG index, CString& text, int& number) {
-  if (static_cast<int>(type) != DISTANCE) return CVTXcommand::get_data(type, index, text, number);
-  return new D_TYPES::D_TYPEDouble(m_value, 1);
-}
-
-CVTXcommand* CVTXretract::read_text(CString text, D_TYPES::D_TYPE type, LONG) {
-  if (static_cast<int>(type) == DISTANCE) m_value = static_cast<float>(std::wcstod(text.GetString(), nullptr));
-  return nullptr;
-}
-
-void CVTXretract::Serialize(CArchive& ar) {
-  CVTXcommand::Serialize(ar);
-  if (ar.IsStoring())
-    ar << m_value;
-  else
-    ar >> m_value;
-}
-
-namespace {
-const pc::FieldDescription kFields[] = {{155, &S_TV_DTYPE_DISTANCE, 2}};
-}  // namespace
-
-DTypeInfoObjectList* CVTXretract::InitializeDTypeInformation() { return pc::DescribeFields(101, kFields); }
-
-int CVTXretract::GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG) {
-  return pc::FieldFormat(format, type, kFields);
 }

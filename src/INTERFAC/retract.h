@@ -1,28 +1,17 @@
 #pragma once
 // RETRACT: the distance (program units) the probe backs off after a touch, from this
 // command until the next RETRACT runs.
-#include "core/command/command.h"
+#include "INTERFAC/ParameterCommands.h"
 
-class CVTXretract : public CVTXcommand {
+class CVTXretract : public CVTXfloat_setting {
  public:
   explicit CVTXretract(CVTXpart_program* program, CBitVector flags = CBitVector(), float value = 0.0f)
-      : CVTXcommand(program, flags), m_value(value) {}
-  void Serialize(CArchive& ar) override;
-  int type() override { return 101; }
-  int executeprivate(int, int) override;
-  void create_text(int mode) override;
-  DWORD get_help_context() override { return 713; }
-  unsigned int GetImageNumber() override { return 237; }
-  CString TypeDescription() override;
-  D_TYPES::D_TYPE2* get_data(D_TYPES::D_TYPE type, LONG index, CString& text, int& number) override;
-  DTypeInfoObjectList* InitializeDTypeInformation() override;
-  int GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG index) override;
-  // The number the text starts with, unchecked.
-  CVTXcommand* read_text(CString text, D_TYPES::D_TYPE type, LONG index) override;
-  int can_insert_in_fet() override { return 1; }
+      : CVTXfloat_setting(program, flags, value) {}
 
-  float m_value;  // program units
-
- private:
-  void Apply();
+ protected:
+  const parameter_commands::CommandInfo& Info() const override;
+  // The number the text starts with, unchecked (0 when none does).
+  bool ReadValue(const CString& text, double& value) override;
+  void Apply() override;
+  void WriteText(CVTXpart_program* program, int mode) override;
 };

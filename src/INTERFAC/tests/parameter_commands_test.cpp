@@ -258,6 +258,70 @@ TEST_F(ParameterCommandsTest, TextFollowsTheSettingsFilter) {
   program->EditWindow = nullptr;
 }
 
+// The plain texts of a line before its value field, and the value it writes.
+struct WrittenLine {
+  CString head;
+  double value = std::nan("");
+};
+
+WrittenLine LineOf(const command_tests::RecordingTextSink& sink) {
+  WrittenLine w;
+  if (sink.lines.size() != 1) return w;
+  for (const auto& f : sink.lines[0]) {
+    if (f.kind == 2) {
+      w.value = std::wcstod(f.text.GetString(), nullptr);
+      break;
+    }
+    w.head += f.text;
+  }
+  return w;
+}
+
+// A setting's line in the RIRU notation (mode 1) and in the command notation (mode 4):
+// a probe distance as SNSET/<word>, a feed rate as FEDRAT/<kind>,<unit>, with a
+// percentage written as a fraction. A number typed afterwards is read in the notation
+// of the line last written.
+TEST_F(ParameterCommandsTest, SettingLinesInBothNotations) {
+  command_tests::RecordingTextSink sink;
+  program->EditWindow = &sink;
+  program->DisplayState = 0x800;
+  struct Case {
+    int type, field;
+    bool absolute;
+    int mode;
+    CString head;
+    double written;      // for the start value 5
+    const wchar_t* typed;
+    double read;
+  };
+  const Case cases[] = {
+      {100, 155, false, 1, L"SNSET/APPRCH,", 5, L"2", 2},
+      {101, 155, false, 1, L"SNSET/RETRCT,", 5, L"2", 2},
+      {101, 155, false, 4, S_ES_RETRACT_FS + L" ", 5, L"2", 2},
+      {45, 95, false, 1, L"FEDRAT/POSVEL,PCENT,", 0.05, L"0.25", 25},  // of the top speed
+      {45, 95, true, 1, L"FEDRAT/POSVEL,MMPS,", 5, L"150", 150},
+      {45, 95, false, 4, S_ES_MOVESPEED_FS + L" ", 5, L"0.25", 0.25},
+      {46, 96, false, 1, L"FEDRAT/MESVEL,PCENT,", 0.25, L"0.5", 10},  // of the 20 percent rule
+      {46, 96, false, 1, L"FEDRAT/MESVEL,PCENT,", 0.25, L"0", 5},  // refused: keeps the speed
+      {46, 96, true, 1, L"FEDRAT/MESVEL,MMPS,", 5, L"30", 30},
+      {46, 96, false, 4, S_ES_TOUCHSPEED_FS + L" ", 5, L"12", 12},
+  };
+  for (const auto& k : cases) {
+    program->SetupOptions |= kAbsoluteSpeeds;
+    auto c = Make(k.type);
+    Edit(*c, k.field, L"5");
+    if (!k.absolute) program->SetupOptions &= ~kAbsoluteSpeeds;
+    sink.lines.clear();
+    c->create_text(k.mode);
+    const WrittenLine line = LineOf(sink);
+    EXPECT_EQ(line.head, k.head) << k.type << "/" << k.mode;
+    EXPECT_NEAR(line.value, k.written, 1e-9) << k.type << "/" << k.mode;
+    Edit(*c, k.field, k.typed);
+    EXPECT_NEAR(Field(*c, k.field), k.read, 1e-6) << k.type << "/" << k.mode << " " << CString(k.typed).ToUtf8();
+  }
+  program->EditWindow = nullptr;
+}
+
 // Each command describes its fields once per type, with their display formats.
 TEST_F(ParameterCommandsTest, FieldsAreDescribedWithTheirFormats) {
   struct Case { int type, field, format; };
