@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/callbacks/LearnFollowUps.h"
+#include "core/callbacks/Marking.h"
 #include "core/command/CommandServices.h"
 #include "core/command/command.h"
 #include "core/helpers/HelperServices.h"
@@ -566,6 +567,7 @@ const bool registered = [] {
   ProgramServices().UpdateGlobalParameters = update_global_parameters;
   CommandServices().UpdateGlobalParameters = UpdateAt;
   LearnServices().UpdateGlobalParameters = UpdateAt;
+  MarkingServices().UpdateGlobalParameters = UpdateAt;
   return true;
 }();
 
