@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int TIPSELECT = 60, COMMENT = 170, TOUCHSPEED = 46, RETRACT = 101, LOADPROBE = 61, CLEARP = 130, DISPLAYPRECISION = 114;
+constexpr int ALIGNMENT = 1, TIPSELECT = 60, COMMENT = 170, TOUCHSPEED = 46, RETRACT = 101, LOADPROBE = 61, CLEARP = 130, DISPLAYPRECISION = 114;
 
 struct Call {
   CVTXcommand* command;
@@ -30,6 +30,7 @@ class FakeCommand : public CVTXcommand {
   FakeCommand(CVTXpart_program* p, int type, double value) : CVTXcommand(p), m_type(type), m_value(value) {}
   int type() override { return m_type; }
   int changes_tip() override { return m_type == TIPSELECT; }
+  int is_alignment() override { return m_type == ALIGNMENT; }
   int executeprivate(int mode, int) override {
     g_calls.push_back({this, mode});
     CModalSettings* s = Settings(GetOwner());
@@ -49,7 +50,7 @@ class FakeCommand : public CVTXcommand {
 class UpdateGlobalParametersTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (int t : {TIPSELECT, COMMENT, TOUCHSPEED, RETRACT, LOADPROBE, CLEARP, DISPLAYPRECISION}) MarkCommandTypeRegistered(t);
+    for (int t : {ALIGNMENT, TIPSELECT, COMMENT, TOUCHSPEED, RETRACT, LOADPROBE, CLEARP, DISPLAYPRECISION}) MarkCommandTypeRegistered(t);
     HelperServices().DebugPrint = [](LPCWSTR) {};
     g_calls.clear();
   }
@@ -232,6 +233,23 @@ TEST_F(UpdateGlobalParametersTest, TipWaitingInTheLearnBufferComesFirst) {
   // the probe is not cleared either.
   EXPECT_EQ(CallsOf(c[0]), 0);
   program_.LearnBufferHead = program_.LearnBufferTail = nullptr;
+}
+
+TEST_F(UpdateGlobalParametersTest, HeldAlignmentIsNeitherFoundNorCleared) {
+  auto c = Build({{COMMENT, 0}, {ALIGNMENT, 0}, {COMMENT, 0}});
+  Update(c[2]);
+  EXPECT_EQ(S()->CurrentAlignment, c[1]);
+  Update(c[0]);
+  EXPECT_EQ(S()->CurrentAlignment, nullptr);
+
+  program_.AlignmentHold = 1;
+  S()->CurrentAlignment = c[0];
+  Update(c[2]);
+  EXPECT_EQ(S()->CurrentAlignment, c[0]);
+  Update(nullptr);
+  Update(c[0]);
+  EXPECT_EQ(S()->CurrentAlignment, c[0]);
+  program_.AlignmentHold = 0;
 }
 
 TEST_F(UpdateGlobalParametersTest, ClearancePlaneSetsBothReferencesAndItsSwitch) {
