@@ -55,6 +55,7 @@ class DriverMessagesTest : public ::testing::Test {
     d.DocumentView = [](CVTXpart_program*) { return g_w->view.GetSafeHwnd(); };
     d.MainFrame = [] { return g_w->frame.GetSafeHwnd(); };
     d.Executing = [](CVTXpart_program*) { return g_w->executing; };
+    d.ManualMode = [](CVTXpart_program*) { return 0; };  // the program is a stand-in
     d.MultiArmMode = [](CVTXpart_program*) { return g_w->multiArm; };
     d.ActiveArm = [](CVTXpart_program*) { return g_w->activeArm; };
     d.SwitchToArm = [](CVTXpart_program*, int arm) { g_w->switchedTo = arm; };

@@ -39,6 +39,7 @@ class RotaryTableTest : public ::testing::Test {
       return 1;
     };
     s.ExecuteMode = [](CVTXpart_program*) { return self_->executing_; };
+    s.PathMode = [](CVTXpart_program*) { return 0; };  // the program is a stand-in
     s.DebugPrint = [](LPCWSTR text) { self_->traces_.push_back(text); };
     machine_.MappingProgram = reinterpret_cast<CVTXpart_program*>(&dummy_);
     machine_.RotabMode = 1;

@@ -90,6 +90,7 @@ class TempCompTest : public ::testing::Test {
     s.TempCompMode = [](CVTXpart_program*) { return g_mode; };
     s.BestFitScale = [](CVTXpart_program*) { return g_scale; };
     s.Arm1Machine = [](CVTXpart_program*) { return g_machine; };
+    s.UnitFactor = [](CVTXpart_program*) { return 1.0; };  // the program is a stand-in
     machine_.MappingProgram = reinterpret_cast<CVTXpart_program*>(&dummy_);
     for (int axis = 0; axis < 3; ++axis) {
       CTempCompData& d = machine_.TempAxis[axis];

@@ -1,0 +1,57 @@
+// The alignment in force carries directions and points between machine, CAD and part
+// coordinates for the tip search, the machine model and the tracker level.
+#include "alignments/start_align.h"
+#include "core/callbacks/ClosestTip.h"
+#include "core/command/CommandServices.h"
+#include "probes/MachineModelJoints.h"
+#include "probes/TrackerProbes.h"
+
+namespace {
+
+// System pairs and coordinate kinds of aaforw / aaback.
+constexpr int MACHINE_PART = 0, MACHINE_CAD = 1;
+constexpr int AS_POINT = 0, AS_DIRECTION = 1;
+
+// Maps three values in place through an alignment command.
+void Forward(CVTXcommand* alignment, int kind, int pair, double* v) {
+  double out[3] = {v[0], v[1], v[2]};
+  alignment->aaforw(kind, pair, v, out, 0, nullptr);
+  for (int i = 0; i < 3; ++i) v[i] = out[i];
+}
+
+void Back(CVTXcommand* alignment, int kind, int pair, double* v) {
+  double out[3] = {v[0], v[1], v[2]};
+  alignment->aaback(kind, pair, v, out, 0, nullptr);
+  for (int i = 0; i < 3; ++i) v[i] = out[i];
+}
+
+void Forward(CVTXcommand* alignment, int kind, int pair, CPoint3& p) {
+  double v[3] = {p.x, p.y, p.z};
+  Forward(alignment, kind, pair, v);
+  p = CPoint3(v[0], v[1], v[2]);
+}
+
+const bool kRegistered = [] {
+  CommandServices().CurrentAlignment = CurrentAlignmentOf;
+
+  // A requested probing direction leaves the current alignment for machine coordinates.
+  ClosestTipServices().AlignmentBack = [](CVTXpart_program* program, double* vector) {
+    if (CVTXcommand* a = CurrentAlignmentOf(program); a && vector) Back(a, AS_DIRECTION, MACHINE_PART, vector);
+  };
+  // The alignment handed in is an alignment command; the tip vector goes through its
+  // machine-to-CAD transform.
+  MachineModelServices().AlignmentForward = [](CVTXpart_program*, void* alignment, CPoint3* vector) {
+    if (alignment && vector) Forward(static_cast<CVTXcommand*>(alignment), AS_DIRECTION, MACHINE_CAD, *vector);
+  };
+  // The tracker's level direction is mapped as a point through the machine-to-CAD
+  // transform of the alignment in force.
+  TrackerLevelServices().MapThroughAlignment = [](CVTXpart_program* program, CPoint3* point) {
+    CVTXcommand* a = CurrentAlignmentOf(program);
+    if (!a || !point) return false;
+    Forward(a, AS_POINT, MACHINE_CAD, *point);
+    return true;
+  };
+  return true;
+}();
+
+}  // namespace

@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/callbacks/LearnFollowUps.h"
+#include "core/helpers/HelperServices.h"
+#include "core/program/part_program.h"
+#include "platform/win/TestEventLoop.h"
+
+namespace {
+
+// The unit factor is the program's units per inch, whichever table asks.
+TEST(ProgramRegistrations, UnitFactorIsTheProgramsUnitsPerInch) {
+  EnsureEventLoopApplication();
+  auto program = std::make_unique<CVTXpart_program>(L"units.PRG");
+  struct Case {
+    double inchFactor;
+    double expected;
+  };
+  // A factor that was never set counts as inches.
+  const Case cases[] = {{1.0, 1.0}, {25.4, 25.4}, {0.0, 1.0}};
+  for (const Case& c : cases) {
+    program->InchFactor = c.inchFactor;
+    EXPECT_DOUBLE_EQ(ProgramUnitFactor(program.get()), c.expected) << c.inchFactor;
+    EXPECT_DOUBLE_EQ(LearnServices().UnitFactor(program.get()), c.expected) << c.inchFactor;
+  }
+  EXPECT_DOUBLE_EQ(ProgramUnitFactor(nullptr), 1.0);
+  EXPECT_DOUBLE_EQ(LearnServices().UnitFactor(nullptr), 1.0);
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// The execute list answers what core reads of the modal state in force: workplane,
+// machine mode, polar-vector compensation, path mode, display precision and whether
+// the program executes.
+#include "core/callbacks/Marking.h"
+#include "core/command/CommandServices.h"
+#include "core/helpers/DriverMessages.h"
+#include "core/helpers/HelperServices.h"
+#include "core/helpers/MessageBox.h"
+#include "core/program/AutoFeature.h"
+#include "core/program/part_program.h"
+#include "exec/ModalSettings.h"
+
+namespace {
+
+// The settings in force: the main program's active execute list, else its learn-time
+// settings; null without a program.
+CModalSettings* InForce(CVTXpart_program* program) {
+  if (!program) return nullptr;
+  CVTXpart_program* main = program->GetMainProgram() ? program->GetMainProgram() : program;
+  CModalSettingsBase* s = main->ActiveSettings ? main->ActiveSettings : main->GetLearnSettings();
+  return dynamic_cast<CModalSettings*>(s);
+}
+
+int MachineModeOf(CVTXpart_program* program) {
+  CModalSettings* s = InForce(program);
+  return s ? s->m_nMode : 0;
+}
+
+int ExecutingOf(CVTXpart_program* program) {
+  CModalSettings* s = InForce(program);
+  return s && s->ExecuteMode != 0 ? 1 : 0;
+}
+
+const bool kRegistered = [] {
+  CCommandServices& c = CommandServices();
+  c.CurrentWorkplane = [](CVTXpart_program* p) {
+    CModalSettings* s = InForce(p);
+    return s ? s->Workplane : 0;
+  };
+  c.SetCurrentWorkplane = [](CVTXpart_program* p, int workplane) {
+    if (CModalSettings* s = InForce(p); s && workplane >= 0 && workplane <= 5) s->Workplane = workplane;
+  };
+  c.PolarVectorCompMode = [](CVTXpart_program* p) {
+    CModalSettings* s = InForce(p);
+    return s ? s->PolarVectorComp : 0;
+  };
+  c.MachineMode = MachineModeOf;
+
+  MarkingServices().MachineMode = MachineModeOf;
+  MarkingServices().SetMachineMode = [](CVTXpart_program* p, int mode) {
+    if (CModalSettings* s = InForce(p)) s->m_nMode = mode;
+  };
+
+  CHelperServices& h = HelperServices();
+  h.DisplayPrecision = [](CVTXpart_program* p) {
+    CModalSettings* s = InForce(p);
+    return s ? s->DisplayPrecision : 3;
+  };
+  h.SetDisplayPrecision = [](CVTXpart_program* p, int value) {
+    if (CModalSettings* s = InForce(p)) s->DisplayPrecision = value;
+  };
+  h.PathMode = [](CVTXpart_program* p) {
+    CModalSettings* s = InForce(p);
+    return s ? s->PathMode : 0;
+  };
+
+  DriverServices().Executing = ExecutingOf;
+  DriverServices().ManualMode = [](CVTXpart_program* p) { return MachineModeOf(p) == 1 ? 1 : 0; };
+  MessageBoxServices().Executing = ExecutingOf;
+  MessageBoxServices().SettingsArm = [](CVTXpart_program* p) {
+    CModalSettings* s = InForce(p);
+    return s ? s->GetArmNumber() : 1;
+  };
+
+  AutoFeatureServices().ModeValue = [](CModalSettingsBase* settings) {
+    auto* s = dynamic_cast<CModalSettings*>(settings);
+    return s ? s->m_nMode : 0;
+  };
+  return true;
+}();
+
+}  // namespace

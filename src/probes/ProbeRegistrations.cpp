@@ -1,0 +1,104 @@
+// The probe folder answers what the commands, the helpers, the fits and the graphics
+// read of the active probe and its tips.
+#include "core/callbacks/ClosestTip.h"
+#include "core/callbacks/ProbeFiles.h"
+#include "core/command/CommandServices.h"
+#include "core/helpers/DriverMessages.h"
+#include "core/helpers/HelperServices.h"
+#include "core/program/GraphicsServices.h"
+#include "core/program/ModalSettingsBase.h"
+#include "core/program/part_program.h"
+#include "exec/ModalSettings.h"
+#include "geometry/bestfit/BestFitServices.h"
+#include "probes/ProbeComponent.h"
+#include "probes/TipData.h"
+#include "probes/load_probes.h"
+#include "probes/set_active_tip.h"
+
+namespace {
+
+CVTXtip_data* ActiveTipOf(CVTXpart_program* program) { return program ? program->GetActiveTip() : nullptr; }
+
+// Probe compensation of the settings in force; on unless a PROBECOMP turned it off.
+bool ProbeCompensationOn(CVTXpart_program* program) {
+  CVTXpart_program* main = program->GetMainProgram() ? program->GetMainProgram() : program;
+  CModalSettingsBase* s = main->ActiveSettings ? main->ActiveSettings : main->GetLearnSettings();
+  auto* settings = dynamic_cast<CModalSettings*>(s);
+  return !settings || settings->ProbeComp != 0;
+}
+
+// Walking back from the current command, the active LOAD PROBE is reached before any
+// command that moves the machine without changing the tip.
+bool ActiveProbeReached(CVTXpart_program* program) {
+  CVTXload_probes* active = CurrentProbeCommand(program);
+  if (!active) return false;
+  for (CVTXcommand* c = program->GetCurrentCommand(); c; c = c->GetPrev()) {
+    if (c == active) return true;
+    if (c->generates_motion() && !c->changes_tip()) return false;
+  }
+  return false;
+}
+
+const bool kRegistered = [] {
+  CHelperServices& h = HelperServices();
+  h.SelectedTip = [](CVTXcommand* c) -> CVTXtip_data* {
+    auto* select = dynamic_cast<CVTXset_active_tip*>(c);
+    return select ? select->GetTip() : nullptr;
+  };
+  h.TipMeasOffset = [](CVTXtip_data* tip, CPoint3* offset) {
+    if (tip && offset) *offset = tip->get_meas_xyz(0, 0);
+  };
+
+  CCommandServices& c = CommandServices();
+  c.probe.CountTips = [](CVTXpart_program* p) -> long {
+    CVTXload_probes* probe = CurrentProbeCommand(p);
+    return probe ? probe->CountTips() : -1;
+  };
+  // Only a tip of the active probe's list is deleted; its destructor unlinks it.
+  c.probe.RemoveTip = [](CVTXpart_program* p, CVTXtip_data* tip) {
+    CVTXload_probes* probe = CurrentProbeCommand(p);
+    if (!probe || !tip) return;
+    for (CVTXtip_data* t = probe->firstTip; t; t = t->next)
+      if (t == tip) {
+        delete tip;
+        return;
+      }
+  };
+  c.ProbeCompTipRadius = [](CVTXpart_program* p, double* radius) {
+    CVTXtip_data* tip = ActiveTipOf(p);
+    if (!tip || !ProbeCompensationOn(p)) return 0;
+    if (radius) *radius = tip->ProbeRadius(0);
+    return 1;
+  };
+
+  ProbeFileServices().ActiveProbeName = [](CVTXpart_program* p, CString* name) {
+    CVTXload_probes* probe = CurrentProbeCommand(p);
+    if (!probe) return false;
+    if (name) *name = probe->probeName;
+    return true;
+  };
+  ProbeFileServices().ActiveLoadProbeReachedFromCurrent = ActiveProbeReached;
+
+  ClosestTipServices().ActiveTipC = [](CVTXpart_program* p) {
+    CVTXtip_data* tip = ActiveTipOf(p);
+    return tip ? tip->get_ph9c() : 0.0;
+  };
+  BestFitServices().GetActiveTip = ActiveTipOf;
+  DriverServices().ActiveTipTypeBits = [](CVTXpart_program* p) {
+    CVTXtip_data* tip = ActiveTipOf(p);
+    return tip ? tip->get_tiptype(0) : 0;
+  };
+
+  CGraphicsServices& g = GraphicsServices();
+  g.HasActiveProbe = [](CVTXpart_program* p) {
+    CVTXpart_program* main = p ? p->GetMainProgram() : nullptr;
+    return main && main->ActiveSettings && main->ActiveSettings->ActiveProbe ? 1 : 0;
+  };
+  g.ActiveTipRadius = [](CVTXpart_program* p) {
+    CModalSettingsBase* s = p ? p->ActiveSettings : nullptr;
+    return s && s->ActiveTip ? s->ActiveTip->ProbeRadius(0) : 0.0;
+  };
+  return true;
+}();
+
+}  // namespace
