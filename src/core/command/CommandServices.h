@@ -235,6 +235,11 @@ struct CCommandServices {
 
   // Shows a message (string number, formatted text); answers the button pressed.
   int (*MessageBox)(unsigned stringId, const wchar_t* text, unsigned style) = nullptr;
+
+  // Evaluates a START ALIGNMENT block again (the alignments register it). With
+  // lookUpSaved, a block that recalls the current alignment first looks up the alignment
+  // above it. -1 when the command is no START ALIGNMENT, else 1 when a step failed, 0.
+  int (*ReevaluateStartAlignment)(CVTXcommand* alignment, int lookUpSaved) = nullptr;
 };
 
 // The process-wide service table, filled during start-up and only read afterwards.

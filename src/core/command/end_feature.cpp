@@ -1,6 +1,9 @@
 #include "core/command/end_feature.h"
+#include "core/command/end_hit.h"
 
 #include "core/command/CommandFlags.h"
+#include "core/command/CommandServices.h"
+#include "core/program/PostOutFile.h"
 #include "core/command/CommandTypeRegistry.h"
 #include "core/program/CommandTextWriters.h"
 #include "core/program/ModalSettingsBase.h"
@@ -11,6 +14,11 @@
 
 namespace {
 const bool registered = RegisterCommandClass<CVTXend_feature>(213);
+
+constexpr int MEASURED_SET = 210;
+constexpr int DCC_SCAN = 211;
+constexpr int MANUAL_SCAN = 212;
+constexpr int SCAN = 214;
 }  // namespace
 
 void CVTXend_feature::Link() {
@@ -79,7 +87,54 @@ void CVTXend_feature::create_text(int mode) {
   const DWORD state = p->CurrentDisplayState();
   if ((state & 0x40) || !(state & 512)) return;
   new_command(this);
-  if (mode == 4) add_field(p, S_ES_ENDMEAS_FS.GetString(), 0, 0, nullptr, 0, 0);
+  if (mode == 4) {
+    add_field(p, S_ES_ENDMEAS_FS.GetString(), 0, 0, nullptr, 0, 0);
+  } else if (mode == 1) {
+    // A scan (with any scans that continue it) ends with a command statement.
+    CVTXcommand* c = GetPrev();
+    while (c && c->type() == SCAN) c = c->GetPrev();
+    if (c && (c->type() == DCC_SCAN || c->type() == MANUAL_SCAN)) {
+      add_field(p, L"DMESW/COMAND,'", 0, 0, nullptr, 0, 0);
+      add_field(p, S_ES_ENDMEAS_FS.GetString(), 0, 0, nullptr, 0, 0);
+      add_field(p, L"'", 0, 0, nullptr, 0, 0);
+    } else {
+      CString word;
+      if (!word.LoadString(12000)) word.Empty();
+      add_field(p, word.GetString(), 0, 0, nullptr, 0, 0);
+      new_line(p);
+    }
+  }
   clear_block_end_command(p, 0);
   end_command(p);
+}
+
+int CVTXend_feature::create_dialog(CDialog*& dialog) { return StartCommandDialog(this, dialog); }
+
+void CVTXend_feature::postout(int kind, PostOutFile* file) {
+  if (kind != 1 || !file) return;
+  const CString line = L"ENDMES\n";
+  if (auto write = CommandServices().RiruWriteLine) {
+    write(file, line);
+    return;
+  }
+  file->CurrentLine += line;
+  file->WriteLine();
+}
+
+int CVTXend_feature::postin(int kind, CStringList*, CStringList*) {
+  if (kind != 1) return 0;
+  // A measured set computes once all of its members are read.
+  for (CVTXcommand* c = GetPrev(); c; c = c->GetPrev()) {
+    const int t = c->type();
+    if ((t < 201 || t > 210) && (t < 505 || t > 579)) continue;
+    if (t == MEASURED_SET) c->do_math(3, 0);
+    break;
+  }
+  return 0;
+}
+
+int CVTXend_feature::IsSupportedBySchema(int schema) {
+  CVTXcommand* prev = GetPrev();
+  if (prev && (prev->type() == SCAN || prev->type() == DCC_SCAN)) return prev->IsSupportedBySchema(schema);
+  return CVTXcommand::IsSupportedBySchema(schema);
 }

@@ -5,6 +5,7 @@
 #include "core/command/command.h"
 #include "core/vocabulary/Vocabulary.h"
 
+
 class CVTXend_feature : public CVTXcommand {
  public:
   explicit CVTXend_feature(CVTXpart_program* program) : CVTXcommand(program) { Link(); }
@@ -23,6 +24,14 @@ class CVTXend_feature : public CVTXcommand {
   int is_ready() override;
   int executeprivate(int a, int b) override;
   void create_text(int mode) override;
+  // The dialog of the feature the marker closes.
+  int create_dialog(CDialog*& dialog) override;
+  // Kind 1: the line "ENDMES".
+  void postout(int kind, PostOutFile* file) override;
+  // Kind 1: a measured set above computes. Always 0.
+  int postin(int kind, CStringList* tokens, CStringList* echo) override;
+  // After a scan: whatever the scan answers.
+  int IsSupportedBySchema(int schema) override;
   // Hits of this feature were taken by two or more arms.
   bool HitsOnSeveralArms();
 

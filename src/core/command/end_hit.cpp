@@ -13,6 +13,14 @@ namespace {
 const bool registered = RegisterCommandClass<CVTXend_hit>(302);
 }  // namespace
 
+int StartCommandDialog(CVTXcommand* marker, CDialog*& dialog) {
+  CVTXcommand* c = marker ? marker->GetPrev() : nullptr;
+  while (c && !c->is_start_block()) c = c->GetPrev();
+  return c ? c->create_dialog(dialog) : 0;
+}
+
+int CVTXend_hit::create_dialog(CDialog*& dialog) { return StartCommandDialog(this, dialog); }
+
 void CVTXend_hit::create_text(int) {
   CVTXpart_program* p = GetOwner();
   if (!p) return;

@@ -4,6 +4,10 @@
 #include "core/command/command.h"
 #include "core/vocabulary/Vocabulary.h"
 
+// The dialog of the nearest block start above `marker`, with the same argument; 0 when
+// there is none.
+int StartCommandDialog(CVTXcommand* marker, CDialog*& dialog);
+
 class CVTXend_hit : public CVTXcommand {
  public:
   explicit CVTXend_hit(CVTXpart_program* program) : CVTXcommand(program) { }
@@ -17,4 +21,6 @@ class CVTXend_hit : public CVTXcommand {
   int stop_step_mode() override { return 0; }
   void markprivate(int) override { sbit(MARKED, 1); }
   void create_text(int mode) override;
+  // The dialog of the block the marker closes.
+  int create_dialog(CDialog*& dialog) override;
 };

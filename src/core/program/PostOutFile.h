@@ -21,6 +21,7 @@ class PostOutFile {
   void Close();
   bool IsOpen() const { return m_file != nullptr; }
 
+  // Points[0] the writer's current point, Points[1] its current vector.
   CPoint3 Points[4];
   CString CurrentLine;
   CString Texts[2];

@@ -9,6 +9,10 @@
 #include "core/command/end_zelos_form.h"
 #include "core/command/end_zelos_report.h"
 #include "core/program/CommandTextSink.h"
+#include "core/command/CommandServices.h"
+#include "core/program/PostOutFile.h"
+#include <memory>
+#include <vector>
 #include "core/program/ModalSettingsBase.h"
 #include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
@@ -269,6 +273,123 @@ TEST(SmallCommands, DisplayPrecisionFollowsTheUnits) {
   EXPECT_EQ(d.is_ready(), 0);
   list.ReportingCommand = nullptr;
   p.ActiveSettings = own;
+}
+
+// A command of a given type that notes the calls the markers make on it.
+class CProbe : public CVTXcommand {
+ public:
+  CProbe(CVTXpart_program* p, int t, int startsBlock = 0) : CVTXcommand(p), m_type(t), m_start(startsBlock) {}
+  int type() override { return m_type; }
+  int is_start_block() override { return m_start; }
+  int create_dialog(CDialog*&) override { return ++dialogs + 40; }
+  int do_math(int stage, int) override {
+    computed = stage;
+    return 0;
+  }
+  int IsSupportedBySchema(int) override { return 7; }
+  int m_type, m_start;
+  int dialogs = 0, computed = 0;
+};
+
+// Links commands in order; the test owns them.
+void Chain(std::vector<CVTXcommand*> commands) {
+  for (size_t i = 0; i + 1 < commands.size(); ++i) {
+    commands[i]->SetNextLink(commands[i + 1]);
+    commands[i + 1]->SetPrevLink(commands[i]);
+  }
+}
+void Unchain(std::vector<CVTXcommand*> commands) {
+  for (CVTXcommand* c : commands) c->SetNextLink(nullptr), c->SetPrevLink(nullptr);
+}
+
+TEST(BlockEnds, TheEndOfAScanIsACommandStatementInRiruText) {
+  CString endWord;
+  if (!endWord.LoadString(12000)) endWord.Empty();
+  const CString statement = L"DMESW/COMAND,'" + S_ES_ENDMEAS_FS + L"'";
+  struct Case {
+    std::vector<int> before;  // types above the marker, top first
+    bool statement;
+  };
+  const Case kCases[] = {
+      {{211}, true}, {{212, 214, 214}, true}, {{202, 214}, false}, {{214}, false}, {{}, false},
+  };
+  for (const Case& c : kCases) {
+    CVTXpart_program p;
+    CLines edit;
+    p.EditWindow = &edit;
+    p.DisplayState = 512;
+    std::vector<std::unique_ptr<CProbe>> owned;
+    std::vector<CVTXcommand*> chain;
+    for (int t : c.before) {
+      owned.push_back(std::make_unique<CProbe>(&p, t));
+      chain.push_back(owned.back().get());
+    }
+    CVTXend_feature end(&p);
+    chain.push_back(&end);
+    Chain(chain);
+    end.create_text(1);
+    EXPECT_EQ(edit.written, c.statement ? statement : endWord) << c.before.size();
+    edit.written = CString();
+    end.create_text(2);  // no other mode writes
+    EXPECT_EQ(edit.written, L"");
+    Unchain(chain);
+  }
+}
+
+TEST(BlockEnds, TheEndOfAFeatureInRiruFilesAndImports) {
+  static std::vector<CString> lines;
+  auto saved = CommandServices().RiruWriteLine;
+  CommandServices().RiruWriteLine = [](PostOutFile*, const CString& line) { lines.push_back(line); };
+  CVTXpart_program p;
+  CVTXend_feature end(&p);
+  PostOutFile file;
+  end.postout(8, &file);
+  EXPECT_TRUE(lines.empty());
+  end.postout(1, &file);
+  EXPECT_EQ(lines, (std::vector<CString>{L"ENDMES\n"}));
+  CommandServices().RiruWriteLine = saved;
+
+  // Reading the marker lets a measured set above it compute; another feature stops the walk.
+  CProbe set(&p, 210), circle(&p, 202), comment(&p, 170);
+  for (int kind : {1, 4}) {
+    set.computed = 0;
+    Chain({&set, &comment, &end});
+    EXPECT_EQ(end.postin(kind, nullptr, nullptr), 0);
+    EXPECT_EQ(set.computed, kind == 1 ? 3 : 0);
+    Unchain({&set, &comment, &end});
+  }
+  set.computed = 0;
+  Chain({&set, &circle, &end});
+  end.postin(1, nullptr, nullptr);
+  EXPECT_EQ(set.computed, 0);
+  EXPECT_EQ(circle.computed, 0);
+  Unchain({&set, &circle, &end});
+}
+
+TEST(BlockEnds, MarkersOpenTheDialogOfTheirBlockStart) {
+  CVTXpart_program p;
+  CProbe start(&p, 202, 1), hit(&p, 2);
+  CVTXend_hit endHit(&p);
+  CVTXend_feature endFeature(&p);
+  CDialog* dialog = nullptr;
+  EXPECT_EQ(endHit.create_dialog(dialog), 0);  // no block start above
+  Chain({&start, &hit, &endHit, &endFeature});
+  EXPECT_EQ(endHit.create_dialog(dialog), 41);
+  EXPECT_EQ(endFeature.create_dialog(dialog), 42);
+  EXPECT_EQ(hit.dialogs, 0);
+  Unchain({&start, &hit, &endHit, &endFeature});
+}
+
+TEST(BlockEnds, TheEndOfAScanIsStoredWhereTheScanIs) {
+  CVTXpart_program p;
+  CVTXend_feature end(&p);
+  const int own = end.IsSupportedBySchema(100);
+  for (int t : {214, 211, 202}) {
+    CProbe prev(&p, t);
+    Chain({&prev, &end});
+    EXPECT_EQ(end.IsSupportedBySchema(100), t == 202 ? own : 7) << t;
+    Unchain({&prev, &end});
+  }
 }
 
 }  // namespace
