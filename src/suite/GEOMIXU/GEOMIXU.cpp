@@ -21,11 +21,15 @@
 #include <gp_Pln.hxx>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
 
+#include "platform/afx/CString.h"
 #include "suite/GEOMIXU/GEOMIXUShape.h"
 
 namespace {
@@ -38,6 +42,7 @@ struct Registry {
     bool hasTestPoint = false;
     gp_Pnt testPoint;
     gp_Vec testVectorRaw;
+    bool changed = true;  // not yet stored in a CAD file
   };
   std::map<CADCOLL, Collection> collections;
   CADCOLL nextCollection = 1;
@@ -329,6 +334,7 @@ BOOL CADCollShowTestPnt(CADCOLL collection, const double point[3], const double 
   auto it = r.collections.find(collection);
   if (it == r.collections.end()) return FALSE;
   it->second.hasTestPoint = true;
+  it->second.changed = true;
   it->second.testPoint = ToPnt(point);
   it->second.testVectorRaw = gp_Vec(vector[0], vector[1], vector[2]);
   return TRUE;
@@ -344,4 +350,98 @@ BOOL CADCollGetTestPnt(CADCOLL collection, double point[3], double vector[3]) {
   point[0] = p.X(), point[1] = p.Y(), point[2] = p.Z();
   vector[0] = v.X(), vector[1] = v.Y(), vector[2] = v.Z();
   return TRUE;
+}
+
+// ---- the CAD file of a collection ----
+// Layout: the 8 bytes "GMXUCAD1", the schema (int32), a test-point flag byte and, when
+// it is 1, the point and the vector as six doubles; little-endian as the program's
+// archives.
+
+namespace {
+
+constexpr char kCadFileMagic[8] = {'G', 'M', 'X', 'U', 'C', 'A', 'D', '1'};
+
+template <class T>
+void Put(std::ostream& out, T value) {
+  out.write(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+template <class T>
+bool Get(std::istream& in, T& value) {
+  return static_cast<bool>(in.read(reinterpret_cast<char*>(&value), sizeof value));
+}
+
+}  // namespace
+
+BOOL CADCollChanged(CADCOLL collection) {
+  Registry& r = registry();
+  std::lock_guard guard(r.lock);
+  auto it = r.collections.find(collection);
+  return it != r.collections.end() && it->second.changed ? TRUE : FALSE;
+}
+
+void CADCollSetChanged(CADCOLL collection, BOOL changed) {
+  Registry& r = registry();
+  std::lock_guard guard(r.lock);
+  auto it = r.collections.find(collection);
+  if (it != r.collections.end()) it->second.changed = changed != FALSE;
+}
+
+BOOL CADCollToArchive(CADCOLL collection, LPCWSTR fileName, int schema) {
+  if (!fileName || !*fileName) return FALSE;
+  Registry& r = registry();
+  std::lock_guard guard(r.lock);
+  auto it = r.collections.find(collection);
+  if (it == r.collections.end()) return FALSE;
+  const Registry::Collection& c = it->second;
+  const std::string target = CString(fileName).ToUtf8();
+  const std::string temp = target + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) return FALSE;
+    out.write(kCadFileMagic, sizeof kCadFileMagic);
+    Put<int32_t>(out, schema);
+    Put<uint8_t>(out, c.hasTestPoint ? 1 : 0);
+    if (c.hasTestPoint) {
+      for (double v : {c.testPoint.X(), c.testPoint.Y(), c.testPoint.Z()}) Put(out, v);
+      for (double v : {c.testVectorRaw.X(), c.testVectorRaw.Y(), c.testVectorRaw.Z()}) Put(out, v);
+    }
+    out.flush();
+    if (!out) {
+      out.close();
+      std::remove(temp.c_str());
+      return FALSE;
+    }
+  }
+  if (std::rename(temp.c_str(), target.c_str()) != 0) {
+    std::remove(temp.c_str());
+    return FALSE;
+  }
+  it->second.changed = false;
+  return TRUE;
+}
+
+CADCOLL CADCollCreateFromArchive(LPCWSTR fileName, int /*schema*/) {
+  if (!fileName || !*fileName) return 0;
+  std::ifstream in(CString(fileName).ToUtf8(), std::ios::binary);
+  if (!in) return 0;
+  char magic[sizeof kCadFileMagic] = {};
+  int32_t written = 0;
+  uint8_t hasTestPoint = 0;
+  if (!in.read(magic, sizeof magic) || std::memcmp(magic, kCadFileMagic, sizeof magic) != 0) return 0;
+  if (!Get(in, written) || !Get(in, hasTestPoint) || hasTestPoint > 1) return 0;
+  double values[6] = {};
+  if (hasTestPoint)
+    for (double& v : values)
+      if (!Get(in, v) || !std::isfinite(v)) return 0;
+  const CADCOLL handle = CADCollCreate();
+  if (!handle) return 0;
+  Registry& r = registry();
+  std::lock_guard guard(r.lock);
+  Registry::Collection& c = r.collections[handle];
+  c.hasTestPoint = hasTestPoint == 1;
+  c.testPoint = gp_Pnt(values[0], values[1], values[2]);
+  c.testVectorRaw = gp_Vec(values[3], values[4], values[5]);
+  c.changed = false;
+  return handle;
 }

@@ -66,3 +66,16 @@ void CADCollDestroy(CADCOLL collection);
 BOOL CADCollShowTestPnt(CADCOLL collection, const double point[3], const double vector[3]);
 // The last test point marked, FALSE when there is none.
 BOOL CADCollGetTestPnt(CADCOLL collection, double point[3], double vector[3]);
+
+// ---- the CAD file of a collection ----
+// Whether the collection changed since it was last stored or read; FALSE for an
+// unknown collection. A new collection counts as changed.
+BOOL CADCollChanged(CADCOLL collection);
+void CADCollSetChanged(CADCOLL collection, BOOL changed);
+// Writes the collection into its CAD file (written beside the old file and renamed
+// over it) and clears its changed mark; FALSE when the collection is unknown or the
+// file cannot be written, the old file then left as it was.
+BOOL CADCollToArchive(CADCOLL collection, LPCWSTR fileName, int schema);
+// A new collection read from a CAD file; 0 when the file is missing or not a CAD file
+// of this kernel. The collection read counts as unchanged.
+CADCOLL CADCollCreateFromArchive(LPCWSTR fileName, int schema);

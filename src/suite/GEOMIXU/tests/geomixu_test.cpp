@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <unistd.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/afx/CString.h"
 #include "suite/GEOMIXU/GEOMIXU.h"
 #include "suite/GEOMIXU/GEOMIXUShape.h"
 #include "suite/GEOMIXU/tests/TestShapes.h"
@@ -120,3 +126,56 @@ TEST(Collections, TestPointIsKeptPerCollection) {
 }
 
 }  // namespace
+
+namespace {
+std::string TempCadFile(const char* name) {
+  return (std::filesystem::temp_directory_path() / (std::string(name) + "_" + std::to_string(::getpid()))).string();
+}
+}  // namespace
+
+TEST(CollectionFiles, StoredCollectionReadsBackUnchanged) {
+  const std::string file = TempCadFile("geomixu_model.CAD");
+  const CString name = CString::FromUtf8(file);
+  const CADCOLL model = CADCollCreate();
+  EXPECT_TRUE(CADCollChanged(model));  // never stored
+  const double p[3] = {1.5, -2, 3}, v[3] = {0, 0, 1};
+  ASSERT_TRUE(CADCollShowTestPnt(model, p, v));
+  ASSERT_TRUE(CADCollToArchive(model, name, 3091));
+  EXPECT_FALSE(CADCollChanged(model));
+  CADCollSetChanged(model, TRUE);
+  EXPECT_TRUE(CADCollChanged(model));
+
+  const CADCOLL read = CADCollCreateFromArchive(name, 3091);
+  ASSERT_NE(read, 0);
+  EXPECT_NE(read, model);
+  EXPECT_FALSE(CADCollChanged(read));
+  double q[3], n[3];
+  ASSERT_TRUE(CADCollGetTestPnt(read, q, n));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_DOUBLE_EQ(q[i], p[i]);
+    EXPECT_DOUBLE_EQ(n[i], v[i]);
+  }
+  CADCollDestroy(read);
+  CADCollDestroy(model);
+  std::filesystem::remove(file);
+}
+
+TEST(CollectionFiles, BadFilesGiveNoCollectionAndFailedWritesKeepTheOldFile) {
+  const std::string file = TempCadFile("geomixu_bad.CAD");
+  const CString name = CString::FromUtf8(file);
+  EXPECT_EQ(CADCollCreateFromArchive(name, 3091), 0);  // missing
+  const char* contents[] = {"", "GMXUCAD", "NOTACADFILE-----", "GMXUCAD1\x1\x0\x0\x0\x1"};
+  for (const char* text : contents) {
+    std::ofstream(file, std::ios::binary) << text;
+    EXPECT_EQ(CADCollCreateFromArchive(name, 3091), 0) << text;
+  }
+  // An unknown collection writes nothing over the file there.
+  EXPECT_FALSE(CADCollToArchive(0xFFFE, name, 3091));
+  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_FALSE(CADCollChanged(0xFFFE));
+  const CADCOLL model = CADCollCreate();
+  EXPECT_FALSE(CADCollToArchive(model, L"/nonexistent-folder/model.CAD", 3091));
+  EXPECT_TRUE(CADCollChanged(model));
+  CADCollDestroy(model);
+  std::filesystem::remove(file);
+}
