@@ -3,6 +3,7 @@
 #include "alignments/start_align.h"
 #include "core/callbacks/ClosestTip.h"
 #include "core/command/CommandServices.h"
+#include "core/helpers/HelperServices.h"
 #include "probes/MachineModelJoints.h"
 #include "probes/TrackerProbes.h"
 
@@ -31,8 +32,19 @@ void Forward(CVTXcommand* alignment, int kind, int pair, CPoint3& p) {
   p = CPoint3(v[0], v[1], v[2]);
 }
 
+// The nearest alignment above a command.
+CVTXcommand* AlignmentAbove(CVTXcommand* command) {
+  if (!command) return nullptr;
+  constexpr DWORD ALIGNMENT_MASK = 0x1;
+  CVTXcommand* found[64] = {};  // the search reports at most one command per mask bit
+  DWORD bits[64] = {};
+  command->search_up(ALIGNMENT_MASK, bits, found, 0, nullptr, nullptr, 0);
+  return found[0];
+}
+
 const bool kRegistered = [] {
   CommandServices().CurrentAlignment = CurrentAlignmentOf;
+  HelperServices().AlignmentInForce = AlignmentAbove;
 
   // A requested probing direction leaves the current alignment for machine coordinates.
   ClosestTipServices().AlignmentBack = [](CVTXpart_program* program, double* vector) {

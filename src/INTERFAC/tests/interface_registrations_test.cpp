@@ -6,6 +6,7 @@
 #include "core/callbacks/HitReports.h"
 #include "core/callbacks/MachineErrors.h"
 #include "core/helpers/DriverMessages.h"
+#include "core/helpers/HelperServices.h"
 #include "core/helpers/MachineKinds.h"
 #include "core/program/part_program.h"
 #include "core/settings/ProgramOptions.h"
@@ -35,6 +36,25 @@ TEST_F(InterfaceRegistrationsTest, MachineObjectNamesItsProgramAndArm) {
   EXPECT_EQ(HitReportServices().ArmOfMachine(machine), 1);
   EXPECT_EQ(HitReportServices().ProgramOfMachine(nullptr), nullptr);
   EXPECT_EQ(HitReportServices().ArmOfMachine(nullptr), 1);
+}
+
+// Settings sections of a later machine carry its number; machines after the first of
+// the machine list are told apart from the first and from other objects.
+TEST_F(InterfaceRegistrationsTest, LaterMachinesAreListedAndNamed) {
+  EXPECT_STREQ(ProgramOptionServices().MachineSuffix(program.get()), L"");
+  machine->MachineNumber = 3;
+  EXPECT_STREQ(ProgramOptionServices().MachineSuffix(program.get()), L"_CMM3");
+  machine->MachineNumber = 1;
+  EXPECT_STREQ(ProgramOptionServices().MachineSuffix(program.get()), L"");
+
+  auto second = std::make_unique<CVTXpart_program>(L"second.PRG");
+  CMachineInterface* later = MachineInterfaceOf(second.get(), 1);
+  ASSERT_NE(later, nullptr);
+  ASSERT_NE(later, global_machine_start);
+  EXPECT_EQ(HelperServices().IsListedMachine(later), 1);
+  EXPECT_EQ(HelperServices().IsListedMachine(global_machine_start), 0);
+  const int other = 0;
+  EXPECT_EQ(HelperServices().IsListedMachine(&other), 0);
 }
 
 // The installation's machine kind decides both answers: a tracker is portable too.

@@ -5,6 +5,7 @@
 #include "alignments/start_align.h"
 #include "core/callbacks/ClosestTip.h"
 #include "core/command/CommandServices.h"
+#include "core/helpers/HelperServices.h"
 #include "core/program/part_program.h"
 #include "platform/win/TestEventLoop.h"
 #include "probes/MachineModelJoints.h"
@@ -73,6 +74,25 @@ TEST_F(AlignmentRegistrationsTest, NothingMappedWithoutAlignment) {
   CPoint3 vector(1, 0, 0);
   MachineModelServices().AlignmentForward(program.get(), nullptr, &vector);
   ExpectNear(vector, 1, 0, 0);
+}
+
+// A comment line of the program.
+class CNoteLine : public CVTXcommand {
+ public:
+  using CVTXcommand::CVTXcommand;
+  int type() override { return 195; }
+};
+
+TEST_F(AlignmentRegistrationsTest, AlignmentInForceIsTheNearestAbove) {
+  auto* before = new CNoteLine(program.get());
+  before->InsertAtEnd(0, 0);  // the program owns the commands it lists
+  auto* block = new CVTXstart_align(program.get(), CBitVector(), CTransform(), CTransform(), CString(L"A2"));
+  block->InsertAtEnd(0, 0);
+  auto* after = new CNoteLine(program.get());
+  after->InsertAtEnd(0, 0);
+  EXPECT_EQ(HelperServices().AlignmentInForce(after), block);
+  EXPECT_EQ(HelperServices().AlignmentInForce(before), nullptr);
+  EXPECT_EQ(HelperServices().AlignmentInForce(nullptr), nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // The part program answers its unit factor (program units per inch) to the helpers
-// that scale lengths.
+// that scale lengths, the decimals of its displayed values, and switches its active arm
+// for the message boxes.
 #include "core/callbacks/LearnFollowUps.h"
+#include "core/command/CommandServices.h"
 #include "core/helpers/HelperServices.h"
+#include "core/helpers/MessageBox.h"
+#include "core/helpers/ProgramStorage.h"
 #include "core/program/part_program.h"
 
 namespace {
@@ -15,6 +19,10 @@ double UnitFactorOf(CVTXpart_program* program) {
 const bool kRegistered = [] {
   HelperServices().UnitFactor = UnitFactorOf;
   LearnServices().UnitFactor = UnitFactorOf;
+  CommandServices().Decimals = GetDecimals;
+  MessageBoxServices().SetActiveArm = [](CVTXpart_program* program, int arm, int tag) {
+    if (program) program->SetActiveArm(arm, tag);
+  };
   return true;
 }();
 

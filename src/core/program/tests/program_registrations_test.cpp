@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "core/callbacks/LearnFollowUps.h"
+#include "core/command/CommandServices.h"
 #include "core/helpers/HelperServices.h"
+#include "core/program/ModalSettingsBase.h"
 #include "core/program/part_program.h"
 #include "platform/win/TestEventLoop.h"
 
@@ -26,6 +28,19 @@ TEST(ProgramRegistrations, UnitFactorIsTheProgramsUnitsPerInch) {
   }
   EXPECT_DOUBLE_EQ(ProgramUnitFactor(nullptr), 1.0);
   EXPECT_DOUBLE_EQ(LearnServices().UnitFactor(nullptr), 1.0);
+}
+
+// Displayed values keep one decimal fewer than the display precision in a millimetre
+// program and the full precision in an inch program.
+TEST(ProgramRegistrations, DecimalsFollowPrecisionAndUnits) {
+  EnsureEventLoopApplication();
+  auto program = std::make_unique<CVTXpart_program>(L"decimals.PRG");
+  ASSERT_NE(program->GetLearnSettings(), nullptr);
+  program->GetLearnSettings()->DisplayPrecision = 4;
+  program->InchFactor = 25.4;
+  EXPECT_EQ(CommandServices().Decimals(program.get()), 3);
+  program->InchFactor = 1.0;
+  EXPECT_EQ(CommandServices().Decimals(program.get()), 4);
 }
 
 }  // namespace
