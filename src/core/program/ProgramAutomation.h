@@ -40,5 +40,73 @@ struct CProgramAutomationServices {
   int (*FrameShowsGraphics)(CVTXpart_program* main) = nullptr;
   void (*GraphicsPrintSetup)(CVTXpart_program* program) = nullptr;
   void (*ApplicationPrintSetup)() = nullptr;
+
+  // ---- execution control ----
+  // Posts a command to the execution window of a list (932 start, 933 stop).
+  void (*PostExecuteWindowCommand)(CModalSettingsBase* list, UINT command) = nullptr;
+  // Shows (non-zero) or hides the execution window of a list.
+  void (*ShowExecuteWindow)(CModalSettingsBase* list, int show) = nullptr;
+  // Starts the document's execute command for the main program; the run goes on in
+  // the message loop.
+  void (*StartExecute)(CVTXpart_program* main) = nullptr;
+  // Makes the program the application's active program.
+  void (*MakeActiveProgram)(CVTXpart_program* program) = nullptr;
+  // Posts a command to the program's graphics window (57602 closes the file).
+  void (*PostGraphicsWindowCommand)(CVTXpart_program* program, UINT command) = nullptr;
+  // Sends a command to the main frame and returns once it was handled (8837 quits).
+  void (*SendMainFrameCommand)(UINT command) = nullptr;
+  // Handles the messages waiting in the queue and returns; the waits pump with it.
+  void (*PumpMessages)() = nullptr;
+  // The program's live image view at the start of a run: follows whether an
+  // auto-feature dialog of the program is open in its property sheet, and forgets its
+  // surface tracker and pending target; at the end its two modes are reset. 0 when the
+  // program has no live image view.
+  int (*LiveImageRunStarted)(CVTXpart_program* program) = nullptr;
+  int (*LiveImageRunEnded)(CVTXpart_program* program) = nullptr;
+
+  // ---- windows of the program ----
+  // The main frame activates the program's window.
+  void (*ActivateProgramWindow)(CVTXpart_program* program) = nullptr;
+  // Activates the tabbed CAD and live-image frame of the main program and selects its
+  // live-image tab; 0 when there is no such frame.
+  int (*SelectLiveImageTab)(CVTXpart_program* main) = nullptr;
+  // The edit window's view option or state (what: EDIT_VIEW_OPTION, EDIT_VIEW_STATE),
+  // kept by the summary view when the edit window has one, else by the command view.
+  int (*HasEditWindow)(CVTXpart_program* program) = nullptr;
+  LONG (*GetEditView)(CVTXpart_program* program, int what) = nullptr;
+  void (*SetEditView)(CVTXpart_program* program, int what, LONG value) = nullptr;
+  // The whole text of the edit window.
+  CString (*EditWindowText)(CVTXpart_program* program) = nullptr;
+  // Visibility of the edit window's frame and of the graphics window; showing them
+  // (the edit window keeps the opposite as its hidden state).
+  int (*IsEditWindowVisible)(CVTXpart_program* program) = nullptr;
+  int (*IsGraphicsWindowVisible)(CVTXpart_program* program) = nullptr;
+  void (*ShowEditWindow)(CVTXpart_program* program, int show) = nullptr;
+  void (*ShowGraphicsWindow)(CVTXpart_program* program, int show) = nullptr;
+  // Window placements, screen pixels; 0 when the window or its view is missing.
+  int (*GetEditWindowPlacement)(CVTXpart_program* program, WINDOWPLACEMENT* placement) = nullptr;
+  int (*GetGraphicsFramePlacement)(CVTXpart_program* program, WINDOWPLACEMENT* placement) = nullptr;
+
+  // ---- automation objects handed out by the program ----
+  // A new automation object of the kind (AUTOMATION_OBJECT_...), bound to the program
+  // where the object has one; its dispatch interface with one reference, or null. The
+  // application object is the global application object only while this call runs.
+  IDispatch* (*CreateProgramObject)(int kind, CVTXpart_program* program) = nullptr;
+  // The dispatch interface of the program's old-Basic object (a new reference), or null.
+  IDispatch* (*OldBasicDispatch)(CVTXpart_program* program) = nullptr;
+};
+
+enum : int { EDIT_VIEW_OPTION = 0, EDIT_VIEW_STATE = 1 };
+
+// The objects GetApplicationDispatch ... GetPartProgramSettingsDispatch hand out.
+enum : int {
+  AUTOMATION_OBJECT_APPLICATION = 0,
+  AUTOMATION_OBJECT_PART_PROGRAMS,
+  AUTOMATION_OBJECT_CAD_WINDOWS,
+  AUTOMATION_OBJECT_EDIT_WINDOW,
+  AUTOMATION_OBJECT_COMMANDS,
+  AUTOMATION_OBJECT_TOOLS,
+  AUTOMATION_OBJECT_MASTER_SLAVE_DIALOG,
+  AUTOMATION_OBJECT_PART_PROGRAM_SETTINGS,
 };
 CProgramAutomationServices& ProgramAutomationServices();

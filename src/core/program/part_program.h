@@ -34,6 +34,8 @@ class CModalSettingsBase;
 class CMachineInterfaceBase;
 class CMachineRequestBase;
 class IStorage;
+class IStream;
+class CTime;
 class CArchive;
 class BundledStation;
 class CCommandTextSink;
@@ -109,6 +111,24 @@ class CVTXpart_program {
   // Stores a speed override of 0 to 100 percent; answers the override in force.
   int OverrideExecuteSpeed(double percent);
   std::vector<CProgramEventSink*> AutomationWrappers;  // not owned
+  void FireExecuteDialogErrorMsg(const CString& text);
+  void FireExecuteDialogStatusMsg(const CString& text);
+  // The offset events pass the texts first and the values in reverse order.
+  void FireWorkOffset(double a, double b, double c, double d, double e, double f, const CString& t1,
+                      const CString& t2, const CString& t3);
+  void FireToolOffset(double a, double b, const CString& t1, const CString& t2, const CString& t3);
+  void FireWriteCncVar(int variable, double value);
+  // A client may write the answer into *value.
+  void FireReadCncVar(int variable, double* value);
+  // Runs the main program and returns 1 once the run has ended.
+  int ExecuteAndWait();
+  void SetExecuteDialogVisible(int visible);
+  // Posts the file-close command to the program's graphics window.
+  void CloseProgram();
+  // Sends the application's quit command with the automation flag set; 1.
+  int PostQuit();
+  // Stops the running arms and, when they were running, starts them again.
+  void RestartArmsForSpeed(CModalSettingsBase* list);
 
   // Writes the program in another format; false when refused or without an exporter.
   bool Export(const CString& targetName, int exportCode);
@@ -308,6 +328,57 @@ class CVTXpart_program {
   int CopyProgramStorageTo(const wchar_t* path);
   static CString GetCustomReportName(const CString& reportPath);
   bool HasCustomReport(const CString& reportPath) const;
+  // Destroys every element of the storage, sub-storages emptied first.
+  static void ClearStorage(IStorage* storage);
+  // Opens (with `create`, makes) the "CUSTOMREPORTS" storage, the report's sub-storage
+  // and its "RawBytes" and "Date" streams in the main program's file or, when
+  // `otherFile` is given, in that file; 1 when "RawBytes" is open. The caller releases
+  // what was handed out (null where nothing opened).
+  int OpenCustomReport(const CString& reportPath, int create, const wchar_t* otherFile, IStorage** reports,
+                       IStorage** report, IStream** rawBytes, IStream** date);
+  // The date the report was stored; 1 when it was read.
+  int GetCustomReportDate(const CString& reportPath, CTime& date);
+
+  // ---- windows and automation objects (part_program_names.cpp) ----
+  LONG GetEditViewOption();
+  void SetEditViewOption(LONG value);
+  LONG GetEditViewState();
+  void SetEditViewState(LONG value);
+  // Stores where the edit window and the graphics frame stand in the placements below.
+  void SaveWindowPlacements();
+  void SelectLIV();
+  void ActivateProgram();
+  // New automation objects (one reference each); null when none can be made.
+  IDispatch* GetApplicationDispatch();
+  IDispatch* GetPartProgramsDispatch();
+  IDispatch* GetCadWindowsDispatch();
+  IDispatch* GetEditWindowDispatch();
+  IDispatch* GetCommandsDispatch();
+  IDispatch* GetToolsDispatch();
+  IDispatch* GetMasterSlaveDialogDispatch();
+  IDispatch* GetPartProgramSettingsDispatch();
+  IDispatch* GetOldBasicDispatch();
+  // The edit window's text as a new automation string (the caller frees it).
+  BSTR GetEditWindowText();
+  int IsEditWindowVisible();
+  int IsVisible();
+  void SetVisible(int on);
+  // The analog-probe value of arms 1 to 4; 0 for any other arm.
+  int IsProbeAnalog(int arm) const { return arm >= 1 && arm <= 4 ? AnalogProbeForArm[arm - 1] : 0; }
+  int GetExecutionWasCancelled() const;
+  // 1 and a new GUID; 0 when none could be made.
+  static int CreateGuid(GUID* out);
+  int AnalogProbeForArm[4] = {};
+  // Placement of a window as kept with the program: the rectangle as texts (edit
+  // window: left, top, right, bottom; graphics frame: left, top, width, height), the
+  // show state and the minimised position (-1, -1 when unset).
+  struct CStoredPlacement {
+    CString Rect[4] = {L"0", L"0", L"0", L"0"};
+    int ShowState = 0;
+    POINT MinPosition = {-1, -1};
+  };
+  CStoredPlacement EditWindowPlacement;
+  CStoredPlacement CadWindowPlacement;
 
   // The names of the program's subroutines, read from a program file's "SUBROUTINES"
   // stream without touching this program; 0 when the file has none.
@@ -1005,6 +1076,58 @@ class CVTXpart_program {
   CMachineDrawing MachineDrawing[4];  // arm 1 to 4 at 0 to 3
   // ---- end of machine drawing ----
 
+  // ---- controller capabilities, hand-over point and arm collisions (part_program_capabilities.cpp) ----
+  // Asks arm 1's machine interface for the capabilities 0, 2, 10, 3 to 9 and 12 to 25,
+  // in that order, and keeps each answer as 0 or 1 in ControllerCapabilities.
+  void ReadControllerCapabilities();
+  // The Y position at which two arms hand over, in program units (the setting is in
+  // millimetres). Unset, with two arms, it is the mean of arm 1's minimum and arm 2's
+  // maximum Y and is stored back.
+  double GetTransferPoint();
+  // Shows a collision of the current arm's move with another arm; always 0.
+  int CheckArmMoveCollision(const CPoint3& from, const CPoint3& to);
+  BYTE ControllerCapabilities[24] = {};
+
+  // ---- quick fix, program dialogs and default identifiers (part_program_quickfix.cpp) ----
+  // The origin of the graphics' CAD frame: (0, 0, 0) mapped into QuickFixTransform.
+  void GetQuickFixOrigin(CPoint3& origin) const;
+  // A quick-fix move of the CAD model ended: the commands follow the model's new place
+  // through a temporary START ALIGNMENT, and alignments execute again.
+  void ApplyQuickFix();
+  // Cancels every open modeless dialog of the program, slot by slot.
+  void CloseProgramDialogs();
+  class CWnd* ProgramDialogs[7] = {};  // not owned: an open dialog enters itself in its slot
+  IDsOfEachType DefaultIdTexts[11];    // further default identifier texts (text, 1, 0)
+  // Fills DefaultIdTexts from the string table (construction).
+  void LoadDefaultIdTexts();
+
+  // ---- program file: defined scans, window placements and screen scale ----
+  std::vector<CVTXcommand*> DefinedScans;  // not owned: the scans of the list read in defined-scan mode
+  // Path + Name + "CAD": the companion file of the CAD model.
+  CString GetCadFileName() const { return Path + Name + L"CAD"; }
+  // Reads the CAD model and its lighting from the CAD file after the program file
+  // (not in remote-panel mode, not when asked to leave the model out).
+  void LoadCadModel(int withoutCadModel);
+  // Writes the CAD model into the CAD file when it or the view's lighting changed;
+  // a model that cannot be written stays marked changed.
+  void SaveCadModel();
+  // A window's placement as the program file keeps it: the rectangle as four texts
+  // (the edit window: left, top, right, bottom; the graphics frame: left, top, width,
+  // height), the show state and the minimised position; the edit window keeps five
+  // more values.
+  struct CWindowPlacementTexts {
+    CString Rect[4] = {L"0", L"0", L"0", L"0"};
+    int ShowState = 0;
+    POINT MinPosition{-1, -1};
+    int More[5] = {0, 0, 108, 87, 0};
+  };
+  CWindowPlacementTexts EditWindowPlacement;
+  CWindowPlacementTexts CadWindowPlacement;
+  double ScreenMmPerPixel = 0.0;  // 0 when there is no display to measure
+  // Screen width from "MonitorXSizeMM" (-1: as the display reports it) divided by the
+  // display's horizontal resolution.
+  void ComputeScreenScale();
+
  private:
   // Records the probe type, MODE value and execute mode; what changed.
   CUiChanges TrackUiChanges();
@@ -1030,6 +1153,10 @@ extern CVTXpart_program* global_part_program_end;
 extern CVTXpart_program* global_part_program_active;
 extern CVTXpart_program* global_default_part_program;
 extern CVTXpart_program* global_part_program_in_tool_bar;
+// Set once a program read holds a LOAD FIXTURE command, and a scan in defined-scan
+// mode; never cleared.
+extern int gHasFixture;
+extern int gHasDefinedScan;
 
 // The program-file schema of this build.
 constexpr int global_VTXSCHEMA = 3091;

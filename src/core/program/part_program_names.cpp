@@ -6,6 +6,12 @@
 #include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
 #include "core/vocabulary/Vocabulary.h"
+#include "core/helpers/ProgramStorage.h"
+#include "core/program/NamedStorage.h"
+#include "platform/afx/CArchive.h"
+#include "platform/afx/CException.h"
+#include "platform/afx/CTime.h"
+#include "platform/ole/COleStreamFile.h"
 #include "platform/ole/Storage.h"
 
 namespace {
@@ -184,4 +190,110 @@ bool CVTXpart_program::HasCustomReport(const CString& reportPath) const {
   if (reports) reports->Release();
   root->Release();
   return found;
+}
+
+void CVTXpart_program::ClearStorage(IStorage* storage) {
+  if (!storage) return;
+  IEnumSTATSTG* elements = nullptr;
+  if (FAILED(storage->EnumElements(0, nullptr, 0, &elements)) || !elements) return;
+  // Names are collected first: destroying elements while enumerating them is not safe.
+  std::vector<std::pair<CString, DWORD>> found;
+  STATSTG st{};
+  ULONG got = 0;
+  while (elements->Next(1, &st, &got) == S_OK && got == 1) {
+    found.emplace_back(CString(st.pwcsName ? st.pwcsName : L""), st.type);
+    NamedStorage::FreeName(st.pwcsName);
+    st.pwcsName = nullptr;
+  }
+  elements->Release();
+  for (const auto& [name, type] : found) {
+    if (type == STGTY_STORAGE) {
+      IStorage* sub = nullptr;
+      if (SUCCEEDED(storage->OpenStorage(name.GetString(), nullptr, STGM_READWRITE | STGM_SHARE_EXCLUSIVE, nullptr,
+                                         0, &sub)) &&
+          sub) {
+        ClearStorage(sub);
+        sub->Release();
+      }
+    }
+    storage->Commit(0);
+    storage->DestroyElement(name.GetString());
+  }
+}
+
+int CVTXpart_program::OpenCustomReport(const CString& reportPath, int create, const wchar_t* otherFile,
+                                       IStorage** reports, IStorage** report, IStream** rawBytes, IStream** date) {
+  IStorage* none = nullptr;
+  IStream* noStream = nullptr;
+  if (!reports) reports = &none;
+  if (!report) report = &none;
+  if (!rawBytes) rawBytes = &noStream;
+  if (!date) date = &noStream;
+  *reports = *report = nullptr;
+  *rawBytes = *date = nullptr;
+  const CString name = GetCustomReportName(reportPath);
+  if (name.IsEmpty()) return 0;
+
+  IStorage* root = nullptr;
+  const bool other = otherFile && *otherFile;
+  const DWORD mode = STGM_READWRITE | STGM_SHARE_EXCLUSIVE;
+  if (other) {
+    for (CVTXpart_program* p = global_part_program_start; p; p = p->NextProgram) p->CloseStorage();
+    auto open = ProgramServices().StgOpenStorage;
+    if (!open || FAILED(open(otherFile, nullptr, mode, nullptr, 0, &root))) root = nullptr;
+  } else if (OpenIStorage(MainProgram, 0, 0)) {
+    root = MainProgram->Storage;
+    root->AddRef();
+  }
+  if (!root) return 0;
+
+  auto openOrCreate = [&](IStorage* in, const wchar_t* element, IStorage** out) {
+    if (SUCCEEDED(in->OpenStorage(element, nullptr, mode, nullptr, 0, out)) && *out) return true;
+    *out = nullptr;
+    return create && SUCCEEDED(in->CreateStorage(element, mode | STGM_CREATE, 0, 0, out)) && *out;
+  };
+  auto openOrCreateStream = [&](IStorage* in, const wchar_t* element, IStream** out) {
+    if (SUCCEEDED(in->OpenStream(element, nullptr, mode, 0, out)) && *out) return true;
+    *out = nullptr;
+    return create && SUCCEEDED(in->CreateStream(element, mode | STGM_CREATE, 0, 0, out)) && *out;
+  };
+  bool ok = openOrCreate(root, L"CUSTOMREPORTS", reports) && openOrCreate(*reports, name.GetString(), report) &&
+            openOrCreateStream(*report, L"RawBytes", rawBytes);
+  if (ok) {
+    if (!openOrCreateStream(*report, L"Date", date)) *date = nullptr;  // a report without a date is still whole
+  } else {
+    if (*report) (*report)->Release();
+    if (*reports) (*reports)->Release();
+    *reports = *report = nullptr;
+  }
+  root->Release();
+  if (none) none->Release();
+  if (noStream) noStream->Release();
+  return ok ? 1 : 0;
+}
+
+int CVTXpart_program::GetCustomReportDate(const CString& reportPath, CTime& date) {
+  IStorage *reports = nullptr, *report = nullptr;
+  IStream *raw = nullptr, *dateStream = nullptr;
+  int read = 0;
+  if (OpenCustomReport(reportPath, 0, nullptr, &reports, &report, &raw, &dateStream) && dateStream) {
+    COleStreamFile file(dateStream);  // takes the stream's reference
+    dateStream = nullptr;
+    try {
+      CArchive ar(&file, CArchive::load, 4096);
+      CTime stored;
+      ar >> stored;
+      date = stored;
+      read = 1;
+    } catch (CException* e) {
+      e->ReportError();
+      e->Delete();
+    }
+  }
+  if (dateStream) dateStream->Release();
+  if (raw) raw->Release();
+  if (report) report->Release();
+  if (reports) reports->Release();
+  MainProgram->CloseStorage();
+  return read;
 }

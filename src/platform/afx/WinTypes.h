@@ -140,6 +140,17 @@ typedef RECT* LPRECT;
 typedef const RECT* LPCRECT;
 typedef POINT* LPPOINT;
 
+// Where a top-level window stands: its show state, minimised and maximised positions
+// and its rectangle when neither.
+struct WINDOWPLACEMENT {
+  UINT length;
+  UINT flags;
+  UINT showCmd;
+  POINT ptMinPosition;
+  POINT ptMaxPosition;
+  RECT rcNormalPosition;
+};
+
 struct SYSTEMTIME {
   WORD wYear;
   WORD wMonth;
