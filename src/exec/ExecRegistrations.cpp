@@ -1,7 +1,10 @@
 // The execute list answers what core reads of the modal state in force: workplane,
-// machine mode, polar-vector compensation, path mode, display precision and whether
-// the program executes.
+// machine mode, polar-vector compensation, path mode, display precision, the execute
+// mode and whether the program executes.
+#include "core/callbacks/AutoDimension.h"
+#include "core/callbacks/DimensionGroups.h"
 #include "core/callbacks/Marking.h"
+#include "core/callbacks/ProbeFiles.h"
 #include "core/command/CommandServices.h"
 #include "core/helpers/DriverMessages.h"
 #include "core/helpers/HelperServices.h"
@@ -14,22 +17,25 @@ namespace {
 
 // The settings in force: the main program's active execute list, else its learn-time
 // settings; null without a program.
-CModalSettings* InForce(CVTXpart_program* program) {
+CModalSettingsBase* BaseInForce(CVTXpart_program* program) {
   if (!program) return nullptr;
   CVTXpart_program* main = program->GetMainProgram() ? program->GetMainProgram() : program;
-  CModalSettingsBase* s = main->ActiveSettings ? main->ActiveSettings : main->GetLearnSettings();
-  return dynamic_cast<CModalSettings*>(s);
+  return main->ActiveSettings ? main->ActiveSettings : main->GetLearnSettings();
 }
+
+CModalSettings* InForce(CVTXpart_program* program) { return dynamic_cast<CModalSettings*>(BaseInForce(program)); }
 
 int MachineModeOf(CVTXpart_program* program) {
   CModalSettings* s = InForce(program);
   return s ? s->m_nMode : 0;
 }
 
-int ExecutingOf(CVTXpart_program* program) {
-  CModalSettings* s = InForce(program);
-  return s && s->ExecuteMode != 0 ? 1 : 0;
+int ExecuteModeOf(CVTXpart_program* program) {
+  CModalSettingsBase* s = BaseInForce(program);
+  return s ? s->ExecuteMode : 0;
 }
+
+int ExecutingOf(CVTXpart_program* program) { return ExecuteModeOf(program) != 0 ? 1 : 0; }
 
 const bool kRegistered = [] {
   CCommandServices& c = CommandServices();
@@ -52,15 +58,16 @@ const bool kRegistered = [] {
   };
 
   CHelperServices& h = HelperServices();
+  h.ExecuteMode = ExecuteModeOf;
   h.DisplayPrecision = [](CVTXpart_program* p) {
-    CModalSettings* s = InForce(p);
+    CModalSettingsBase* s = BaseInForce(p);
     return s ? s->DisplayPrecision : 3;
   };
   h.SetDisplayPrecision = [](CVTXpart_program* p, int value) {
-    if (CModalSettings* s = InForce(p)) s->DisplayPrecision = value;
+    if (CModalSettingsBase* s = BaseInForce(p)) s->DisplayPrecision = value;
   };
   h.PathMode = [](CVTXpart_program* p) {
-    CModalSettings* s = InForce(p);
+    CModalSettingsBase* s = BaseInForce(p);
     return s ? s->PathMode : 0;
   };
 
@@ -68,9 +75,13 @@ const bool kRegistered = [] {
   DriverServices().ManualMode = [](CVTXpart_program* p) { return MachineModeOf(p) == 1 ? 1 : 0; };
   MessageBoxServices().Executing = ExecutingOf;
   MessageBoxServices().SettingsArm = [](CVTXpart_program* p) {
-    CModalSettings* s = InForce(p);
+    CModalSettingsBase* s = BaseInForce(p);
     return s ? s->GetArmNumber() : 1;
   };
+
+  AutoDimensionServices().ExecuteMode = ExecuteModeOf;
+  DimensionGroupServices().ExecuteMode = ExecuteModeOf;
+  ProbeFileServices().ExecuteMode = ExecuteModeOf;
 
   AutoFeatureServices().ModeValue = [](CModalSettingsBase* settings) {
     auto* s = dynamic_cast<CModalSettings*>(settings);

@@ -94,6 +94,10 @@ const bool kRegistered = [] {
     CVTXpart_program* main = p ? p->GetMainProgram() : nullptr;
     return main && main->ActiveSettings && main->ActiveSettings->ActiveProbe ? 1 : 0;
   };
+  g.IsVisionProbe = [](CVTXpart_program* p) {
+    CVTXtip_data* tip = ActiveTipOf(p);
+    return tip ? tip->IsVisionSensor() : 0;
+  };
   g.ActiveTipRadius = [](CVTXpart_program* p) {
     CModalSettingsBase* s = p ? p->ActiveSettings : nullptr;
     return s && s->ActiveTip ? s->ActiveTip->ProbeRadius(0) : 0.0;

@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "core/callbacks/AutoDimension.h"
+#include "core/callbacks/DimensionGroups.h"
 #include "core/callbacks/Marking.h"
+#include "core/callbacks/ProbeFiles.h"
 #include "core/command/CommandServices.h"
 #include "core/helpers/DriverMessages.h"
 #include "core/helpers/HelperServices.h"
@@ -71,9 +74,13 @@ TEST_F(ExecRegistrationsTest, ExecutingFollowsTheExecuteMode) {
   CVTXpart_program* p = program.get();
   EXPECT_EQ(DriverServices().Executing(p), 0);
   EXPECT_EQ(MessageBoxServices().Executing(p), 0);
-  settings->ExecuteMode = 1;
+  EXPECT_EQ(HelperServices().ExecuteMode(p), 0);
+  settings->ExecuteMode = 2;
   EXPECT_EQ(DriverServices().Executing(p), 1);
   EXPECT_EQ(MessageBoxServices().Executing(p), 1);
+  for (auto mode : {HelperServices().ExecuteMode, AutoDimensionServices().ExecuteMode,
+                    DimensionGroupServices().ExecuteMode, ProbeFileServices().ExecuteMode})
+    EXPECT_EQ(mode(p), 2);
 }
 
 // Without a program or with settings of another kind the entries give their neutral
@@ -84,6 +91,7 @@ TEST_F(ExecRegistrationsTest, NeutralWithoutSettings) {
   EXPECT_EQ(HelperServices().PathMode(nullptr), 0);
   EXPECT_EQ(ProgramDisplayPrecision(nullptr), 3);
   EXPECT_EQ(DriverServices().Executing(nullptr), 0);
+  EXPECT_EQ(HelperServices().ExecuteMode(nullptr), 0);
   EXPECT_EQ(MessageBoxServices().SettingsArm(nullptr), 1);
   CommandServices().SetCurrentWorkplane(nullptr, 1);
   MarkingServices().SetMachineMode(nullptr, 1);

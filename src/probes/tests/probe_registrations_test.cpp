@@ -79,6 +79,7 @@ TEST_F(ProbeRegistrations, ActiveTipGivesRadiusAngleAndBits) {
   double radius = -1.0;
   EXPECT_EQ(CommandServices().ProbeCompTipRadius(program.get(), &radius), 0);  // no active tip yet
   EXPECT_EQ(BestFitServices().GetActiveTip(program.get()), nullptr);
+  EXPECT_EQ(GraphicsServices().IsVisionProbe(program.get()), 0);
 
   tip->set_meas_diam(3.0);
   tip->set_ph9c(45.0);
@@ -88,6 +89,9 @@ TEST_F(ProbeRegistrations, ActiveTipGivesRadiusAngleAndBits) {
   EXPECT_DOUBLE_EQ(radius, 1.5);
   EXPECT_DOUBLE_EQ(ClosestTipServices().ActiveTipC(program.get()), 45.0);
   EXPECT_EQ(DriverServices().ActiveTipTypeBits(program.get()), tip->get_tiptype(0));
+  EXPECT_EQ(GraphicsServices().IsVisionProbe(program.get()), 0);
+  tip->set_tiptype(static_cast<DWORD>(tip->get_tiptype(1)) | TIP_VISION);
+  EXPECT_EQ(GraphicsServices().IsVisionProbe(program.get()), 1);
   program->SetActiveTip(nullptr, 0);
 }
 
