@@ -35,6 +35,20 @@ struct CProgramServices {
   int (*AreFieldExpressionsReady)(CVTXpart_program* program, CVTXcommand* command) = nullptr;
   void (*EvaluateFieldExpressions)(CVTXpart_program* program, CVTXcommand* command) = nullptr;
   int (*ExpressionsReferenceCommand)(CVTXpart_program* program, CVTXcommand* command, CVTXcommand* referenced) = nullptr;
+  // The program's field-expression table, one field (command, field type, index) at a
+  // time: whether it holds an expression, forgetting it, reading a text as the field's
+  // expression (kind as the table gives it; evaluate non-zero computes the value) with
+  // the value text back, and the kind of the field's entry (-1 when none). Without the
+  // table fields hold no expressions.
+  int (*HasFieldExpression)(CVTXpart_program* program, CVTXcommand* command, int type, int index) = nullptr;
+  void (*RemoveFieldExpression)(CVTXpart_program* program, CVTXcommand* command, int type, int index) = nullptr;
+  CString (*ReadFieldExpression)(CVTXpart_program* program, CVTXcommand* command, int type, int index,
+                                 const CString& text, int kind, int evaluate) = nullptr;
+  int (*FieldExpressionKind)(CVTXpart_program* program, CVTXcommand* command, int type, int index) = nullptr;
+  // The head of a scan's measured hit list (linked through the hits' next links), and
+  // making another hit its head. Without the scans a scan has no hits.
+  CVTXcommand* (*ScanMeasuredHits)(CVTXcommand* scan) = nullptr;
+  void (*SetScanMeasuredHits)(CVTXcommand* scan, CVTXcommand* first) = nullptr;
 
   // Compound files: the platform's create and open (null: only plain files).
   HRESULT (*StgCreateDocfile)(const wchar_t* name, DWORD mode, DWORD reserved, IStorage** out) = nullptr;
