@@ -32,6 +32,20 @@ class D_TYPEText : public D_TYPE2 {
   CString m_text;
 };
 
+// A whole number; with a width it prints right-aligned in that many places, padded
+// with blanks (width 0: as long as it needs).
+class D_TYPELong : public D_TYPE2 {
+ public:
+  D_TYPELong(int value, int width) : m_value(value), m_width(width) {}
+  void GetText(CString& out) const override;
+  int GetValue() const { return m_value; }
+  void SetValue(int value) { m_value = value; }
+
+ private:
+  int m_value;
+  int m_width;
+};
+
 class D_TYPEDouble : public D_TYPE2 {
  public:
   D_TYPEDouble(double value, int decimals) : m_value(value), m_decimals(decimals) {}

@@ -96,6 +96,19 @@ class CVTXGenArray : public CObject {
     --m_count;
     return 1;
   }
+  // Removes n elements from i (n = -1: all from i to the end); 0 when i is not below
+  // the count. A range past the end stops at the end.
+  int RemoveRange(int i, int n) {
+    if (i < 0 || i >= m_count || n < -1) return 0;
+    if (n == -1) n = m_count - i;
+    if (n < m_count - i) {
+      std::memmove(m_data + static_cast<size_t>(i) * m_elementSize,
+                   m_data + static_cast<size_t>(i + n) * m_elementSize,
+                   static_cast<size_t>(m_count - i - n) * m_elementSize);
+      return SetSize(m_count - n);
+    }
+    return SetSize(i);
+  }
   void Clear() {
     std::free(m_data);
     m_data = nullptr;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/command/CommandFlags.h"
 #include "core/command/DTypeNames.h"
 #include "core/command/NamedColors.h"
 #include "core/command/DTypeSamples.h"
+#include "core/command/DTypes.h"
 #include "core/command/FlagWordArray.h"
 #include "core/command/GenArray.h"
 #include "platform/afx/CArchive.h"
@@ -255,6 +258,39 @@ TEST(GenArray, SizesItemsAndRecords) {
   EXPECT_EQ(back.GetElementSize(), static_cast<int>(sizeof(double)));
   EXPECT_EQ(*static_cast<double*>(back.GetItemPtr(9)), 9.0);
   EXPECT_EQ(back.GetItemPtr(10), nullptr);
+}
+
+TEST(DTypeValues, WholeNumbersPrintAtTheirWidth) {
+  struct Case { int value, width; const wchar_t* text; };
+  const Case cases[] = {{5, 3, L"  5"}, {5, 0, L"5"}, {-12, 5, L"  -12"}, {1234, 2, L"1234"}};
+  for (const Case& c : cases) {
+    D_TYPES::D_TYPELong v(c.value, c.width);
+    CString text;
+    v.GetText(text);
+    EXPECT_EQ(text, c.text) << c.value << "," << c.width;
+  }
+  D_TYPES::D_TYPELong v(1, 0);
+  v.SetValue(42);
+  EXPECT_EQ(v.GetValue(), 42);
+}
+
+TEST(GenArray, RemoveRangeClosesTheGap) {
+  struct Case { int from, n, result; std::vector<int> left; };
+  const Case cases[] = {
+      {1, 3, 1, {0, 4}},
+      {1, -1, 1, {0}},
+      {3, 9, 1, {0, 1, 2}},   // a range past the end stops there
+      {0, 5, 1, {}},
+      {5, 1, 0, {0, 1, 2, 3, 4}},  // start not below the count
+      {-1, 1, 0, {0, 1, 2, 3, 4}},
+  };
+  for (const Case& c : cases) {
+    CVTXGenArray g(sizeof(int), 16);
+    for (int i = 0; i < 5; ++i) g.Add(&i);
+    EXPECT_EQ(g.RemoveRange(c.from, c.n), c.result) << c.from << "," << c.n;
+    ASSERT_EQ(g.GetSize(), static_cast<int>(c.left.size())) << c.from << "," << c.n;
+    for (size_t i = 0; i < c.left.size(); ++i) EXPECT_EQ(*static_cast<int*>(g.GetItemPtr(int(i))), c.left[i]);
+  }
 }
 
 TEST(Arcs, AnglesAndRectangles) {
