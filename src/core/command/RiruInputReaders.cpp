@@ -4,6 +4,7 @@
 
 #include "core/command/command.h"
 #include "core/helpers/search_id.h"
+#include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
 
 ReadFieldExpressionFn global_ReadFieldExpression = nullptr;
@@ -92,6 +93,8 @@ CString PostinParseExpression(CVTXpart_program* p, const CString& text) {
   const int savedImport = p->ImportMode;
   p->ImportMode = 1;
   const CString value = Read(p, p->CurrentCommand, 0, 65535, text, false);
+  // The scratch field only served the evaluation: the command keeps no expression.
+  if (auto remove = ProgramServices().RemoveFieldExpression) remove(p, p->CurrentCommand, 0, 65535);
   p->ImportMode = savedImport;
   return value;
 }

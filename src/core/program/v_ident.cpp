@@ -9,6 +9,7 @@
 #include "platform/crt/WideCrt.h"
 #include "core/program/CommandTextWriters.h"
 #include "core/program/ModalSettingsBase.h"
+#include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
 #include "core/vocabulary/Vocabulary.h"
 #include "platform/afx/CArchive.h"
@@ -119,6 +120,13 @@ void CVTXv_ident::replace_ptr(CVTXcommand* oldCommand, CVTXcommand* newCommand, 
   CVTXcommand::replace_ptr(oldCommand, newCommand, code);
 }
 
+namespace {
+int HasReferenceExpression(CVTXpart_program* p, CVTXcommand* c, int position) {
+  auto has = ProgramServices().HasFieldExpression;
+  return has && has(p, c, REF_ID, position) ? 1 : 0;
+}
+}  // namespace
+
 void CVTXv_ident::Serialize(CArchive& ar) {
   CVTXcommand::Serialize(ar);
   CVTXpart_program* p = GetOwner();
@@ -136,6 +144,8 @@ void CVTXv_ident::Serialize(CArchive& ar) {
   for (int i = 0; i < count; ++i) {
     CVTXcommand* r = nullptr;
     SerializeCmdPtrAsUID(p, ar, r, this);
-    if (r) References.push_back(r);  // a reference that no longer resolves is dropped
+    // A reference that no longer resolves is dropped, unless an expression names it:
+    // its place stays, empty, for the expression to fill.
+    if (r || HasReferenceExpression(p, this, i + 1)) References.push_back(r);
   }
 }

@@ -205,6 +205,45 @@ TEST(Vident, ReferencesToggleAndText) {
   EXPECT_EQ(back.References[0], v[2]);
 }
 
+// A reference that no longer resolves keeps its place when an expression of the
+// program names that position of the list.
+TEST(Vident, AnUnresolvedReferenceNamedByAnExpressionKeepsItsPlace) {
+  testcmd::RegisterAll();
+  CVTXpart_program p;
+  std::vector<CValue*> v;
+  for (int i = 0; i < 3; ++i) {
+    v.push_back(new CValue(&p));
+    v.back()->Id.Format(L"F%d", i + 1);
+    v.back()->InsertAtEnd(0, 0);
+  }
+  auto* vident = new CVTXv_ident(&p);
+  vident->InsertAtEnd(0, 0);
+  vident->read_text(L"F1", static_cast<D_TYPES::D_TYPE>(3), 1);
+  vident->read_text(L"F2", static_cast<D_TYPES::D_TYPE>(3), 2);
+  vident->read_text(L"F3", static_cast<D_TYPES::D_TYPE>(3), 3);
+  CMemFile mem;
+  {
+    CArchive ar(&mem, CArchive::store);
+    vident->Serialize(ar);
+    ar.Close();
+  }
+  p.RemoveCommand(v[0]);
+  p.RemoveCommand(v[1]);
+  ProgramServices().HasFieldExpression = [](CVTXpart_program*, CVTXcommand*, int type, int index) {
+    return type == 3 && index == 2 ? 1 : 0;
+  };
+  mem.SeekToBegin();
+  CVTXv_ident back(&p);
+  {
+    CArchive ar(&mem, CArchive::load);
+    back.Serialize(ar);
+  }
+  ProgramServices().HasFieldExpression = nullptr;
+  ASSERT_EQ(back.References.size(), 2u);  // F1 dropped, F2's place kept
+  EXPECT_EQ(back.References[0], nullptr);
+  EXPECT_EQ(back.References[1], v[2]);
+}
+
 TEST(SmallCommands, FormFeedAndGapOnly) {
   CVTXpart_program p;
   CLines edit;

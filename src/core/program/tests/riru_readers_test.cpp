@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/command/RiruInputReaders.h"
+#include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
 #include "core/program/tests/TestCommands.h"
 
@@ -35,6 +36,31 @@ TEST(RiruReaders, QuotesAndReferences) {
   EXPECT_EQ(PostinFeatureRefExpr(&p, nullptr, 3, 0, L"CIR1", false), L"F(\"CIR1\")");
   EXPECT_DOUBLE_EQ(EvalExpressionDouble(&p, nullptr, 0, 0, L"  2.5mm"), 2.5);
   EXPECT_DOUBLE_EQ(EvalExpressionDouble(&p, nullptr, 0, 0, L"x"), 0.0);
+}
+
+// Evaluating a RIRU expression borrows a scratch field of the current command; the
+// command must not keep the expression afterwards.
+TEST(RiruReaders, AParsedExpressionLeavesNoScratchExpression) {
+  static int kept = 0;
+  kept = 0;
+  global_ReadFieldExpression = [](CVTXpart_program*, CVTXcommand*, int type, int index, const CString&,
+                                  bool) -> CString {
+    if (type == 0 && index == 65535) ++kept;
+    return L"3";
+  };
+  ProgramServices().RemoveFieldExpression = [](CVTXpart_program*, CVTXcommand*, int type, int index) {
+    if (type == 0 && index == 65535) --kept;
+  };
+  testcmd::RegisterAll();
+  CVTXpart_program p;
+  auto* c = new CValue(&p);
+  c->InsertAtEnd(0, 0);
+  p.SetCurrentCommand(c);
+  EXPECT_EQ(PostinParseExpression(&p, L"1+2"), L"3");
+  EXPECT_EQ(kept, 0);
+  EXPECT_EQ(p.ImportMode, 0);
+  global_ReadFieldExpression = nullptr;
+  ProgramServices().RemoveFieldExpression = nullptr;
 }
 
 TEST(RiruReaders, MacroArgumentsAndDefinitions) {
