@@ -35,6 +35,16 @@ struct CReportServices {
   CString (*StatusReportTemplate)() = nullptr;
   // An empty image cache (67 buckets), owned through the shared pointer.
   std::shared_ptr<CadReportingImageCache> (*CreateImageCache)() = nullptr;
+  // The cache in a template's "CadImageCache" stream: the entry count, then per entry
+  // its key and its image with the output-conversion settings. Reading adds the
+  // entries to the cache; a damaged stream throws the archive's exception.
+  void (*WriteImageCache)(class CArchive& ar, CadReportingImageCache& cache) = nullptr;
+  void (*ReadImageCache)(class CArchive& ar, CadReportingImageCache& cache) = nullptr;
+  // A report template document: its file (empty when it has none), and the template's
+  // own save and load of itself.
+  CString (*TemplateDocumentPath)(void* document) = nullptr;
+  int (*SaveTemplateDocument)(void* document, int options) = nullptr;
+  int (*LoadTemplateDocument)(void* document, int options) = nullptr;
 };
 
 CReportServices& ReportServices();

@@ -1,10 +1,13 @@
 #include "core/program/TemplateData.h"
 
+#include "core/helpers/ProfileSettings.h"
 #include "core/program/NamedStorage.h"
+#include "core/program/ReportServices.h"
 #include "core/program/part_program.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
 #include "platform/afx/CMemFile.h"
+#include "platform/ole/COleStreamFile.h"
 #include "platform/ole/Storage.h"
 
 namespace {
@@ -138,4 +141,128 @@ std::vector<CTemplateProperty> LoadTemplateProperties(CVTXpart_program* p, const
   if (templates) templates->Release();
   root->Release();
   return records;
+}
+
+// ---------------------------------------------------------------- image cache
+
+namespace {
+constexpr DWORD kImageCacheVersion = 1000;
+const wchar_t* const kImageCacheStream = L"CadImageCache";
+
+int ImageCachingSetting() { return VTXGetProfileInt(L"Reporting", L"UseImageCachingScheme", 0); }
+}  // namespace
+
+int WriteImageCacheStream(CVTXpart_program* p, const wchar_t* path) {
+  auto write = ReportServices().WriteImageCache;
+  if (!p || !path || !*path || !write) return 0;
+  std::shared_ptr<CadReportingImageCache> cache = p->GetCadReportImageCache();
+  if (!cache) return 0;
+  IStorage* root = NamedStorage::OpenRoot(FileOf(p), 0);
+  if (!root) return 0;
+  IStorage *storage = nullptr, *templates = nullptr;
+  NamedStorage::Find(root, L"TEMPLATES", L"NAME", NamedStorage::Reduce(path), 0, &storage, &templates);
+  int written = 0;
+  IStream* s = nullptr;
+  if (storage && SUCCEEDED(storage->CreateStream(kImageCacheStream, kWriteMode | STGM_CREATE, 0, 0, &s)) && s) {
+    // The cache is written to memory first, so that a failure leaves no half stream.
+    CMemFile mem;
+    try {
+      CArchive ar(&mem, CArchive::store);
+      ar << kImageCacheVersion;
+      write(ar, *cache);
+      ar.Close();
+      const ULONG n = static_cast<ULONG>(mem.GetLength());
+      BYTE* data = mem.Detach();
+      ULONG done = 0;
+      written = SUCCEEDED(s->Write(data, n, &done)) && done == n ? 1 : 0;
+      free(data);
+    } catch (CException* e) {
+      e->Delete();
+    }
+    s->Release();
+    if (!written) storage->DestroyElement(kImageCacheStream);
+  }
+  if (storage) storage->Release();
+  if (templates) templates->Release();
+  root->Commit(0);
+  root->Release();
+  return written;
+}
+
+int ReadImageCacheStream(CVTXpart_program* p, const wchar_t* path) {
+  auto read = ReportServices().ReadImageCache;
+  if (!p || !path || !*path || !read) return 0;
+  std::shared_ptr<CadReportingImageCache> cache = p->GetCadReportImageCache();
+  if (!cache) return 0;
+  IStorage* root = NamedStorage::OpenRoot(FileOf(p), 1);
+  if (!root) return 0;
+  IStorage *storage = nullptr, *templates = nullptr;
+  NamedStorage::Find(root, L"TEMPLATES", L"NAME", NamedStorage::Reduce(path), 1, &storage, &templates);
+  int done = 0;
+  IStream* s = nullptr;
+  if (storage && SUCCEEDED(storage->OpenStream(kImageCacheStream, nullptr, kReadMode, 0, &s)) && s) {
+    COleStreamFile file(s);  // takes the reference
+    try {
+      CArchive ar(&file, CArchive::load);
+      DWORD version = 0;
+      ar >> version;
+      if (version > 999) read(ar, *cache);
+      done = 1;
+    } catch (CException* e) {
+      e->Delete();  // a damaged cache only costs the images it would have saved
+    }
+  }
+  if (storage) storage->Release();
+  if (templates) templates->Release();
+  root->Release();
+  return done;
+}
+
+void DestroyImageCacheStream(CVTXpart_program* p, const wchar_t* path) {
+  IStorage* root = p && path ? NamedStorage::OpenRoot(FileOf(p), 0) : nullptr;
+  if (!root) return;
+  IStorage *storage = nullptr, *templates = nullptr;
+  NamedStorage::FindWritable(root, L"TEMPLATES", L"NAME", NamedStorage::Reduce(path), &storage, &templates);
+  if (storage) {
+    storage->DestroyElement(kImageCacheStream);
+    storage->Commit(0);
+    storage->Release();
+  }
+  if (templates) templates->Release();
+  root->Commit(0);
+  root->Release();
+}
+
+void SaveImageCache(CVTXpart_program* p, const wchar_t* path) {
+  static const int on = ImageCachingSetting();
+  if (on && path) WriteImageCacheStream(p, path);
+}
+
+void LoadImageCache(CVTXpart_program* p, void* document) {
+  static const int on = ImageCachingSetting();
+  auto pathOf = ReportServices().TemplateDocumentPath;
+  if (!on || !document || !pathOf) return;
+  const CString path = pathOf(document);
+  if (!path.IsEmpty()) ReadImageCacheStream(p, path.GetString());
+}
+
+int RemoveImageCache(CVTXpart_program* p, const wchar_t* path) {
+  static const int on = ImageCachingSetting();
+  if (on) DestroyImageCacheStream(p, path);
+  return 1;
+}
+
+int OnTemplateWritten(CVTXpart_program* p, void* document, int options) {
+  if (auto pathOf = ReportServices().TemplateDocumentPath; pathOf && document) {
+    const CString path = pathOf(document);
+    if (!path.IsEmpty()) SaveImageCache(p, path.GetString());
+  }
+  auto save = ReportServices().SaveTemplateDocument;
+  return save ? save(document, options) : 0;
+}
+
+int OnTemplateLoaded(CVTXpart_program* p, void* document, int options) {
+  LoadImageCache(p, document);
+  auto load = ReportServices().LoadTemplateDocument;
+  return load ? load(document, options) : 0;
 }

@@ -31,3 +31,20 @@ int SaveTemplateProperty(CVTXpart_program* program, const wchar_t* templatePath,
 // Every record of the template's "DATA" stream in the order written (later ones win
 // when applied); a damaged tail ends the list.
 std::vector<CTemplateProperty> LoadTemplateProperties(CVTXpart_program* program, const wchar_t* templatePath);
+
+// The program's CAD report image cache kept with a template, under the setting
+// "Reporting"/"UseImageCachingScheme" (default off; read once per operation and kept
+// until the application ends). Without the setting they do nothing.
+void SaveImageCache(CVTXpart_program* program, const wchar_t* templatePath);
+void LoadImageCache(CVTXpart_program* program, void* templateDocument);
+int RemoveImageCache(CVTXpart_program* program, const wchar_t* templatePath);
+// Save or load the template's image cache, then the template document itself.
+int OnTemplateWritten(CVTXpart_program* program, void* document, int options);
+int OnTemplateLoaded(CVTXpart_program* program, void* document, int options);
+
+// What the operations above do when the setting is on. The stream holds version 1000
+// and the cache; a stream of version 999 or below is left unread. Write and read
+// answer 1 on success.
+int WriteImageCacheStream(CVTXpart_program* program, const wchar_t* templatePath);
+int ReadImageCacheStream(CVTXpart_program* program, const wchar_t* templatePath);
+void DestroyImageCacheStream(CVTXpart_program* program, const wchar_t* templatePath);
