@@ -20,6 +20,7 @@ CString global_file_open_initial_path;
 CStringList global_command_line_files(10);
 CString global_App_Name;
 int UNICODE_VTXSCHEMA = global_VTXSCHEMA + 1;
+int should_set_views = 1;
 CTemplateBtree<CBasicScriptRecord*> BasicScriptTree;
 CStringList global_changed_probe_files[4];
 CString global_add_id_loop_ring[50];

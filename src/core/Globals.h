@@ -41,6 +41,9 @@ extern CStringList global_command_line_files;
 extern CString global_App_Name;
 // One more than the program-file schema of this build.
 extern int UNICODE_VTXSCHEMA;
+// The graphics view sets up its views when it refreshes; 0 while an automation
+// refresh redraws the program, which keeps the views as they are.
+extern int should_set_views;
 // Probe files saved per machine: list n-1 belongs to machine n.
 extern CStringList global_changed_probe_files[4];
 // Results of add_id_loop and tempcomp_senslist2str, used in turn.

@@ -1,4 +1,5 @@
 // Bringing the views of a program up to date after a script changed its commands.
+#include "core/Globals.h"
 #include "core/program/AutomationRefresh.h"
 #include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
@@ -48,5 +49,10 @@ void CVTXpart_program::RefreshPart(int level) {
     int id = EditWindowDisplayCommand(shown.RiruShown, shown.SummaryShown, shown.HasLastExecutionReport);
     s.SendEditWindowCommand(this, id, shown.SummaryShown);
   }
-  if (s.RefreshCadWindow) s.RefreshCadWindow(this, level);
+  if (s.RefreshCadWindow) {
+    const int saved = should_set_views;
+    should_set_views = 0;
+    s.RefreshCadWindow(this, level);
+    should_set_views = saved;
+  }
 }

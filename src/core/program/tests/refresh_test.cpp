@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/Globals.h"
 #include "core/program/AutomationRefresh.h"
 #include "core/program/CommandTextSink.h"
 #include "core/program/part_program.h"
@@ -23,6 +24,7 @@ struct Seen {
   static inline int Script = 0;
   static inline std::vector<int> Sent;
   static inline int CadLevel = 0;
+  static inline int ViewsSetWhileRedrawing = -1;
   static inline CEditWindowDisplay Display;
 };
 
@@ -40,7 +42,10 @@ class RefreshTest : public ::testing::Test {
     s.EndPendingTextUpdates = [](CVTXpart_program*) { ++Seen::Ended; };
     s.EditWindowState = [](CVTXpart_program*) { return Seen::Display; };
     s.SendEditWindowCommand = [](CVTXpart_program*, int id, bool) { Seen::Sent.push_back(id); };
-    s.RefreshCadWindow = [](CVTXpart_program*, int level) { Seen::CadLevel = level; };
+    s.RefreshCadWindow = [](CVTXpart_program*, int level) {
+      Seen::CadLevel = level;
+      Seen::ViewsSetWhileRedrawing = should_set_views;
+    };
     for (auto*& c : commands) {
       c = new testcmd::CValue(&program);
       c->InsertAtEnd(0, 0);
@@ -102,6 +107,9 @@ TEST_F(RefreshTest, RefreshPartFlushesAppliesAndRedraws) {
   EXPECT_EQ(Seen::Rewritten, std::vector<CVTXcommand*>{commands[1]});
   EXPECT_EQ(Seen::Sent, std::vector<int>{8799});
   EXPECT_EQ(Seen::CadLevel, -1);
+  // The redraw keeps the views; the flag is back afterwards.
+  EXPECT_EQ(Seen::ViewsSetWhileRedrawing, 0);
+  EXPECT_EQ(should_set_views, 1);
 }
 
 TEST_F(RefreshTest, ForgetDeferredDeletionIgnoresUnknownIds) {
