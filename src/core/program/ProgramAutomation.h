@@ -87,6 +87,18 @@ struct CProgramAutomationServices {
   int (*GetEditWindowPlacement)(CVTXpart_program* program, WINDOWPLACEMENT* placement) = nullptr;
   int (*GetGraphicsFramePlacement)(CVTXpart_program* program, WINDOWPLACEMENT* placement) = nullptr;
 
+  // ---- export ----
+  // The file manager's export dialog for the main program: the target and the code;
+  // 1 when confirmed.
+  int (*ChooseExportTarget)(CVTXpart_program* main, CString& target, int& code) = nullptr;
+  // The RIRU output options sheet, modal; 1 when closed with OK.
+  int (*ShowRiruExportOptions)(CVTXpart_program* program) = nullptr;
+  // Posts a window message to the main program's graphics window (WM_USER + 266 after
+  // an export).
+  void (*PostGraphicsWindowMessage)(CVTXpart_program* main, UINT message) = nullptr;
+  // The main frame's status text.
+  void (*SetStatusText)(const CString& text) = nullptr;
+
   // ---- automation objects handed out by the program ----
   // A new automation object of the kind (AUTOMATION_OBJECT_...), bound to the program
   // where the object has one; its dispatch interface with one reference, or null. The

@@ -1,15 +1,16 @@
 // Export of the program in another format through the file manager's exporters.
 #include <sys/stat.h>
 
+#include "core/program/ProgramAutomation.h"
 #include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
+#include "platform/win/Messages.h"
 
 int CVTXpart_program::ExportCodeFor(const CString& targetName, int exportCode) {
   if (exportCode == 11) return 19;
   if (exportCode == 12) return 22;
-  const int dot = targetName.ReverseFind(L'.');
-  if (dot < 0) return 0;
-  CString ext = targetName.Mid(dot + 1);
+  // Without a dot the whole name is taken as the extension.
+  CString ext = targetName.Mid(targetName.ReverseFind(L'.') + 1);
   ext.MakeUpper();
   struct Row {
     const wchar_t* ext;
@@ -27,21 +28,34 @@ bool CVTXpart_program::Export(const CString& targetName, int exportCode) {
   const CString source = GetProgramFileName();
   ProgramTrace(L"AUTOMATION: CVTXpart_program::Export - %s, Name: %s\n", source.GetString(), targetName.GetString());
   auto run = ProgramServices().RunExport;
-  if (targetName.IsEmpty() || !run) return false;  // the export dialog and the exporters belong to the windows
-  const int code = ExportCodeFor(targetName, exportCode);
-  if (code == 0) return false;
+  if (!run) return false;  // the exporters belong to the file manager
+  const CProgramAutomationServices& windows = ProgramAutomationServices();
+  CString target = targetName;
+  int code = 0;
+  if (exportCode == 11 || exportCode == 12 || !target.IsEmpty()) {
+    code = ExportCodeFor(target, exportCode);
+  } else if (!windows.ChooseExportTarget || !windows.ChooseExportTarget(MainProgram, target, code)) {
+    return false;
+  }
+  if (code == 0 || target.IsEmpty()) return false;
   struct stat st {};
-  if (::stat(targetName.ToUtf8().c_str(), &st) == 0)
+  if (::stat(target.ToUtf8().c_str(), &st) == 0)
     if (auto ask = ProgramServices().MessageBox) {
       CString text;
-      text.Format(L"%s already exists. Do you want to replace it?", targetName.GetString());
+      text.Format(L"%s already exists. Do you want to replace it?", target.GetString());
       if (ask(this, 3507, text, 4) == 7) return false;  // No
     }
+  // RIRU output asks for its options first; without the sheet the options stand.
+  if (code == 1 && windows.ShowRiruExportOptions && !windows.ShowRiruExportOptions(this)) return false;
   for (CVTXpart_program* p = global_part_program_active; p; p = p->NextProgram)
     if (p->GetProgramFileName().CompareNoCase(source) == 0) {
       int result = 0;
       p->SaveProgram(result);
       break;
     }
-  return run(MainProgram, source, targetName, code) != 0;
+  const bool ran = run(MainProgram, source, target, code) != 0;
+  constexpr UINT kExportDone = WM_USER + 266;
+  if (windows.PostGraphicsWindowMessage) windows.PostGraphicsWindowMessage(MainProgram, kExportDone);
+  if (windows.SetStatusText) windows.SetStatusText(CString());
+  return ran;
 }

@@ -9,6 +9,7 @@
 #include "core/program/ModalSettingsBase.h"
 #include "core/program/ProgramAutomation.h"
 #include "core/program/ProgramEvents.h"
+#include "core/program/ProgramServices.h"
 #include "core/program/SchemaGuard.h"
 #include "core/program/StorageGuard.h"
 #include "core/program/part_program.h"
@@ -411,6 +412,80 @@ TEST_F(ProgramStorageTest, StorageGuardRevertsWhenAskedAndCloses) {
   ASSERT_EQ(StgOpenStorage(file.GetString(), nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, nullptr, 0, &back), S_OK);
   EXPECT_EQ(Count(back), 0);
   back->Release();
+}
+
+// What the export asked of the file manager and the windows.
+struct Exported {
+  static inline std::vector<std::pair<CString, int>> runs;
+  static inline int sheets = 0;
+  static inline int sheetAnswer = 1;
+  static inline std::vector<UINT> messages;
+};
+
+class ProgramExportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Exported::runs.clear();
+    Exported::sheets = 0;
+    Exported::sheetAnswer = 1;
+    Exported::messages.clear();
+    saved = ProgramServices().RunExport;
+    ProgramServices().RunExport = [](CVTXpart_program*, const CString&, const CString& target, int code) {
+      Exported::runs.push_back({target, code});
+      return 1;
+    };
+    CProgramAutomationServices& s = ProgramAutomationServices();
+    s.ShowRiruExportOptions = [](CVTXpart_program*) {
+      ++Exported::sheets;
+      return Exported::sheetAnswer;
+    };
+    s.PostGraphicsWindowMessage = [](CVTXpart_program*, UINT m) { Exported::messages.push_back(m); };
+  }
+  void TearDown() override {
+    ProgramServices().RunExport = saved;
+    ProgramAutomationServices() = CProgramAutomationServices();
+  }
+  decltype(CProgramServices::RunExport) saved = nullptr;
+  TempDir dir;
+  CVTXpart_program program;
+};
+
+TEST_F(ProgramExportTest, RiruOutputAsksForItsOptionsAndACancelWritesNothing) {
+  const CString target = dir.WPath("out.DmI");
+  EXPECT_TRUE(program.Export(target, 0));
+  EXPECT_EQ(Exported::sheets, 1);
+  ASSERT_EQ(Exported::runs.size(), 1u);
+  EXPECT_EQ(Exported::runs[0].second, 1);
+  EXPECT_EQ(Exported::messages, std::vector<UINT>{0x0400 + 266});
+
+  Exported::sheetAnswer = 0;
+  EXPECT_FALSE(program.Export(target, 0));
+  EXPECT_EQ(Exported::runs.size(), 1u);
+  // Other formats show no sheet; code 11 exports with 19 whatever the name says.
+  EXPECT_TRUE(program.Export(dir.WPath("out.dmi"), 11));
+  EXPECT_EQ(Exported::sheets, 2);
+  EXPECT_EQ(Exported::runs.back().second, 19);
+}
+
+TEST_F(ProgramExportTest, WithoutATargetTheExportDialogChooses) {
+  EXPECT_FALSE(program.Export(L"", 0));  // no dialog: nothing to export to
+  ProgramAutomationServices().ChooseExportTarget = [](CVTXpart_program*, CString& target, int& code) {
+    target = L"/tmp/chosen.igs";
+    code = 2;
+    return 1;
+  };
+  EXPECT_TRUE(program.Export(L"", 0));
+  ASSERT_EQ(Exported::runs.size(), 1u);
+  EXPECT_EQ(Exported::runs[0].first, CString(L"/tmp/chosen.igs"));
+  EXPECT_EQ(Exported::runs[0].second, 2);
+  ProgramAutomationServices().ChooseExportTarget = [](CVTXpart_program*, CString&, int&) { return 0; };
+  EXPECT_FALSE(program.Export(L"", 0));
+  EXPECT_EQ(Exported::runs.size(), 1u);
+}
+
+TEST(ExportCode, AWholeNameWithoutADotIsTakenAsTheExtension) {
+  EXPECT_EQ(CVTXpart_program::ExportCodeFor(L"riru", 0), 1);
+  EXPECT_EQ(CVTXpart_program::ExportCodeFor(L"noext", 0), 0);
 }
 
 }  // namespace
