@@ -143,6 +143,26 @@ std::vector<CTemplateProperty> LoadTemplateProperties(CVTXpart_program* p, const
   return records;
 }
 
+int SaveTemplateProperties(CVTXpart_program* p, const wchar_t* path, const std::vector<CTemplatePropertyItem>& items,
+                           int reset) {
+  if (reset) {
+    IStorage *storage = nullptr, *templates = nullptr;
+    OpenTemplateStorage(p, path, &storage, &templates, 0);
+    const bool found = storage != nullptr;
+    if (storage) storage->Release();
+    if (templates) templates->Release();
+    if (!found) return 0;
+  }
+  int written = 0;
+  for (const CTemplatePropertyItem& item : items) {
+    if (!item.NameStringId) continue;
+    CTemplateProperty value = item.Value;
+    if (!value.Name.LoadString(item.NameStringId)) continue;
+    if (SaveTemplateProperty(p, path, value) == 0) ++written;
+  }
+  return written;
+}
+
 // ---------------------------------------------------------------- image cache
 
 namespace {

@@ -28,6 +28,16 @@ int HasTemplateData(CVTXpart_program* program, const wchar_t* templatePath);
 int RemoveTemplateData(CVTXpart_program* program, const wchar_t* templatePath);
 // Appends one record to the template's "DATA" stream; 0 when written.
 int SaveTemplateProperty(CVTXpart_program* program, const wchar_t* templatePath, const CTemplateProperty& value);
+// A property of a report object offered for saving: its descriptor's string id (the
+// property name; 0: the property is not saved) and its value.
+struct CTemplatePropertyItem {
+  UINT NameStringId = 0;
+  CTemplateProperty Value;  // Name is filled from the string id
+};
+// Saves every item that has a name id; with `reset`, only into a template that already
+// has its storage. The number of records written.
+int SaveTemplateProperties(CVTXpart_program* program, const wchar_t* templatePath,
+                           const std::vector<CTemplatePropertyItem>& items, int reset);
 // Every record of the template's "DATA" stream in the order written (later ones win
 // when applied); a damaged tail ends the list.
 std::vector<CTemplateProperty> LoadTemplateProperties(CVTXpart_program* program, const wchar_t* templatePath);

@@ -10,6 +10,7 @@
 #include "core/program/tests/TempDir.h"
 #include "platform/afx/CArchive.h"
 #include "platform/ole/Storage.h"
+#include "suite/resources/ResourceLibrary.h"
 
 namespace {
 
@@ -115,6 +116,53 @@ TEST_F(ImageCacheTest, WithoutTheSettingTheTemplateHooksOnlyRunTheTemplate) {
   EXPECT_EQ(RemoveImageCache(&program, L"wing.rtp"), 1);
   CVTXpart_program reader(file);
   EXPECT_EQ(ReadImageCacheStream(&reader, L"wing.rtp"), 0);  // nothing was stored
+}
+
+class TemplatePropertiesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir.Write("strings.txt", {'9', '0', '0', '1', '\t', 'C', 'o', 'l', 'o', 'r', '\n'});
+    module = LoadResourceLibrary(dir.WPath("strings.txt").GetString());
+    saved = AfxGetResourceHandle();
+    AfxSetResourceHandle(module);
+    IStorage* root = nullptr;
+    ASSERT_EQ(StgCreateDocfile(file.GetString(), STGM_READWRITE | STGM_SHARE_EXCLUSIVE | STGM_CREATE, 0, &root), S_OK);
+    root->Release();
+  }
+  void TearDown() override {
+    AfxSetResourceHandle(saved);
+    FreeResourceLibrary(module);
+  }
+  static CTemplatePropertyItem Item(UINT id, const wchar_t* key, int value) {
+    CTemplatePropertyItem item;
+    item.NameStringId = id;
+    item.Value.ObjectKey = key;
+    item.Value.Type = CTemplateProperty::INTEGER;
+    item.Value.Integer = value;
+    return item;
+  }
+  TempDir dir;
+  CString file = dir.WPath("props.PRG");
+  CVTXpart_program program{file};
+  HINSTANCE module = nullptr;
+  HINSTANCE saved = nullptr;
+};
+
+TEST_F(TemplatePropertiesTest, NamedPropertiesAreSavedAndResetNeedsAnExistingTemplate) {
+  ASSERT_NE(module, nullptr);
+  const std::vector<CTemplatePropertyItem> items = {Item(9001, L"CIR1", 5), Item(0, L"CIR1", 6),
+                                                    Item(9002, L"CIR1", 7)};  // no text for 9002
+  // Reset asks for a template that already keeps data: there is none yet.
+  EXPECT_EQ(SaveTemplateProperties(&program, L"wing.rtp", items, 1), 0);
+  EXPECT_EQ(HasTemplateData(&program, L"wing.rtp"), 0);
+
+  EXPECT_EQ(SaveTemplateProperties(&program, L"wing.rtp", items, 0), 1);
+  const std::vector<CTemplateProperty> read = LoadTemplateProperties(&program, L"wing.rtp");
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0].Name, CString(L"Color"));
+  EXPECT_EQ(read[0].Integer, 5);
+  EXPECT_EQ(SaveTemplateProperties(&program, L"wing.rtp", items, 1), 1);
+  EXPECT_EQ(LoadTemplateProperties(&program, L"wing.rtp").size(), 2u);
 }
 
 }  // namespace
