@@ -145,6 +145,9 @@ struct CGraphicsServices {
   int (*MachineToPartTransform)(CVTXpart_program* program, CTransform& out) = nullptr;
   // Screen rectangles of the main frame and of the program's frame window; 0 without.
   int (*LiveViewFrameRects)(CVTXpart_program* program, RECT& mainFrame, RECT& programFrame) = nullptr;
+  // The display of the application's main window: its width in millimetres and its
+  // horizontal resolution in pixels; 0 without a display.
+  int (*DisplayWidth)(double& widthMm, int& widthPixels) = nullptr;
 
   // ---- CAD model ----
   // The handle of the next CAD object of the name after `previous` (0: the first);

@@ -17,6 +17,12 @@ class CMachineInterfaceBase {
   // Deletes the alternate-list requests of a feature (all of them for null).
   virtual void DeleteAlternateRequests(class CVTXcommand* feature) {}
   virtual int GetArmNumber() const { return m_arm; }
+  // The controller's answer to a capability query (number, 0); a machine without a
+  // loaded, online driver is offline and answers 1.
+  virtual int QueryCapability(int /*number*/, int /*argument*/) { return 1; }
+  // The travel limits X plus, X minus, Y plus, Y minus, Z plus and Z minus in program
+  // units; 0 when the machine does not know them (the values are then left alone).
+  virtual int GetMachineLimits(double /*limits*/[6]) { return 0; }
   virtual void SetPartProgram(CVTXpart_program* program) { m_program = program; }
   CVTXpart_program* GetPartProgram() const { return m_program; }
   int IsSecondMachine() const { return m_secondMachine; }

@@ -35,6 +35,9 @@ struct CProgramServices {
   int (*AreFieldExpressionsReady)(CVTXpart_program* program, CVTXcommand* command) = nullptr;
   void (*EvaluateFieldExpressions)(CVTXpart_program* program, CVTXcommand* command) = nullptr;
   int (*ExpressionsReferenceCommand)(CVTXpart_program* program, CVTXcommand* command, CVTXcommand* referenced) = nullptr;
+  // Whether a scan command (type 214) runs in the defined-scan operation mode (its
+  // operation-mode component has the id 500021); without the service none does.
+  int (*IsDefinedScan)(CVTXcommand* scan) = nullptr;
   // The program's field-expression table, one field (command, field type, index) at a
   // time: whether it holds an expression, forgetting it, reading a text as the field's
   // expression (kind as the table gives it; evaluate non-zero computes the value) with

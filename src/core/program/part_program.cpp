@@ -29,7 +29,10 @@ CVTXpart_program::CVTXpart_program(const wchar_t* fileName, BYTE createdHidden)
   UndoStack.ClearsRedo = 1;
   MachineName = L"OFFLINE";
   ReadOptions();
+  EditWindowPlacement.MinPosition = {static_cast<LONG>(GetOptionNumber(L"EditWinXMin")),
+                                     static_cast<LONG>(GetOptionNumber(L"EditWinYMin"))};
   LoadDccDefaults();
+  LoadDefaultIdTexts();
 
   // Join the list of open programs.
   if (global_part_program_start) {
@@ -60,6 +63,7 @@ CVTXpart_program::CVTXpart_program(const wchar_t* fileName, BYTE createdHidden)
   }
   // A program a script builds for itself offers no auto-feature kinds.
   if (!CreatedHidden) BuildAutoFeatureKinds(AutoFeatureKinds);
+  ComputeScreenScale();
   ProgramTrace(L"MSDEBUG: CVTXpart_program end this=%p\n", static_cast<void*>(this));
 }
 
@@ -181,6 +185,7 @@ void CVTXpart_program::ClearProgramState() {
   ExecutedCommandUids.clear();
   ReadTexts.clear();
   ChangedCommands.clear();
+  DefinedScans.clear();
   HighestSequenceNumber = 0;
   for (auto& f : MeasuringFeatureForArm) f = nullptr;
   StepCommand = StepFromCommand = StepToCommand = nullptr;

@@ -1101,18 +1101,6 @@ class CVTXpart_program {
   // Writes the CAD model into the CAD file when it or the view's lighting changed;
   // a model that cannot be written stays marked changed.
   void SaveCadModel();
-  // A window's placement as the program file keeps it: the rectangle as four texts
-  // (the edit window: left, top, right, bottom; the graphics frame: left, top, width,
-  // height), the show state and the minimised position; the edit window keeps five
-  // more values.
-  struct CWindowPlacementTexts {
-    CString Rect[4] = {L"0", L"0", L"0", L"0"};
-    int ShowState = 0;
-    POINT MinPosition{-1, -1};
-    int More[5] = {0, 0, 108, 87, 0};
-  };
-  CWindowPlacementTexts EditWindowPlacement;
-  CWindowPlacementTexts CadWindowPlacement;
   double ScreenMmPerPixel = 0.0;  // 0 when there is no display to measure
   // Screen width from "MonitorXSizeMM" (-1: as the display reports it) divided by the
   // display's horizontal resolution.

@@ -12,6 +12,8 @@
 #include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
 #include "core/settings/ProgramSettingsBlock.h"
+#include "suite/GEOMIXU/GEOMIXU.h"
+#include "suite/PLOTKIT/OpenGLStorage.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
 #include "platform/afx/CMemFile.h"
@@ -176,7 +178,10 @@ int CVTXpart_program::Serialize(int& result, int clearAfterSave, int saveCadMode
       c = NextEntry(c, supported);
     }
     ar << static_cast<DWORD>(schema);
-    // (The graphics image block of the graphics library holds nothing here.)
+    if (!OpenGLImagesArchive(schema, nullptr, ar, GetGraphicsView())) {
+      ProgramFile::ReportError(this, fileName, ProgramFile::ERR_ARCHIVE);
+      return 0;
+    }
     ar << static_cast<WORD>(12345);
     {
       Restore<int> shortForm(CVTXFile_Header::ShortForm, 0);
@@ -254,7 +259,17 @@ int CVTXpart_program::Serialize(int& result, int clearAfterSave, int saveCadMode
     return 0;
   }
   ModifiedFlag = 0;
+  if (saveCadModel && CadModel) SaveCadModel();
   if (clearAfterSave) ClearProgramState();
   SavedFlag = 1;
   return 1;
+}
+
+void CVTXpart_program::SaveCadModel() {
+  CGDispView* view = GetGraphicsView();
+  if (!CADCollChanged(CadModel) && !OpenGLLightingNeedsSaving(view)) return;
+  OpenGLLightingToArchive(CadModel, 1, view);
+  const CString cadFile = GetCadFileName();
+  if (!CADCollToArchive(CadModel, cadFile.GetString(), FileSchema))
+    ProgramFile::ReportText(this, cadFile, L"The CAD model could not be written.");
 }

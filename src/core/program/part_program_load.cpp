@@ -10,6 +10,9 @@
 #include "core/program/ProgramFile.h"
 #include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
+#include "core/helpers/MessageBox.h"
+#include "suite/GEOMIXU/GEOMIXU.h"
+#include "suite/PLOTKIT/OpenGLStorage.h"
 #include "core/settings/ProgramSettingsBlock.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CArchiveException.h"
@@ -117,6 +120,9 @@ void SkipEntry(CArchive& ar, int schema, CVTXpart_program* p, const CString& fil
 
 }  // namespace
 
+int gHasFixture = 0;
+int gHasDefinedScan = 0;
+
 int CVTXpart_program::LoadFromFile(int withoutCadModel, int commandsOnly) {
   CVTXpart_program* m = MainProgram;
   Restore<int> editCopy(m->EditCopyFlag, 0);
@@ -171,6 +177,7 @@ int CVTXpart_program::LoadFromFile(int withoutCadModel, int commandsOnly) {
 
   DWORD count = 0;
   try {
+    if (!OpenGLImagesArchive(schema, nullptr, ar, GetGraphicsView())) return fail(nullptr, ProgramFile::ERR_ARCHIVE);
     WORD headerType = 0;
     ar >> headerType;
     m->VisionTME.VisionSupportCount = 0;
@@ -299,6 +306,12 @@ int CVTXpart_program::LoadFromFile(int withoutCadModel, int commandsOnly) {
     if (c->is_end_block()) openBlock = nullptr;
     else if (c->is_start_block() && !c->is_measured_feature_command(1, 0)) openBlock = c;
     if (c->IsExecutedByArm(2) && c->CouldOnlyExecuteOnArmOne(schema)) c->SetExecuteOnArm(2, 0);
+    if (c->type() == 172) gHasFixture = 1;
+    if (c->type() == 214)
+      if (auto defined = ProgramServices().IsDefinedScan; defined && defined(c)) {
+        gHasDefinedScan = 1;
+        DefinedScans.push_back(c);
+      }
     c->sbit(QS_SELECTED, 0);
   }
 
@@ -351,6 +364,16 @@ int CVTXpart_program::LoadFromFile(int withoutCadModel, int commandsOnly) {
   } else {
     ar.Abort();
   }
+  LoadCadModel(withoutCadModel);
   SavedFlag = 1;
   return 1;
+}
+
+void CVTXpart_program::LoadCadModel(int withoutCadModel) {
+  if (global_RemotePanelMode || withoutCadModel) return;
+  Restore<int> loadingCad(LoadingCadModel, 1);
+  CadModel = 0;
+  const CString cadFile = GetCadFileName();
+  CadModel = CADCollCreateFromArchive(cadFile.GetString(), SchemaNumber);
+  if (CadModel) OpenGLLightingFromArchive(cadFile.GetString(), CadModel, 1, GetGraphicsView(), -1);
 }

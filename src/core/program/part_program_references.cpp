@@ -98,6 +98,7 @@ void CVTXpart_program::ForgetCommand(CVTXcommand* c) {
     if (f == c) f = nullptr;
   for (auto& t : ActiveTempCompForArm)
     if (t == c) t = nullptr;
+  std::erase(DefinedScans, c);
   {
     ReplacePointerInSearchIds(c, nullptr);
     if (!DeletingCommands)

@@ -4,6 +4,7 @@
 #include "core/program/ProgramFile.h"
 #include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
+#include "suite/GEOMIXU/GEOMIXU.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
 #include "platform/afx/CMemFile.h"
@@ -21,6 +22,8 @@ int CVTXpart_program::SaveProgramAs(const wchar_t* fileName, int schemaPreset) {
   int result = 1;
   if (fileName && *fileName) {
     SavedFlag = 1;
+    // The CAD file goes under the new name too.
+    if (CadModel) CADCollSetChanged(CadModel, TRUE);
     Path = CString();
     SetPath(fileName);
     SavedFlag = SaveProgram(result);
@@ -35,6 +38,7 @@ int CVTXpart_program::SaveProgramAs(const wchar_t* fileName, int schemaPreset) {
   FileSchema = schemaPreset;
   SaveInOlderSchema = schemaPreset != global_VTXSCHEMA ? 1 : 0;
   SavedFlag = 1;
+  if (CadModel) CADCollSetChanged(CadModel, TRUE);
   CloseStorage();
   SavedFlag = SaveProgram(result);
   SaveAsSchemaChosen = savedChosen;
@@ -47,11 +51,14 @@ void CVTXpart_program::AutoSave() {
     AutoSaveRunning = 1;
     const CString savedName = Name;
     Name = GetAutoSaveFileName(GetProgramFileName());
+    // The automatic copy is no save of the program: its marks stay as they were.
     const int savedFlag = SavedFlag, modified = ModifiedFlag;
+    const BOOL cadChanged = CadModel ? CADCollChanged(CadModel) : FALSE;
     int result = 1;
     AutoSavePending = Serialize(result, 0, 1, 1, nullptr) ? 0 : 1;
     SavedFlag = savedFlag;
     ModifiedFlag = modified;
+    if (CadModel) CADCollSetChanged(CadModel, cadChanged);
     Name = savedName;
     AutoSaveRunning = 0;
   }
@@ -70,6 +77,7 @@ int CVTXpart_program::LoadProgram(const wchar_t* fileName) {
   if (ok) {
     ModifiedFlag = 0;
     SavedFlag = 1;
+    ReadControllerCapabilities();
   } else {
     ClearProgramState();
     FileSchema = global_VTXSCHEMA;
