@@ -33,8 +33,8 @@ void CVTXpart_program::FireEvent(int event, const CProgramEventArgs& args) {
 
 void CVTXpart_program::FireObjectAboutToExecute(CVTXcommand* c, int arm) {
   if (!c) return;
-  ProgramTrace(L"AUTOMATION: CVTXpart_program::OnObjectAboutToExecute2: %s (%I64u), Arm: %d\n",
-               c->TypeDescription().GetString(), c->get_UID(), arm);
+  ProgramTrace(L"AUTOMATION: CVTXpart_program::OnObjectAboutToExecute2: %s (%I64u) (%s), Arm: %d\n",
+               c->TypeDescription().GetString(), c->get_UID(), GetProgramFileName().GetString(), arm);
   CProgramEventArgs a;
   a.command = c;
   a.arm = arm;
@@ -44,8 +44,8 @@ void CVTXpart_program::FireObjectAboutToExecute(CVTXcommand* c, int arm) {
 
 void CVTXpart_program::FireObjectExecuted(CVTXcommand* c, int arm) {
   if (!c) return;
-  ProgramTrace(L"AUTOMATION: CVTXpart_program::OnObjectExecuted2: %s (%I64u), Arm: %d\n",
-               c->TypeDescription().GetString(), c->get_UID(), arm);
+  ProgramTrace(L"AUTOMATION: CVTXpart_program::OnObjectExecuted2: %s (%I64u) (%s), Arm: %d\n",
+               c->TypeDescription().GetString(), c->get_UID(), GetProgramFileName().GetString(), arm);
   CProgramEventArgs a;
   a.command = c;
   a.arm = arm;
