@@ -369,6 +369,16 @@ class CVTXpart_program {
   // 1 and a new GUID; 0 when none could be made.
   static int CreateGuid(GUID* out);
   int AnalogProbeForArm[4] = {};
+  // Placement of a window as kept with the program: the rectangle as texts (edit
+  // window: left, top, right, bottom; graphics frame: left, top, width, height), the
+  // show state and the minimised position (-1, -1 when unset).
+  struct CStoredPlacement {
+    CString Rect[4] = {L"0", L"0", L"0", L"0"};
+    int ShowState = 0;
+    POINT MinPosition = {-1, -1};
+  };
+  CStoredPlacement EditWindowPlacement;
+  CStoredPlacement CadWindowPlacement;
 
   // The names of the program's subroutines, read from a program file's "SUBROUTINES"
   // stream without touching this program; 0 when the file has none.
