@@ -175,10 +175,14 @@ void CVTXdisplay_metafile::create_text(int mode) {
     add_field(p, Comment.GetString(), 0, 1, nullptr, COMMENT_FIELD, 0);
     add_field(p, L"\"", 0, 0, nullptr, 0, 0);
   }
-  if (summary && (state & 0x200000) && !Metafile.empty()) {
-    // Pictures reach a text generator as a field of kind 3 holding the metafile.
+  if (summary && (state & 0x200000)) {
+    // Picture output to a text generator: the captured image, else the metafile as a
+    // field of kind 3.
     if (!Embedded) new_line(p);
-    add_field(p, L"", 0, 3, Metafile.data(), 0, 0);
+    if (Picture.IsValid())
+      add_generator_picture(p, &Picture);
+    else if (!Metafile.empty())
+      add_field(p, L"", 0, 3, Metafile.data(), 0, 0);
   }
   if (mode == 4 && !summary) {
     struct Toggle {

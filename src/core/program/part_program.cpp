@@ -7,8 +7,10 @@
 #include "core/command/command.h"
 #include "core/program/BundledStation.h"
 #include "core/program/CommandTextWriters.h"
+#include "core/program/EditWindowServices.h"
 #include "core/program/MachineInterfaceBase.h"
 #include "core/program/ModalSettingsBase.h"
+#include "core/program/ProgramReset.h"
 #include "core/program/ProgramServices.h"
 #include "core/program/VTXsearch_id.h"
 #include "core/settings/ProgramSettings.h"
@@ -178,6 +180,7 @@ void CVTXpart_program::DeleteAllCommands() {
 }
 
 void CVTXpart_program::ClearProgramState() {
+  ClearEditWindow(MainProgram);  // no line may show a command deleted below
   DeleteAllCommands();
   UndoStack.Clear();
   RedoStack.Clear();
@@ -194,6 +197,10 @@ void CVTXpart_program::ClearProgramState() {
     ActiveSettings->ActiveProbe = nullptr;
     ActiveSettings->DialogCommand = nullptr;
     ActiveSettings->CurrentFeature = nullptr;
+  }
+  if (global_part_program_in_tool_bar == this) {
+    if (ProgramResetServices().EmptyToolbarLists) ProgramResetServices().EmptyToolbarLists();
+    global_part_program_in_tool_bar = nullptr;
   }
 }
 

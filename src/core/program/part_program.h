@@ -1116,6 +1116,16 @@ class CVTXpart_program {
   // display's horizontal resolution.
   void ComputeScreenScale();
 
+  // ---- reset to an unnamed program (part_program_reset.cpp) ----
+  // Clears the program and names it "." with the default header texts; deletes its
+  // automatic-save files. Always 1.
+  int ResetToUnnamedProgram();
+  CString HeaderPartName;  // the header texts a new program starts with
+  CString HeaderSerialNumber;
+  CString HeaderRevisionNumber;
+  LONG HeaderStatsCount = 1;
+  UINT_PTR AutoSaveTimerId = 0;  // the automatic-save timer of the graphics window; 0: none
+
  private:
   // Records the probe type, MODE value and execute mode; what changed.
   CUiChanges TrackUiChanges();

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
+#include "core/command/CommandFlags.h"
 #include "core/command/DTypeInfo.h"
 #include "core/command/display_metafile.h"
 #include "core/helpers/ProgramStorage.h"
@@ -25,8 +28,13 @@ class CFieldSink : public CCommandTextSink {
   }
   int NewLine() override { return 1; }
   int EndCommand() override { return 1; }
+  int AddGeneratorPicture(std::unique_ptr<CxImage>& image) override {
+    images.push_back(std::move(image));
+    return 1;
+  }
   std::vector<CString> fields;
   std::vector<int> kinds, types;
+  std::vector<std::unique_ptr<CxImage>> images;
 };
 
 std::vector<BYTE> Store(CVTXcommand& c) {
@@ -161,6 +169,28 @@ TEST(DisplayMetafile, EditTextShowsKeywordsTheQuotedCommentAndTheToggles) {
   m.create_text(4);
   EXPECT_TRUE(sink.fields.empty());
   p.EditWindow = nullptr;
+}
+
+TEST(DisplayMetafile, ReportsGetThePictureElseTheMetafile) {
+  CVTXpart_program p;
+  CFieldSink generator;
+  p.TextGenerator = &generator;
+  p.TextToGenerator = 1;
+  p.GeneratorDisplayState = 0x40 | 0x200000;  // summary with picture output
+  CVTXdisplay_metafile m(&p, CBitVector(), 0, L"view");
+  m.sbit(MARKED, 1);
+  m.Picture = SmallPicture();
+  m.Metafile = {1, 2, 3};
+  m.create_text(0);
+  ASSERT_EQ(generator.images.size(), 1u);
+  EXPECT_EQ(generator.images[0]->GetWidth(), 3);
+  EXPECT_EQ(std::count(generator.kinds.begin(), generator.kinds.end(), 3), 0);
+  EXPECT_TRUE(m.Picture.IsValid());  // the generator got a copy
+
+  m.Picture.Destroy();
+  m.create_text(0);
+  EXPECT_EQ(generator.images.size(), 1u);
+  EXPECT_EQ(std::count(generator.kinds.begin(), generator.kinds.end(), 3), 1);
 }
 
 }  // namespace

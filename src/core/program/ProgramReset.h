@@ -1,0 +1,20 @@
+#pragma once
+// What resetting a program to an unnamed default uses of the settings loader, the
+// main frame and the graphics window, which later folders build. An empty entry is
+// a part that is not there.
+#include "platform/afx/CString.h"
+#include "platform/afx/WinTypes.h"
+
+class CVTXpart_program;
+
+struct CProgramResetServices {
+  // Loads the user's settings into the program again.
+  void (*LoadUserSettings)(CVTXpart_program* program) = nullptr;
+  // The main frame's title.
+  void (*SetMainFrameTitle)(const CString& title) = nullptr;
+  // Kills a timer of the program's graphics window.
+  void (*KillGraphicsTimer)(CVTXpart_program* program, UINT_PTR id) = nullptr;
+  // Empties the drop-down lists of the main frame's tool bar.
+  void (*EmptyToolbarLists)() = nullptr;
+};
+CProgramResetServices& ProgramResetServices();
