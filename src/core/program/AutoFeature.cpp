@@ -4,6 +4,7 @@
 #include "core/command/command.h"
 #include "core/program/ModalSettingsBase.h"
 #include "core/program/part_program.h"
+#include "platform/afx/CException.h"
 
 CAutoFeatureServices& AutoFeatureServices() {
   static CAutoFeatureServices services;
@@ -124,6 +125,31 @@ void CAutoFeature::ReleaseFeature() {
   if (m_program && m_program->GetDialogCommand() == feature) m_program->SetDialogCommand(nullptr);
   if (auto takeBack = AutoFeatureServices().TakeBackId) takeBack(m_program, feature);
   delete feature;
+}
+
+void CAutoFeature::HandOverFeature(CVTXcommand* command, bool keep, bool discard) {
+  if (keep && WorkingFeature) {
+    CVTXcommand* copy = nullptr;
+    try {
+      copy = WorkingFeature->duplicate_object(0, 1);
+    } catch (CException* e) {
+      e->Delete();  // no copy: the last feature is still known
+    }
+    delete LastFeatureCopy;
+    LastFeatureCopy = copy;
+    LastFeature = WorkingFeature;
+    LastFeatureType = WorkingFeature->type();
+    WorkingFeature = nullptr;
+  } else if (!keep && discard) {
+    ReleaseFeature();
+  }
+  WorkingFeature = command;
+  if (m_program) m_program->SetDialogCommand(command);
+  CModalSettingsBase* settings = m_program ? m_program->ActiveSettings : nullptr;
+  if (settings && settings->CurrentFeature != command) {
+    PreviousSettingsFeature = settings->CurrentFeature;
+    settings->SetFeature(command);
+  }
 }
 
 CVTXcommand* CAutoFeature::GetFeature(bool recreate) {

@@ -106,6 +106,11 @@ class CAutoFeature {
   // Deletes the working feature, gives back its identifier count and clears the
   // program's dialog command.
   void ReleaseFeature();
+  // The dialog hands the working feature over and works on `command` next. Keep: the
+  // working feature (now the program's) becomes the last feature and a copy of it is
+  // kept; else discard releases it. The command becomes the working feature, the
+  // program's dialog command and the execute list's feature.
+  void HandOverFeature(CVTXcommand* command, bool keep, bool discard);
 
   CPropertyPage* ContactPage1 = nullptr;
   CPropertyPage* ContactPage2 = nullptr;

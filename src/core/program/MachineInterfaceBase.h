@@ -24,6 +24,13 @@ class CMachineInterfaceBase {
   // units; 0 when the machine does not know them (the values are then left alone).
   virtual int GetMachineLimits(double /*limits*/[6]) { return 0; }
   virtual void SetPartProgram(CVTXpart_program* program) { m_program = program; }
+  // Passes a custom command with integer and double inputs to the driver; the driver
+  // may hand back arrays in the four output places, which the caller frees with
+  // delete[]. Answers the driver's result; 0 without a driver.
+  virtual int ExecuteCustomCommand(int number, const int* ints, int intCount, const double* doubles, int doubleCount,
+                                   int** outInts, int* outIntCount, double** outDoubles, int* outDoubleCount) {
+    return 0;
+  }
   CVTXpart_program* GetPartProgram() const { return m_program; }
   int IsSecondMachine() const { return m_secondMachine; }
 

@@ -12,6 +12,8 @@ class CVTXpart_program;
 class CVTXcommand;
 class IStorage;
 class CString;
+class CParseTree;
+class CRiruVar;
 
 struct CProgramServices {
   // The learn-time execute list of a program, for arm 1.
@@ -86,6 +88,58 @@ struct CProgramServices {
   // read back into it.
   class CDialog* (*CreateSubroutineDialog)(CVTXpart_program* program, CVTXcommand* start) = nullptr;
   void (*ReadSubroutineDialog)(class CDialog* dialog, CVTXcommand* start) = nullptr;
+  // ---- the expression language (absent: no text parses and no variable exists) ----
+  // A tree of a text, freed by the caller with FreeExpression; null when it does not parse.
+  CParseTree* (*ParseExpression)(const CString& text) = nullptr;
+  void (*FreeExpression)(CParseTree* tree) = nullptr;
+  // 0 when the tree is the ID of a command of the program (or a data reference to a feature).
+  int (*IsFreeName)(CParseTree* tree, CVTXcommand* context) = nullptr;
+  // 0 when some identifier of the tree cannot be resolved at the command.
+  int (*ValidateReferences)(CParseTree* tree, CVTXcommand* context) = nullptr;
+  // 1 when a value can be assigned to what the tree names, seen from the command.
+  int (*IsValidDataReference)(CParseTree* tree, CVTXcommand* context) = nullptr;
+  // The tree's value in the context of the command; 0 when it cannot be evaluated.
+  int (*EvaluateExpression)(CParseTree* tree, CRiruVar& value, CVTXcommand* context) = nullptr;
+  // Stores the value into what the tree names (a variable is created when missing).
+  int (*EvaluateDataReference)(CParseTree* tree, const CRiruVar& value, CVTXcommand* context) = nullptr;
+  int (*RefersToId)(CParseTree* tree, const CString& id) = nullptr;
+  // 1 when the tree referred to the old ID; the expression's text with the new ID in `text`.
+  int (*ReplaceId)(CParseTree* tree, const CString& oldId, const CString& newId, CString& text) = nullptr;
+  // The name with the expression inside each "[...]" replaced by its value at the command.
+  CString (*EvaluateNameIndices)(const CString& name, CVTXcommand* context) = nullptr;
+  // Equal ignoring case, or one name is the other followed by "." or "["; the outputs
+  // tell which side carries the suffix.
+  int (*MatchVariableNames)(const CString& first, const CString& second, int& side, int& matched) = nullptr;
+  // The display text of a value.
+  CString (*FormatValue)(const CRiruVar& value) = nullptr;
+  // Variables of an execute list: -1 when the list has no variable table; else 1 when
+  // the variable exists (its value, or the element the suffix "[...]" selects, read into
+  // `value`) and 0 when not.
+  int (*GetListVariable)(CModalSettingsBase* list, const CString& name, const CString& suffix, CVTXcommand* context,
+                         CRiruVar& value) = nullptr;
+  // Stores a value, creating the variable when missing; -1 when the list has no table.
+  int (*SetListVariable)(CModalSettingsBase* list, const CString& name, const CRiruVar& value, const CString& suffix,
+                         CVTXcommand* context) = nullptr;
+  // The program's temporary variable table: created empty when the program has none
+  // (1 when created), and deleted with the program's pointer cleared.
+  int (*CreateTemporaryVariables)(CVTXpart_program* program) = nullptr;
+  void (*DeleteTemporaryVariables)(CVTXpart_program* program) = nullptr;
+
+  // ---- search-ID proxies ----
+  // A feature an execute list has named at run time (its table of named feature
+  // references); null when the list keeps none or has no such name.
+  CVTXcommand* (*FindNamedFeatureReference)(CModalSettingsBase* list, const CString& name) = nullptr;
+  // An attach command brings a feature of the attached program into the calling
+  // program's coordinates until it leaves the frame again.
+  void (*EnterAttachedFrame)(CVTXcommand* attach, CVTXcommand* feature) = nullptr;
+  void (*LeaveAttachedFrame)(CVTXcommand* attach, CVTXcommand* feature) = nullptr;
+  // The count a scan command (types 211 and 212) stores.
+  int (*ScanStoredCount)(CVTXcommand* scan) = nullptr;
+
+  // ---- execution ----
+  // Re-derives the modal state of every arm the command runs on up to that arm's
+  // executing command (dropping the arm's queued requests when asked).
+  void (*ReapplyModalStateForArms)(CVTXpart_program* program, CVTXcommand* command, int deleteRequests) = nullptr;
 };
 
 // The process-wide table, filled during start-up and only read afterwards.

@@ -34,6 +34,8 @@ struct CUiRefreshServices {
   void (*RefreshAutoFeatureSheet)(CVTXpart_program* program, int flags, const CUiChanges& changes) = nullptr;
   void (*RefreshIllumination)(CVTXpart_program* program) = nullptr;
   void (*RefreshReadoutPane)(CVTXpart_program* program) = nullptr;
+  // The main frame's tracker readouts bar, when it is shown.
+  void (*RefreshTrackerReadouts)(CVTXpart_program* program) = nullptr;
   void (*MarkSummaryTreeForRefresh)(CVTXpart_program* program) = nullptr;
   // Repaints the execute list's readout window and sends the current arm's position
   // to the main frame.

@@ -301,6 +301,15 @@ void CVTXsearch_id::Resolve() {
     }
   }
   if (single && matches.size() > 1) matches.resize(1);
+  if (matches.empty()) {
+    // Last resort: a feature the run has named, with the ID's indices evaluated.
+    auto named = ProgramServices().FindNamedFeatureReference;
+    CModalSettingsBase* list = p->ActiveSettings;
+    if (named && list) {
+      auto indices = ProgramServices().EvaluateNameIndices;
+      if (CVTXcommand* hit = named(list, indices ? indices(Id, nullptr) : Id)) matches.push_back(hit);
+    }
+  }
 
   m_members.clear();
   if (matches.size() == 1) {
@@ -432,8 +441,10 @@ void CVTXsearch_id::replace_ptr(CVTXcommand* oldCommand, CVTXcommand* newCommand
 void CVTXsearch_id::gp(int item, int kind, int flags, CVTXcommand* alignment, CPoint3& out, int last) {
   Resolve();
   CVTXcommand* f = SetMode ? nullptr : Live();
-  if (f) f->gp(item, kind, flags, alignment, out, last);
-  else CVTXcommand::gp(item, kind, flags, alignment, out, last);
+  if (!f) return CVTXcommand::gp(item, kind, flags, alignment, out, last);
+  EnterContainer();
+  f->gp(item, kind, flags, alignment, out, last);
+  LeaveContainer();
 }
 
 void CVTXsearch_id::HitBounds() {
@@ -458,8 +469,10 @@ void CVTXsearch_id::get_points(int kind, int a, int b, CVTXcommand* alignment, i
   if (!(SetMode && HitMode)) {
     Resolve();
     CVTXcommand* f = SetMode ? nullptr : Live();
-    if (f) f->get_points(kind, a, b, alignment, count, array, last);
-    else CVTXcommand::get_points(kind, a, b, alignment, count, array, last);
+    if (!f) return CVTXcommand::get_points(kind, a, b, alignment, count, array, last);
+    EnterContainer();
+    f->get_points(kind, a, b, alignment, count, array, last);
+    LeaveContainer();
     return;
   }
   Resolve();
@@ -469,7 +482,9 @@ void CVTXsearch_id::get_points(int kind, int a, int b, CVTXcommand* alignment, i
   HitBounds();
   int all = 0;
   CVTXGenArray* scratch = nullptr;
+  EnterContainer();
   f->get_points(kind, a, b, alignment, &all, scratch, last);
+  LeaveContainer();
   std::unique_ptr<CVTXGenArray> owned(scratch);
   const int n = all < 0 ? 0 : all;
   if (HitTo < 1) HitTo = 1;
@@ -553,3 +568,21 @@ const bool registered = [] {
   return true;
 }();
 }  // namespace
+
+void CVTXsearch_id::EnterContainer() {
+  auto enter = ProgramServices().EnterAttachedFrame;
+  if (MatchContainer && MatchContainer->type() == 22 && enter) enter(MatchContainer, ReferencedFeature);
+}
+
+void CVTXsearch_id::LeaveContainer() {
+  auto leave = ProgramServices().LeaveAttachedFrame;
+  if (MatchContainer && MatchContainer->type() == 22 && leave) leave(MatchContainer, ReferencedFeature);
+}
+
+int CVTXsearch_id::GetReferencedScanCount() {
+  Resolve();
+  CVTXcommand* f = ReferencedFeature;
+  if (!f || (f->type() != 211 && f->type() != 212)) return -1;
+  auto count = ProgramServices().ScanStoredCount;
+  return count ? count(f) : -1;
+}

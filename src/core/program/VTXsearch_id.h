@@ -34,6 +34,12 @@ class CVTXsearch_id : public CVTXcommand {
   CVTXcommand* GetReferencedCommandIn(CVTXpart_program* program);
   int ReferencedHasBeenExecuted(int arm);
   void CopyFrom(CVTXsearch_id* other);
+  // Queries on a feature found inside an attached program run in the calling program's
+  // frame: between these two calls. Nothing for other containers.
+  void EnterContainer();
+  void LeaveContainer();
+  // -1 unless the referenced feature is a scan; then the count the scan stores.
+  int GetReferencedScanCount();
   const std::vector<CVTXcommand*>& Members() { Resolve(); return m_members; }
 
   // ---- the command interface ----

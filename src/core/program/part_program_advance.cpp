@@ -114,6 +114,10 @@ int CVTXpart_program::AdvanceToNextCommand() {
       }
       SetReportingCommand(e, e->ExecutingCommand);
     }
+    // After a jump every arm of the command takes the modal state at its new command,
+    // with its queued requests dropped.
+    if (branches && e->JumpTarget && (m->SetupOptions & 0x20000))
+      if (auto reapply = ProgramServices().ReapplyModalStateForArms) reapply(this, x, 1);
   } else {
     if (x == e->EndCommand) {
       SetExecutingCommand(e, nullptr, 1);

@@ -3,8 +3,10 @@
 
 #include "core/command/command.h"
 #include "core/program/BundledStation.h"
+#include "core/program/MachineInterfaceBase.h"
 #include "core/program/ModalSettingsBase.h"
 #include "core/program/ProgramServices.h"
+#include "core/program/UiRefresh.h"
 #include "core/program/part_program.h"
 
 BundledStation* CVTXpart_program::FindStation(int number) const {
@@ -68,8 +70,20 @@ bool CVTXpart_program::EnsureFirstStation() {
 }
 
 int CVTXpart_program::SetActiveStation(int number) {
-  if (!FindStation(number)) return 0;
+  BundledStation* station = FindStation(number);
+  if (!station) return 0;
   ActiveStationIndex = number;
+  if (auto refresh = UiRefreshServices().RefreshTrackerReadouts) refresh(this);
+  // The driver learns the station's flag byte.
+  if (CMachineInterfaceBase* machine = GetMachineInterface(1)) {
+    const int flag = station->FlagByte;
+    int* outInts = nullptr;
+    double* outDoubles = nullptr;
+    int outIntCount = 0, outDoubleCount = 0;
+    machine->ExecuteCustomCommand(9000050, &flag, 1, nullptr, 0, &outInts, &outIntCount, &outDoubles, &outDoubleCount);
+    delete[] outInts;
+    delete[] outDoubles;
+  }
   return 1;
 }
 

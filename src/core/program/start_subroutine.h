@@ -30,6 +30,32 @@ class CVTXstart_subroutine : public CVTXcommand {
   int create_dialog(CDialog*& dialog) override;
   CVTXcommand* read_dialog(CDialog* dialog, CVTXcommand**) override;
 
+  void replace_ptr(CVTXcommand* oldCommand, CVTXcommand* newCommand, int) override;
+  int ReplaceExpressionId(CString const& oldId, CString const& newId) override;
+  int use_pointer(CVTXcommand* command) override;
+  int is_flow_command() override { return 1; }
+  int is_ready() override;
+  int convert_field_line(LONG line, LONG& position, LONG& index, D_TYPES::D_TYPE& type, LONG&) override;
+  int HasCmdPointers() override { return 1; }
+  CRiruVar GetVarValue(CString const& name) override;
+  int CreatesOrModifiesVar(CString const& name, int partial, CString& found, int& side, int& matched) override;
+  DTypeInfoObjectList* InitializeDTypeInformation() override;
+  int GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE type, LONG) override;
+  CString GetGroupDescription(unsigned int const& group, int index, int) override;
+
+  // Field positions of an argument line: 1 the name, 3 the default, 5 the description;
+  // argument indices count from 1.
+  // The field's text and, when it parses, its value's display text at this command.
+  void GetArgumentFieldText(int index, int position, CString& text, CString& value);
+  // The default of argument `index` for position 3 (1); 0 and an empty text otherwise.
+  int GetDefaultText(int index, int position, CString& text);
+  void SetArgumentFieldText(int index, int position, const CString& text);
+  // The argument names for the expression builder; null when there are none.
+  std::vector<CString>* GetArgumentNames();
+  // At the end of a call: the final values of the arguments go back into the caller's
+  // argument values, which the caller then assigns to its own expressions.
+  void PassBackArgumentValues();
+
   // Brings names and defaults to equal length (missing names become "S" + number) and
   // drops trailing arguments whose name and default are both empty; 0 when none remain.
   int NormalizeArguments();
@@ -42,4 +68,11 @@ class CVTXstart_subroutine : public CVTXcommand {
   std::vector<CString> ArgumentDefaults;
   std::vector<CString> ArgumentDescriptions;
   CVTXcommand* Caller = nullptr;  // not owned: the call running a copy of this block
+
+ private:
+  // The first command of a called copy: assigns defaults, then the passed values.
+  int ExecuteCalledCopy();
+  void AssignDefaults(CVTXcommand* context);
+  void AssignPassedValues(class CSubroutineCallBase* call, class CModalSettingsBase* list);
+  std::vector<CString>* ArgumentList(int position);
 };

@@ -245,4 +245,28 @@ TEST_F(AutoFeatureTest, WorkingFeatureRecordedInTheExecuteList) {
   // The working feature still held goes with the program.
 }
 
+TEST_F(AutoFeatureTest, HandingOverKeepsOrReleasesTheWorkingFeature) {
+  Activate(kContact);
+  CAutoFeature* circle = Kind(26007);
+  // Kept: the working feature is now the program's and becomes the last feature.
+  std::unique_ptr<CVTXcommand> handed(circle->GetFeature(true));
+  ASSERT_NE(handed, nullptr);
+  auto* next = new testcmd::CValue(program.get());
+  circle->HandOverFeature(next, true, false);
+  EXPECT_EQ(circle->LastFeature, handed.get());
+  EXPECT_EQ(circle->LastFeatureType, handed->type());
+  EXPECT_EQ(circle->WorkingFeature, next);
+  EXPECT_EQ(program->GetDialogCommand(), next);
+  EXPECT_EQ(settings->CurrentFeature, next);
+  EXPECT_EQ(circle->PreviousSettingsFeature, handed.get());
+  // Discarded: the working feature is deleted (the sanitizer sees a leak otherwise).
+  auto* third = new testcmd::CValue(program.get());
+  circle->HandOverFeature(third, false, true);
+  EXPECT_EQ(circle->WorkingFeature, third);
+  EXPECT_EQ(circle->PreviousSettingsFeature, nullptr);  // the list forgot the deleted feature
+  EXPECT_EQ(settings->CurrentFeature, third);
+  circle->LastFeature = nullptr;
+  settings->CurrentFeature = nullptr;
+}
+
 }  // namespace

@@ -14,8 +14,12 @@
 #include "core/program/tests/TempDir.h"
 #include <fstream>
 #include <sstream>
+#include "core/program/MachineInterfaceBase.h"
 #include "core/program/ModalSettingsBase.h"
 #include "core/program/part_program.h"
+#include "core/program/ProgramServices.h"
+#include "core/command/end_subroutine.h"
+#include "core/program/start_subroutine.h"
 #include "core/program/tests/TestCommands.h"
 
 using testcmd::CValue;
@@ -119,6 +123,66 @@ TEST(HitTolerance, TheNearestCandidateWinsAndTiesKeepTheEarlier) {
   EXPECT_EQ(p.FindNearestFeatureForHit(nullptr, nullptr, CPoint3(3, 0, 0), 0), shapes[1]);
   EXPECT_EQ(p.FindNearestFeatureForHit(nullptr, nullptr, CPoint3(-2, 0, 0), 0), shapes[0]);  // a tie
   EXPECT_EQ(p.FindNearestFeatureForHit(nullptr, nullptr, CPoint3(100, 0, 0), 0), nullptr);
+}
+
+TEST(Execution, AJumpReappliesTheModalStateOfTheCommandsArms) {
+  static int calls = 0;
+  calls = 0;
+  CProgramServices saved = ProgramServices();
+  ProgramServices().ReapplyModalStateForArms = [](CVTXpart_program*, CVTXcommand* c, int deleteRequests) {
+    ++calls;
+    EXPECT_EQ(c->type(), 75);
+    EXPECT_EQ(deleteRequests, 1);
+  };
+  for (DWORD options : {0x20000u, 0u}) {
+    CVTXpart_program p;
+    CModalSettingsBase list(&p);
+    list.ExecuteMode = 1;
+    p.ActiveSettings = &list;
+    p.SetupOptions = options;
+    auto* start = new CVTXstart_subroutine(&p);
+    for (CVTXcommand* c : {static_cast<CVTXcommand*>(start), static_cast<CVTXcommand*>(new CVTXend_subroutine(&p)),
+                           static_cast<CVTXcommand*>(new CValue(&p))}) {
+      c->InsertAtEnd(0, 0);
+      p.SetCurrentCommand(c);
+    }
+    start->markprivate(1);
+    start->executeprivate(0, 0);  // jumps over the body
+    ASSERT_NE(list.JumpTarget, nullptr);
+    list.ExecutingCommand = start;
+    p.AdvanceToNextCommand();
+    EXPECT_EQ(list.ExecutingCommand, start->GetNext());
+    EXPECT_EQ(calls, options ? 1 : 0) << options;
+    calls = 0;
+    p.ActiveSettings = nullptr;
+  }
+  ProgramServices() = saved;
+}
+
+// Records the custom commands the program sends to the driver.
+class CCustomCommandMachine : public CMachineInterfaceBase {
+ public:
+  void SendWaitEnd() override {}
+  int ExecuteCustomCommand(int number, const int* ints, int intCount, const double*, int, int**, int*, double**,
+                           int*) override {
+    sent.push_back({number, intCount == 1 ? ints[0] : -1});
+    return 1;
+  }
+  std::vector<std::pair<int, int>> sent;  // command number, the one integer input
+};
+
+TEST(Stations, TheActiveStationsFlagGoesToTheDriver) {
+  CVTXpart_program p;
+  CCustomCommandMachine machine;
+  p.SetMachineInterfaceForArm(1, &machine);
+  p.EnsureFirstStation();
+  p.AddStation();
+  p.FindStation(1)->FlagByte = 5;
+  EXPECT_EQ(p.SetActiveStation(1), 1);
+  EXPECT_EQ(p.SetActiveStation(9), 0);  // no such station: nothing is sent
+  EXPECT_EQ(p.getActiveStationIndex(), 1);
+  EXPECT_EQ(machine.sent, (std::vector<std::pair<int, int>>{{9000050, 5}}));
+  p.SetMachineInterfaceForArm(1, nullptr);
 }
 
 TEST(Stations, DeltasAreTheChangeSinceTheLastCommit) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/command/CommandFlags.h"
 #include "core/command/GenArray.h"
+#include "core/program/ModalSettingsBase.h"
+#include "core/program/ProgramServices.h"
 #include "core/program/VTXsearch_id.h"
 #include "core/program/part_program.h"
 #include "core/program/tests/TempDir.h"
@@ -197,6 +201,78 @@ TEST_F(SearchIdTest, ProxiesTravelInTheProgramFile) {
   EXPECT_EQ(q.LastSearchId->HitMode, 1);
   EXPECT_EQ(q.LastSearchId->GetReferencedFeature(), nullptr);  // a hit range answers as a set
   EXPECT_EQ(q.LastSearchId->Members().size(), 1u);
+}
+
+// A command of a given type with its own ID (an attach command, a scan).
+class CTyped : public CValue {
+ public:
+  CTyped(CVTXpart_program* p, int t) : CValue(p), T(t) {}
+  int type() override { return T; }
+  int T;
+};
+
+TEST_F(SearchIdTest, ARunNamedFeatureIsTheLastResort) {
+  CModalSettingsBase list(&p);
+  p.ActiveSettings = &list;
+  static CVTXcommand* named = nullptr;
+  named = hits;
+  CProgramServices saved = ProgramServices();
+  ProgramServices().FindNamedFeatureReference = [](CModalSettingsBase*, const CString& name) {
+    return name == L"LOOPED[2]" ? named : nullptr;
+  };
+  ProgramServices().EvaluateNameIndices = [](const CString& name, CVTXcommand* at) {
+    CString out = name;
+    if (!at) out.Replace(L"[I]", L"[2]");
+    return out;
+  };
+  std::unique_ptr<CVTXsearch_id> found(Make(L"LOOPED[I]"));
+  EXPECT_EQ(found->GetReferencedFeature(), hits);
+  std::unique_ptr<CVTXsearch_id> missing(Make(L"OTHER[I]"));
+  EXPECT_EQ(missing->GetReferencedFeature(), nullptr);
+  ProgramServices() = saved;
+  p.ActiveSettings = nullptr;
+}
+
+TEST_F(SearchIdTest, QueriesOnAnAttachedFeatureRunInTheCallersFrame) {
+  static std::vector<std::string> calls;
+  calls.clear();
+  CProgramServices saved = ProgramServices();
+  ProgramServices().EnterAttachedFrame = [](CVTXcommand*, CVTXcommand* f) { calls.push_back(f ? "enter" : "enter?"); };
+  ProgramServices().LeaveAttachedFrame = [](CVTXcommand*, CVTXcommand* f) { calls.push_back(f ? "leave" : "leave?"); };
+  std::unique_ptr<CVTXsearch_id> proxy(Make(L"P1"));
+  ASSERT_EQ(proxy->GetReferencedFeature(), hits);
+  CTyped attach(&p, 22), call(&p, 76);
+  CPoint3 point;
+  int count = 0;
+  CVTXGenArray* array = nullptr;
+  proxy->MatchContainer = &call;  // a subroutine call has no frame of its own
+  proxy->gp(1, 0, 0, nullptr, point, 0);
+  EXPECT_TRUE(calls.empty());
+  proxy->MatchContainer = &attach;
+  proxy->gp(1, 0, 0, nullptr, point, 0);
+  proxy->get_points(0, 0, 0, nullptr, &count, array, 0);
+  delete array;
+  EXPECT_EQ(calls, (std::vector<std::string>{"enter", "leave", "enter", "leave"}));
+  proxy->MatchContainer = nullptr;
+  ProgramServices() = saved;
+}
+
+TEST_F(SearchIdTest, OnlyAScanHasAReferencedScanCount) {
+  CProgramServices saved = ProgramServices();
+  ProgramServices().ScanStoredCount = [](CVTXcommand*) { return 250; };
+  auto* scan = new CTyped(&p, 211);
+  scan->Id = L"SCN1";
+  scan->InsertAtEnd(0, 0);
+  p.SetCurrentCommand(scan);
+  std::unique_ptr<CVTXsearch_id> toScan(Make(L"SCN1"));
+  std::unique_ptr<CVTXsearch_id> toHits(Make(L"P1"));
+  std::unique_ptr<CVTXsearch_id> toNothing(Make(L"NONE1"));
+  EXPECT_EQ(toScan->GetReferencedScanCount(), 250);
+  EXPECT_EQ(toHits->GetReferencedScanCount(), -1);
+  EXPECT_EQ(toNothing->GetReferencedScanCount(), -1);
+  ProgramServices().ScanStoredCount = nullptr;
+  EXPECT_EQ(toScan->GetReferencedScanCount(), -1);
+  ProgramServices() = saved;
 }
 
 }  // namespace
