@@ -76,7 +76,9 @@ int CUndoScanHits::Apply(int count, int redo) {
   int result = 1;
   for (const auto& [number, fields] : HitFields) {
     if (number > count) break;
-    CVTXcommand* first = services.ScanMeasuredHits ? services.ScanMeasuredHits(scan) : nullptr;
+    // Both halves are needed: a replaced first hit must become the list's new head.
+    CVTXcommand* first =
+        services.ScanMeasuredHits && services.SetScanMeasuredHits ? services.ScanMeasuredHits(scan) : nullptr;
     CVTXcommand* hit = first;
     for (int i = 1; hit && i < number; ++i) hit = hit->GetNext();
     if (!hit) {
@@ -88,7 +90,7 @@ int CUndoScanHits::Apply(int count, int redo) {
     for (const auto& [dtype, texts] : fields)
       if (!ApplyField(&hit, dtype, redo ? texts.second : texts.first, &replaced)) result = 0;
     if (!replaced) continue;
-    if (old == first && services.SetScanMeasuredHits) services.SetScanMeasuredHits(scan, hit);
+    if (old == first) services.SetScanMeasuredHits(scan, hit);
     // The new hit holds the old one's place; the old one leaves unlinked.
     old->SetPrevLink(nullptr);
     old->SetNextLink(nullptr);
