@@ -233,11 +233,6 @@ void ReplaceCommandInEditWindow(CVTXcommand* oldCommand, CVTXcommand* newCommand
   if (CCommandTextSink* w = EditWindowOf(oldCommand)) w->ReplaceCommandInLines(oldCommand, newCommand, redraw);
 }
 
-int GetEditWindowBulkState(CVTXpart_program* p) {
-  CCommandTextSink* w = EditWindowOf(p);
-  return w ? w->IsBulkUpdate() : 0;
-}
-
 int FindInEditWindow(CVTXpart_program* p, const wchar_t* text, int flag) {
   CCommandTextSink* w = EditWindowOf(p);
   return w ? w->Find(text ? text : L"", flag) : 0;

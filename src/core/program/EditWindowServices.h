@@ -1,7 +1,8 @@
 #pragma once
 // The edit-window services: free functions that take a program or a command, find the
 // program's edit window and forward the call. Each does nothing and answers 0 (null,
-// an empty text) when the program or its edit window is missing, unless stated.
+// an empty text) when the program or its edit window is missing, unless stated. The
+// bulk-update state is GetEditWindowBulkState (EditWindowState.h).
 #include "platform/afx/CString.h"
 #include "platform/afx/WinTypes.h"
 
@@ -66,7 +67,6 @@ void RewriteCommandText(CVTXcommand* command, int restore);
 // Moves the lines of the command (with its block) in front of `before` and writes them again.
 int MoveCommandText(CVTXcommand* command, CVTXcommand* before, int flag);
 void ReplaceCommandInEditWindow(CVTXcommand* oldCommand, CVTXcommand* newCommand, int redraw);
-int GetEditWindowBulkState(CVTXpart_program* program);
 // Searches the edit window (an empty text repeats the last search); 1 when found.
 int FindInEditWindow(CVTXpart_program* program, const wchar_t* text, int flag);
 // Resets the search of the program's edit window (the active program's when null);

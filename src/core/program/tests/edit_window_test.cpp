@@ -166,7 +166,6 @@ TEST_F(EditWindowTest, ServicesAnswerNeutrallyWithoutAnEditWindow) {
   EXPECT_EQ(DeleteCommandWithConfirmation(&c), 0);
   EXPECT_EQ(RunEditWindowCommand(&p, 1, 1, 0, 4431), 0);
   EXPECT_EQ(GetEditWindow(&p), nullptr);
-  EXPECT_EQ(GetEditWindowBulkState(nullptr), 0);
 }
 
 TEST_F(EditWindowTest, RemovingABlocksTextMovesTheCurrentCommandBeforeIt) {
