@@ -78,6 +78,13 @@ class CModalSettingsBase {
   CVTXcommand* ErrorTrackingTarget = nullptr;
   CVTXcommand* DialogCommand = nullptr;
   CVTXcommand* GapOnlyCommand = nullptr;  // the current GAP ONLY command
+  // The I++ server's command lists, linked through the commands' next links. The
+  // execution loop runs them while the server runs and deletes their finished heads.
+  CVTXcommand* IppHead = nullptr;
+  CVTXcommand* IppTail = nullptr;
+  CVTXcommand* IppCursor = nullptr;      // the next command to run
+  CVTXcommand* FastIppHead = nullptr;    // run before the normal list
+  CVTXcommand* FastIppCursor = nullptr;
   class CVTXtip_data* ActiveTip = nullptr;  // the tip this list measures with, not owned
   void* ExecuteDialog = nullptr;  // the execution window while it is open, not owned
 

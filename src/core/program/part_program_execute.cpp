@@ -11,6 +11,20 @@
 #include "core/program/part_program.h"
 
 namespace {
+// Deletes the commands at the head of an I++ list that no longer execute.
+void DeleteFinishedIppHeads(CModalSettingsBase* e, CVTXcommand*& head) {
+  while (head && !head->bit(EXECUTING)) {
+    CVTXcommand* done = head;
+    head = done->GetNext();
+    if (head) head->SetPrevLink(nullptr);
+    if (e->IppCursor == done) e->IppCursor = head;
+    if (e->FastIppCursor == done) e->FastIppCursor = head;
+    if (e->IppTail == done) e->IppTail = nullptr;
+    done->SetNextLink(nullptr);
+    delete done;
+  }
+}
+
 DWORD StartedBit(CVTXpart_program* m, CMachineRequestBase* r) {
   return m->MultipleArms && r->TestFlag(ON_OTHER_ARM) ? STARTED_ON_OTHER_ARM : STARTED;
 }
@@ -141,6 +155,27 @@ void CVTXpart_program::execute_program_loop() {
     ProgramTrace(L"OnError:  global variable has been set, clearing out interfaces, continue the execution\n");
     ClearQueueForJump(e);
   }
+  // Runs one I++ command like an inline command; true when it queued requests.
+  auto runIpp = [&](CModalSettingsBase* list, CVTXcommand* c) {
+    const int arm = ArmOf(list);
+    SetExecutingCommand(list, c, 0);
+    c->execute(0, 0);
+    c->SetHasBeenExecuted(arm, 1);
+    c->SetHasBeenExecutedOnce(arm, 1);
+    if (!list->RequestHead) return false;
+    UpdateDccMotionQueued(list);
+    return true;
+  };
+  // 5. Fast I++ commands.
+  if (m->IppRunning) {
+    if (!e->FastIppCursor) e->FastIppCursor = e->FastIppHead;
+    while (CVTXcommand* c = e->FastIppCursor) {
+      if (!c->GetHasBeenExecuted(ArmOf(e)) && (!c->is_ready() || runIpp(e, c))) break;
+      e->FastIppCursor = c->GetNext();
+      if (e->StateFlags & (SUSPENDED | ENDING)) return;
+    }
+    DeleteFinishedIppHeads(e, e->FastIppHead);
+  }
   // 6. First queue advance.
   if (!RunQueueAdvance(e)) {
     CatchUpReports(e);
@@ -175,6 +210,48 @@ void CVTXpart_program::execute_program_loop() {
     ReExecuteDependents(ooo);
     RestoreExecuteListFlagOnAllArms(SUSPENDED);
     ep->OutOfOrderCommand = nullptr;
+  }
+  // 9. I++ commands.
+  if (m->IppRunning) {
+    const int arm = ArmOf(e);
+    if (!e->IppCursor) e->IppCursor = e->IppHead;
+    while (CVTXcommand* c = e->IppCursor) {
+      if (e->FastIppHead) break;
+      if (!c->GetHasBeenExecuted(arm)) {
+        CVTXcommand* before = c->GetPrev();
+        CVTXcommand* x = e->ExecutingCommand;
+        bool may = true;
+        if (before && c->is_ready())
+          may = !(before->type() == 143 && x && (x->bit(EXECUTING) || x->GetHasBeenExecuted(arm))) &&
+                !(before->bit(EXECUTING) && before->type() != 61);
+        else if (before)
+          may = !before->bit(EXECUTING);
+        if (!may || runIpp(e, c)) break;
+      }
+      e->IppCursor = c->GetNext();
+      if (e->StateFlags & (SUSPENDED | ENDING)) return;
+    }
+    if (CModalSettingsBase* next = e->GetNextSettings()) {
+      SwitchToNextList(next);
+      next->IppCursor = next->ExecutingCommand;
+    }
+    CModalSettingsBase* parent = e->GetParentSettings();
+    if (parent && parent->GetParentSettings()) {
+      // A nested list ends when its I++ work is done.
+      CVTXcommand* before = e->IppCursor ? e->IppCursor->GetPrev() : nullptr;
+      const bool tailDone = !e->IppTail || !e->IppTail->bit(EXECUTING);
+      if (!e->RequestHead && (tailDone || (before && before->type() == 143))) {
+        SetExecutingCommand(e, nullptr, tailDone ? 1 : 0);
+        m->ExecutionWasCancelled = 0;
+        e->EndCondition = 1;
+        delete e;
+        e = m->ActiveSettings;
+        if (!e) return;
+        if (!tailDone) DeleteFinishedIppHeads(e, e->IppHead);
+      }
+    } else {
+      DeleteFinishedIppHeads(e, e->IppHead);
+    }
   }
   // 10. Pending jump and step mode.
   target = e->JumpTarget;
