@@ -23,6 +23,8 @@ class CMachineInterfaceBase {
   // The travel limits X plus, X minus, Y plus, Y minus, Z plus and Z minus in program
   // units; 0 when the machine does not know them (the values are then left alone).
   virtual int GetMachineLimits(double /*limits*/[6]) { return 0; }
+  // The arm's current position in program units; 0 when unknown.
+  virtual int GetCurrentPosition(CPoint3& /*position*/) { return 0; }
   virtual void SetPartProgram(CVTXpart_program* program) { m_program = program; }
   // Passes a custom command with integer and double inputs to the driver; the driver
   // may hand back arrays in the four output places, which the caller frees with

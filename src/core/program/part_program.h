@@ -1087,6 +1087,13 @@ class CVTXpart_program {
   // Shows a collision of the current arm's move with another arm; always 0.
   int CheckArmMoveCollision(const CPoint3& from, const CPoint3& to);
   BYTE ControllerCapabilities[24] = {};
+  // Stores the hand-over point (program units) as the setting in millimetres: 0, or 2
+  // when it lies beyond arm 1's remaining Y-plus travel, 3 when arm 2's remaining
+  // Y-minus travel lies beyond it (nothing is stored then). 0 without a second arm.
+  int SetTransferPoint(double value);
+  // Makes a tip the active tip of an arm's settings for the time being; 0 without
+  // settings or for a tip of another program.
+  int TemporarySetActiveTip(int arm, CVTXtip_data* tip, int flag);
 
   // ---- quick fix, program dialogs and default identifiers (part_program_quickfix.cpp) ----
   // The origin of the graphics' CAD frame: (0, 0, 0) mapped into QuickFixTransform.

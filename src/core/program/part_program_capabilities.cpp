@@ -44,3 +44,18 @@ double CVTXpart_program::GetTransferPoint() {
 // The arms' collision models are tessellations of their CAD drawings, which the
 // drawings of this program do not keep: no collision is ever shown.
 int CVTXpart_program::CheckArmMoveCollision(const CPoint3& /*from*/, const CPoint3& /*to*/) { return 0; }
+
+int CVTXpart_program::SetTransferPoint(double value) {
+  CVTXpart_program* m = MainProgram;
+  if (!m->MultipleArms) return 0;
+  double limits[6];  // X+, X-, Y+, Y-, Z+, Z-
+  CPoint3 position;
+  if (CMachineInterfaceBase* arm1 = GetMachineInterfaceForArm(1);
+      arm1 && arm1->GetMachineLimits(limits) && arm1->GetCurrentPosition(position) && limits[2] - position.y < value)
+    return 2;
+  if (CMachineInterfaceBase* arm2 = GetMachineInterfaceForArm(2);
+      arm2 && arm2->GetMachineLimits(limits) && arm2->GetCurrentPosition(position) && limits[3] - position.y > value)
+    return 3;
+  VTXWriteProfileDouble(L"USER_KestrelDCC", L"TransferPoint", value / m->InchFactor * 25.4);
+  return 0;
+}

@@ -72,3 +72,16 @@ void CVTXpart_program::SetActiveTipForArm(int arm, CVTXtip_data* tip) {
   }
   if (CMachineInterfaceBase* machine = GetMachineInterfaceForArm(arm)) machine->ActiveTip = tip;
 }
+
+int CVTXpart_program::TemporarySetActiveTip(int arm, CVTXtip_data* tip, int /*flag*/) {
+  CModalSettingsBase* settings = GetArmSettings(arm, 0);
+  if (!settings) return 0;
+  if (tip && tip->GetPartProgram() != this) {
+    ProgramTrace(L"In %S, trying to set active tip=%p with tip partprogram=%p in active partprogram=%p\n",
+                 "CVTXpart_program::TemporarySetActiveTip", static_cast<void*>(tip),
+                 static_cast<void*>(tip->GetPartProgram()), static_cast<void*>(global_part_program_active));
+    return 0;
+  }
+  settings->ActiveTip = tip;
+  return 1;
+}

@@ -12,6 +12,8 @@
 #include "core/settings/SettingReads.h"
 #include "core/program/GraphicsServices.h"
 #include "core/program/MachineInterfaceBase.h"
+#include "core/program/ModalSettingsBase.h"
+#include "probes/TipData.h"
 #include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
 #include "core/program/tests/TempDir.h"
@@ -47,6 +49,11 @@ class CFakeMachine : public CMachineInterfaceBase {
     EXPECT_EQ(argument, 0);
     return (Answers >> number) & 1 ? 7 : 0;  // any non-zero answer is a yes
   }
+  int GetCurrentPosition(CPoint3& position) override {
+    if (!HasLimits) return 0;
+    position = Position;
+    return 1;
+  }
   int GetMachineLimits(double limits[6]) override {
     if (!HasLimits) return 0;
     for (int i = 0; i < 6; ++i) limits[i] = Limits[i];
@@ -56,6 +63,7 @@ class CFakeMachine : public CMachineInterfaceBase {
   std::vector<int> Asked;
   int HasLimits = 0;
   double Limits[6] = {};
+  CPoint3 Position;
 };
 
 // Swaps a program's machine interfaces for fakes for the life of the object.
@@ -137,6 +145,52 @@ TEST(TransferPoint, SettingInMillimetresBecomesProgramUnits) {
       EXPECT_NEAR(VTXGetProfileDouble(L"USER_KestrelDCC", L"TransferPoint", 0.0), c.expected, 1e-9);
   }
   VTXWriteProfileDouble(L"USER_KestrelDCC", L"TransferPoint", 0.0);
+}
+
+TEST(TransferPoint, StoredOnlyWithinBothArmsTravel) {
+  struct Case {
+    double value;  // program units (mm)
+    int multipleArms;
+    int expected;
+    double stored;  // the setting afterwards, mm
+  };
+  // Arm 1: Y+ limit 500 at Y 100 (400 left); arm 2: Y- limit -300 at Y -100 (-200 left).
+  const Case cases[] = {
+      {150.0, 0, 0, 7.0},     // one arm: nothing stored
+      {400.0, 1, 0, 400.0},   // exactly arm 1's remaining travel is accepted
+      {400.5, 1, 2, 400.0},
+      {-250.0, 1, 3, 400.0},
+      {-200.0, 1, 0, -200.0},
+  };
+  VTXWriteProfileDouble(L"USER_KestrelDCC", L"TransferPoint", 7.0);
+  for (const Case& c : cases) {
+    CVTXpart_program p;
+    FakeArms arms(p);
+    const double limits[6] = {800, -800, 500, -300, 0, -600};
+    for (CFakeMachine& m : arms.arm) {
+      m.HasLimits = 1;
+      std::copy(limits, limits + 6, m.Limits);
+    }
+    arms.arm[0].Position = CPoint3(0, 100, 0);
+    arms.arm[1].Position = CPoint3(0, -100, 0);
+    p.InchFactor = 25.4;
+    p.MultipleArms = c.multipleArms;
+    EXPECT_EQ(p.SetTransferPoint(c.value), c.expected) << c.value;
+    EXPECT_DOUBLE_EQ(VTXGetProfileDouble(L"USER_KestrelDCC", L"TransferPoint", 0.0), c.stored) << c.value;
+  }
+  VTXWriteProfileDouble(L"USER_KestrelDCC", L"TransferPoint", 0.0);
+}
+
+TEST(ActiveTip, TemporaryTipMustBelongToTheProgram) {
+  CVTXpart_program p, other;
+  CVTXtip_data own(&p), foreign(&other);
+  EXPECT_EQ(p.TemporarySetActiveTip(3, &own, 0), 0);  // arm 3 has no settings
+  ASSERT_NE(p.GetArmSettings(1, 0), nullptr);
+  EXPECT_EQ(p.TemporarySetActiveTip(1, &foreign, 0), 0);
+  EXPECT_EQ(p.GetArmSettings(1, 0)->ActiveTip, nullptr);
+  EXPECT_EQ(p.TemporarySetActiveTip(1, &own, 0), 1);
+  EXPECT_EQ(p.GetArmSettings(1, 0)->ActiveTip, &own);
+  p.GetArmSettings(1, 0)->ActiveTip = nullptr;
 }
 
 TEST(QuickFix, OriginIsTheWorldOriginInTheModelFrame) {
