@@ -586,3 +586,123 @@ int CVTXsearch_id::GetReferencedScanCount() {
   auto count = ProgramServices().ScanStoredCount;
   return count ? count(f) : -1;
 }
+
+// ---- geometry and result queries in the container's frame ----
+
+namespace {
+// Keeps an attached feature in the calling program's frame for one query.
+class FrameScope {
+ public:
+  explicit FrameScope(CVTXsearch_id* proxy) : m_proxy(proxy) { m_proxy->EnterContainer(); }
+  ~FrameScope() { m_proxy->LeaveContainer(); }
+  FrameScope(const FrameScope&) = delete;
+  FrameScope& operator=(const FrameScope&) = delete;
+
+ private:
+  CVTXsearch_id* m_proxy;
+};
+}  // namespace
+
+CVTXcommand* CVTXsearch_id::FrameTarget() {
+  Resolve();
+  return SetMode ? nullptr : Live();
+}
+
+void CVTXsearch_id::pp(int item, int kind, int flags, CVTXcommand* alignment, double* out, int last) {
+  CVTXcommand* f = FrameTarget();
+  if (!f) return CVTXcommand::pp(item, kind, flags, alignment, out, last);
+  FrameScope frame(this);
+  f->pp(item, kind, flags, alignment, out, last);
+}
+
+void CVTXsearch_id::maxminave(double* max, double* min, double* ave, double* range, CArray<double, double>* values,
+                              myOwnForMaxMinDev* maxDev, myOwnForMaxMinDev* minDev) {
+  CVTXcommand* f = FrameTarget();
+  if (!f) return CVTXcommand::maxminave(max, min, ave, range, values, maxDev, minDev);
+  FrameScope frame(this);
+  f->maxminave(max, min, ave, range, values, maxDev, minDev);
+}
+
+void CVTXsearch_id::useaxismaxminave(double* max, double* min, double* ave, double* range, int axis, double offset,
+                                     CArray<double, double>* values, myOwnForMaxMinDev* maxDev,
+                                     myOwnForMaxMinDev* minDev) {
+  CVTXcommand* f = FrameTarget();
+  if (!f) return CVTXcommand::useaxismaxminave(max, min, ave, range, axis, offset, values, maxDev, minDev);
+  FrameScope frame(this);
+  f->useaxismaxminave(max, min, ave, range, axis, offset, values, maxDev, minDev);
+}
+
+void CVTXsearch_id::flatness(double* value, CArray<double, double>* values, myOwnForMaxMinDev* maxDev,
+                             myOwnForMaxMinDev* minDev, CPoint3& a, CPoint3& b) {
+  CVTXcommand* f = FrameTarget();
+  if (!f) return CVTXcommand::flatness(value, values, maxDev, minDev, a, b);
+  FrameScope frame(this);
+  f->flatness(value, values, maxDev, minDev, a, b);
+}
+
+void CVTXsearch_id::roundness(double* value, CArray<double, double>* values, myOwnForMaxMinDev* maxDev,
+                              myOwnForMaxMinDev* minDev, CPoint3& a, CPoint3& b, double* extra) {
+  CVTXcommand* f = FrameTarget();
+  if (!f) return CVTXcommand::roundness(value, values, maxDev, minDev, a, b, extra);
+  FrameScope frame(this);
+  f->roundness(value, values, maxDev, minDev, a, b, extra);
+}
+
+void CVTXsearch_id::straitness(double* value, CArray<double, double>* values, myOwnForMaxMinDev* maxDev,
+                               myOwnForMaxMinDev* minDev, CPoint3& a, CPoint3& b, double* extra) {
+  CVTXcommand* f = FrameTarget();
+  if (!f) return CVTXcommand::straitness(value, values, maxDev, minDev, a, b, extra);
+  FrameScope frame(this);
+  f->straitness(value, values, maxDev, minDev, a, b, extra);
+}
+
+void CVTXsearch_id::runout(double* value, double* a, double* b, CArray<double, double>* values,
+                           myOwnForMaxMinDev* maxDev, myOwnForMaxMinDev* minDev) {
+  CVTXcommand* f = FrameTarget();
+  if (!f) return CVTXcommand::runout(value, a, b, values, maxDev, minDev);
+  FrameScope frame(this);
+  f->runout(value, a, b, values, maxDev, minDev);
+}
+
+void CVTXsearch_id::profile(int kind, double* a, double* b, double* c, double* d, CArray<double, double>* values,
+                            myOwnForMaxMinDev* maxDev, myOwnForMaxMinDev* minDev) {
+  CVTXcommand* f = FrameTarget();
+  if (!f) return CVTXcommand::profile(kind, a, b, c, d, values, maxDev, minDev);
+  FrameScope frame(this);
+  f->profile(kind, a, b, c, d, values, maxDev, minDev);
+}
+
+// The queries without arguments: the feature's answer in its frame, else the plain one.
+#define VTX_SEARCH_ID_QUERY(Type, name)              \
+  Type CVTXsearch_id::name() {                       \
+    CVTXcommand* f = FrameTarget();                  \
+    if (!f) return CVTXcommand::name();              \
+    FrameScope frame(this);                          \
+    return f->name();                                \
+  }
+VTX_SEARCH_ID_QUERY(double, get_max)
+VTX_SEARCH_ID_QUERY(double, get_min)
+VTX_SEARCH_ID_QUERY(double, get_measured)
+VTX_SEARCH_ID_QUERY(double, get_nominal)
+VTX_SEARCH_ID_QUERY(double, get_deviation)
+VTX_SEARCH_ID_QUERY(double, get_devang)
+VTX_SEARCH_ID_QUERY(double, get_mean)
+VTX_SEARCH_ID_QUERY(double, get_stddev)
+VTX_SEARCH_ID_QUERY(CPoint3, get_deviation_vector)
+VTX_SEARCH_ID_QUERY(myOwnForMaxMinDev*, get_maxdev)
+VTX_SEARCH_ID_QUERY(myOwnForMaxMinDev*, get_mindev)
+#undef VTX_SEARCH_ID_QUERY
+
+double CVTXsearch_id::get_outtol(int which) {
+  CVTXcommand* f = FrameTarget();
+  if (!f) return CVTXcommand::get_outtol(which);
+  FrameScope frame(this);
+  return f->get_outtol(which);
+}
+
+int CVTXsearch_id::IsWithinTolPercent(double a, double b, double c) {
+  CVTXcommand* f = FrameTarget();
+  if (!f) return CVTXcommand::IsWithinTolPercent(a, b, c);
+  FrameScope frame(this);
+  return f->IsWithinTolPercent(a, b, c);
+}

@@ -59,6 +59,36 @@ class CVTXsearch_id : public CVTXcommand {
   void gp(int item, int kind, int flags, CVTXcommand* alignment, CPoint3& out, int last) override;
   void get_points(int kind, int a, int b, CVTXcommand* alignment, int* count, CVTXGenArray*& array, int last) override;
   int executeprivate(int a, int b) override;
+  // Geometry and result queries: answered by the referenced feature in its container's
+  // frame (see EnterContainer), else by the plain command.
+  void pp(int item, int kind, int flags, CVTXcommand* alignment, double* out, int last) override;
+  void maxminave(double* max, double* min, double* ave, double* range, CArray<double, double>* values,
+                 myOwnForMaxMinDev* maxDev, myOwnForMaxMinDev* minDev) override;
+  void useaxismaxminave(double* max, double* min, double* ave, double* range, int axis, double offset,
+                        CArray<double, double>* values, myOwnForMaxMinDev* maxDev, myOwnForMaxMinDev* minDev) override;
+  void flatness(double* value, CArray<double, double>* values, myOwnForMaxMinDev* maxDev, myOwnForMaxMinDev* minDev,
+                CPoint3& a, CPoint3& b) override;
+  void roundness(double* value, CArray<double, double>* values, myOwnForMaxMinDev* maxDev,
+                 myOwnForMaxMinDev* minDev, CPoint3& a, CPoint3& b, double* extra) override;
+  void straitness(double* value, CArray<double, double>* values, myOwnForMaxMinDev* maxDev,
+                  myOwnForMaxMinDev* minDev, CPoint3& a, CPoint3& b, double* extra) override;
+  void runout(double* value, double* a, double* b, CArray<double, double>* values, myOwnForMaxMinDev* maxDev,
+              myOwnForMaxMinDev* minDev) override;
+  void profile(int kind, double* a, double* b, double* c, double* d, CArray<double, double>* values,
+               myOwnForMaxMinDev* maxDev, myOwnForMaxMinDev* minDev) override;
+  double get_max() override;
+  double get_min() override;
+  double get_measured() override;
+  double get_nominal() override;
+  double get_deviation() override;
+  double get_devang() override;
+  double get_outtol(int which) override;
+  int IsWithinTolPercent(double a, double b, double c) override;
+  double get_mean() override;
+  double get_stddev() override;
+  CPoint3 get_deviation_vector() override;
+  myOwnForMaxMinDev* get_maxdev() override;
+  myOwnForMaxMinDev* get_mindev() override;
   int command_branches() override { return 0; }
   int needs_to_be_duplicated() override { return 0; }
   int can_delete() override { return 0; }
@@ -93,6 +123,8 @@ class CVTXsearch_id : public CVTXcommand {
   bool Pass(CVTXcommand* from, bool forward, const CString& container, const CString& pattern,
             const CString& index, bool single, std::vector<CVTXcommand*>& out, int& steps);
   void HitBounds();
+  // The feature that answers a geometry query: resolved, none in set mode.
+  CVTXcommand* FrameTarget();
 
   std::vector<CVTXcommand*> m_members;  // the set in set mode, not owned
 };

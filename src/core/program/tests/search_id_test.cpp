@@ -33,6 +33,7 @@ class CHits : public CValue {
       array->SetItem(i, p);
     }
   }
+  double get_max() override { return 7.5; }
   int Hits = 10;
 };
 
@@ -252,7 +253,11 @@ TEST_F(SearchIdTest, QueriesOnAnAttachedFeatureRunInTheCallersFrame) {
   proxy->gp(1, 0, 0, nullptr, point, 0);
   proxy->get_points(0, 0, 0, nullptr, &count, array, 0);
   delete array;
-  EXPECT_EQ(calls, (std::vector<std::string>{"enter", "leave", "enter", "leave"}));
+  EXPECT_EQ(proxy->get_max(), 7.5);  // the feature's answer
+  EXPECT_EQ(calls, (std::vector<std::string>{"enter", "leave", "enter", "leave", "enter", "leave"}));
+  std::unique_ptr<CVTXsearch_id> nothing(Make(L"NONE1"));
+  CValue plain(&p);
+  EXPECT_EQ(nothing->get_max(), plain.get_max());  // no feature: the plain command's answer
   proxy->MatchContainer = nullptr;
   ProgramServices() = saved;
 }

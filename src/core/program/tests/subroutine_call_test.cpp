@@ -243,7 +243,9 @@ TEST_F(SubroutineCallTest, ACallAssignsDefaultsThenPassedValuesAndGetsThemBack) 
     variables_[L"B"] = 43;
     start->PassBackArgumentValues();
     EXPECT_EQ(call->ArgumentValues[0].i, 42);
-    if (c.passed > 1) EXPECT_EQ(call->ArgumentValues[1].i, c.expressions[1].IsEmpty() ? 20 : 43);
+    if (c.passed > 1) {
+      EXPECT_EQ(call->ArgumentValues[1].i, c.expressions[1].IsEmpty() ? 20 : 43);
+    }
     Clear(start, call);
   }
 }
