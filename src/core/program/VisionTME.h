@@ -15,6 +15,10 @@ class CVisionTME : public CObject {
   int Begin();
   void AddPendingChanges(int bits) { PendingChanges |= bits; }
   int IsEnabledAndPending() const { return Enabled && PendingChanges ? 1 : 0; }
+  UINT_PTR GetWord() const { return Word; }
+  void SetWord(UINT_PTR word) { Word = word; }
+  BYTE GetEnabled() const { return Enabled; }
+  void SetEnabled(BYTE enabled) { Enabled = enabled; }
   // Its record in the program file (schemas 858 to 899 and from 953 on).
   void Serialize(CArchive& ar) override;
 

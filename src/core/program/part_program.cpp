@@ -39,6 +39,7 @@ CVTXpart_program::CVTXpart_program(const wchar_t* fileName, BYTE createdHidden)
   // Join the list of open programs.
   if (global_part_program_start) {
     IsSecondaryProgram = 1;
+    GraphicsFlag = 1;
     MachineStateMarker = global_part_program_end ? global_part_program_end->MachineStateMarker : 0;
   } else {
     global_part_program_start = this;

@@ -1087,6 +1087,19 @@ class CVTXpart_program {
   // Shows a collision of the current arm's move with another arm; always 0.
   int CheckArmMoveCollision(const CPoint3& from, const CPoint3& to);
   BYTE ControllerCapabilities[24] = {};
+  // The graphics flag (1 for every program but the first); the live image clears it
+  // while it moves the view. Answers the previous value.
+  BYTE SetGraphicsFlag(BYTE flag) {
+    const BYTE before = GraphicsFlag;
+    GraphicsFlag = flag;
+    return before;
+  }
+  BYTE GraphicsFlag = 0;
+  // The version of the vision hardware layer this program speaks: always 1.37.
+  static void GetHALVersion(int& major, int& minor) {
+    major = 1;
+    minor = 37;
+  }
   // Stores the hand-over point (program units) as the setting in millimetres: 0, or 2
   // when it lies beyond arm 1's remaining Y-plus travel, 3 when arm 2's remaining
   // Y-minus travel lies beyond it (nothing is stored then). 0 without a second arm.

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 
 #include "core/callbacks/ProfileWrites.h"
 #include "core/helpers/ProfileSettings.h"
@@ -191,6 +192,23 @@ TEST(ActiveTip, TemporaryTipMustBelongToTheProgram) {
   EXPECT_EQ(p.TemporarySetActiveTip(1, &own, 0), 1);
   EXPECT_EQ(p.GetArmSettings(1, 0)->ActiveTip, &own);
   p.GetArmSettings(1, 0)->ActiveTip = nullptr;
+}
+
+TEST(GraphicsFlag, SetOnEveryProgramButTheFirstAndHandedBack) {
+  CVTXpart_program* first = global_part_program_start;
+  std::unique_ptr<CVTXpart_program> own;
+  if (!first) {
+    own = std::make_unique<CVTXpart_program>();
+    first = own.get();
+  }
+  CVTXpart_program later;
+  EXPECT_EQ(first->GraphicsFlag, 0);
+  EXPECT_EQ(later.GraphicsFlag, 1);
+  EXPECT_EQ(later.SetGraphicsFlag(0), 1);
+  EXPECT_EQ(later.SetGraphicsFlag(1), 0);
+  int major = 0, minor = 0;
+  CVTXpart_program::GetHALVersion(major, minor);
+  EXPECT_EQ(major * 100 + minor, 137);
 }
 
 TEST(QuickFix, OriginIsTheWorldOriginInTheModelFrame) {
