@@ -9,8 +9,22 @@
 #include "core/program/ModalSettingsBase.h"
 #include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
+#include "core/settings/Terminal.h"
 
 namespace {
+constexpr unsigned kMSDebug = 16;  // the trace category of the execution loop
+
+// The command the loop takes next, with its alignment, arm, list and probe.
+void TraceExecuting(CModalSettingsBase* e, CVTXcommand* c) {
+  CVTXcommand* a = e->CurrentAlignment;
+  ProgramTrace(L"MSDEBUG:exec:%p,typ=%d (%s),id=%s,info= %s ,align=%p,id=%s,arm=%d modal_settings=%p "
+               L"global_active_probe=%p\n",
+               static_cast<void*>(c), c->type(), c->TypeDescription().GetString(), c->get_id(0, 0).GetString(),
+               c->GetAdditionalHeaderLineInformation().GetString(), static_cast<void*>(a),
+               a ? a->get_id(0, 0).GetString() : L"NONE", e->GetArmNumber(), static_cast<void*>(e),
+               static_cast<void*>(e->ActiveProbe));
+}
+
 // Deletes the commands at the head of an I++ list that no longer execute.
 void DeleteFinishedIppHeads(CModalSettingsBase* e, CVTXcommand*& head) {
   while (head && !head->bit(EXECUTING)) {
@@ -300,6 +314,9 @@ void CVTXpart_program::CommandWalk(CModalSettingsBase* e) {
       if (AdvanceToNextCommand() && m->ActiveSettings && m->ActiveSettings->ExecutingCommand) continue;
       break;
     }
+    // 2. Trace.
+    const bool tracing = (global_DebugBit & kMSDebug) != 0;
+    if (tracing) TraceExecuting(e, c);
     // 3. Station check: a feature measured from another station is taken as it is;
     // the operator's question belongs to the window layer.
     if (c->feature() && ActiveStationIndex != c->GetStationIndex() && !(c->IsBundledFeature() && m->BundleAlignmentActive))
@@ -307,6 +324,7 @@ void CVTXpart_program::CommandWalk(CModalSettingsBase* e) {
 
     if (c->generates_motion()) {
       // 4. Motion commands.
+      if (tracing) ProgramTrace(L"MSDEBUG:exec:%p,typ=%d,generates motion\n", static_cast<void*>(c), c->type());
       if (!c->bit(MARKED)) {
         c->SetHasBeenExecuted(arm, 1);
         c->SetHasBeenExecutedOnce(arm, 1);
@@ -326,6 +344,7 @@ void CVTXpart_program::CommandWalk(CModalSettingsBase* e) {
     } else if (e->PathMode && !(c->type() == 1 && e->CurrentLoop) && !c->command_branches() && c->type() != 195 &&
                !(c->type() >= 800 && c->type() <= 807)) {
       // 5.1 Simulated while the list only creates a path.
+      if (tracing) ProgramTrace(L"MSDEBUG:exec:%p,typ=%d,doesnt generate motion\n", static_cast<void*>(c), c->type());
       if (auto fn = ProgramServices().EvaluateFieldExpressions) fn(m, c);
       if (auto fn = ProgramServices().UpdateGlobalParameters) fn(this, c, 0, 1);
       c->SetHasBeenExecuted(-1, 1);
@@ -334,6 +353,7 @@ void CVTXpart_program::CommandWalk(CModalSettingsBase* e) {
         if (auto fn = ProgramServices().QueueFinalMove) fn(this, 0, -1);
     } else {
       // 5.2 Run on this arm.
+      if (tracing) ProgramTrace(L"MSDEBUG:exec:%p,typ=%d,doesnt generate motion\n", static_cast<void*>(c), c->type());
       if (!c->bit(MARKED)) {
         c->SetHasBeenExecuted(arm, 1);
         c->SetHasBeenExecutedOnce(arm, 1);

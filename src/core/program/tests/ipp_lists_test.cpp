@@ -2,10 +2,15 @@
 // the server runs, wait for a busy predecessor, and leave the list once finished.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/command/CommandFlags.h"
 #include "core/program/ModalSettingsBase.h"
+#include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
 #include "core/program/tests/TestCommands.h"
+#include "core/settings/Terminal.h"
 
 namespace {
 
@@ -105,6 +110,36 @@ TEST_F(IppListTest, ACommandWaitsForABusyPredecessor) {
     list.IppHead = list.IppTail = list.IppCursor = nullptr;
     list.ExecutingCommand = nullptr;
   }
+}
+
+TEST_F(IppListTest, TheMSDebugCategoryTracesEachCommandTheWalkTakes) {
+  static std::vector<std::wstring> lines;
+  lines.clear();
+  CProgramServices saved = ProgramServices();
+  ProgramServices().Trace = [](const wchar_t* text) { lines.push_back(text); };
+  const unsigned savedBits = global_DebugBit;
+  p.IppRunning = 0;
+  auto* c = new testcmd::CValue(&p);
+  c->Id = L"V1";
+  c->InsertAtEnd(0, 0);
+  for (unsigned bits : {0u, 16u}) {
+    lines.clear();
+    global_DebugBit = bits;
+    list.ExecutingCommand = c;
+    c->SetHasBeenExecuted(1, 0);
+    p.execute_program_loop();
+    bool named = false, kind = false;
+    for (const std::wstring& l : lines) {
+      named = named || (l.find(L"MSDEBUG:exec:") == 0 && l.find(L"id=V1") != std::wstring::npos &&
+                        l.find(L"id=NONE") != std::wstring::npos);
+      kind = kind || l.find(L"doesnt generate motion") != std::wstring::npos;
+    }
+    EXPECT_EQ(named, bits != 0) << bits;
+    EXPECT_EQ(kind, bits != 0) << bits;
+  }
+  global_DebugBit = savedBits;
+  ProgramServices() = saved;
+  list.ExecutingCommand = nullptr;
 }
 
 }  // namespace
