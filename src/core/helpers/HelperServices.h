@@ -203,9 +203,6 @@ struct CHelperServices {
   // The nominal object of a measured circle, line or slot (null when it has none, the
   // fallback).
   CVTXcommand* (*MeasuredNominal)(CVTXcommand* measured) = nullptr;
-  // The program refills the main frame's drop-down lists (alignments, probes, tips,
-  // views); nothing without the service.
-  void (*FillMainFrameLists)(CVTXpart_program* program) = nullptr;
   // The main frame's closure readout window: whether it exists, creating it for a
   // program (it registers itself with the main frame) and destroying it (the main
   // frame forgets it). Without the service there is no such window.
