@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/files/ArchiveFileWrite.h"
 #include "core/helpers/ProfileSettings.h"
 #include "core/helpers/ProgramPaths.h"
 #include "platform/afx/CArchive.h"
@@ -80,15 +81,10 @@ void save_tools(CVTXpart_program* program) {
   if (!global_tool_start) load_tools(program);
   if (!global_tool_start) return;
   const CString finalPath = ToolFilePath();
-  const CString tempPath = finalPath + L".tmp";
-  CFile file;
-  if (!file.Open(tempPath, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive)) return;
   bool anyChanged = false;
   for (CVTXtool_data* t = global_tool_start; t; t = t->next) anyChanged = anyChanged || t->IsChanged();
   const bool link = anyChanged && LinkUsable(program);
-  bool written = false;
-  try {
-    CArchive ar(&file, CArchive::store);
+  const ArchiveFileWrite result = WriteArchiveFile(finalPath, [&](CArchive& ar) {
     int count = 0;
     for (CVTXtool_data* t = global_tool_start; t; t = t->next) ++count;
     ar << -count << global_TOOLSCHEMA;
@@ -98,24 +94,8 @@ void save_tools(CVTXpart_program* program) {
       t->Serialize(ar);
     }
     if (link) Relay(program, L"ENDTOOL\n");
-    ar.Close();
-    written = true;
-  } catch (CArchiveException* e) {
-    e->Delete();
-  } catch (CFileException* e) {
-    e->Delete();
-  }
-  try {
-    file.Close();
-  } catch (CFileException* e) {
-    e->Delete();
-    written = false;
-  }
-  if (written && std::rename(tempPath.ToUtf8().c_str(), finalPath.ToUtf8().c_str()) == 0) {
-    // in place
-  } else {
-    std::remove(tempPath.ToUtf8().c_str());
-  }
+  });
+  if (result == ArchiveFileWrite::OpenFailed) return;
   if (anyChanged) {
     CString copier = VTXGetProfileString(L"Option", L"CopyToolDatToThirdArm", L"");
     if (!copier.IsEmpty()) {

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/Globals.h"
+#include "core/files/ArchiveFileWrite.h"
 #include "core/helpers/HelperServices.h"
 #include "core/helpers/MessageBox.h"
 #include "core/helpers/NumberFormat.h"
@@ -183,36 +184,16 @@ void CVTXload_probes::save_tips() {
   if (probeName.IsEmpty()) return;
   const CString finalPath = ProbeFilePath();
   lastTriedPath = finalPath;
-  const CString tempPath = finalPath + L".tmp";
-  CFile file;
-  if (!file.Open(tempPath, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive)) {
+  const ArchiveFileWrite result = WriteArchiveFile(finalPath, [this](CArchive& ar) { WriteFile(ar); });
+  if (result == ArchiveFileWrite::OpenFailed) {
     CString text;
     text.Format(L"The probe file %s cannot be written.", finalPath.GetString());
     VTXMessageBox(GetOwner(), text.GetString(), MB_OK | MB_ICONWARNING);
     return;
   }
-  bool written = false;
-  try {
-    CArchive ar(&file, CArchive::store);
-    WriteFile(ar);
-    ar.Close();
-    written = true;
-  } catch (CArchiveException* e) {
-    e->Delete();
-  } catch (CFileException* e) {
-    e->Delete();
-  }
-  try {
-    file.Close();
-  } catch (CFileException* e) {
-    e->Delete();
-    written = false;
-  }
-  if (written && std::rename(tempPath.ToUtf8().c_str(), finalPath.ToUtf8().c_str()) == 0) {
+  if (result == ArchiveFileWrite::Written) {
     fullPath = finalPath;
     for (CVTXtip_data* t = firstTip; t; t = t->next) t->clear_modified();
-  } else {
-    std::remove(tempPath.ToUtf8().c_str());
   }
 }
 
