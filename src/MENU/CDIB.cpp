@@ -248,8 +248,11 @@ HBITMAP CDIB::MakeBitmap() const {
   return image.isNull() ? nullptr : BitmapFromImage(image);
 }
 
-void CDIB::Draw(HDC dc, int x, int y) {
-  HBITMAP bitmap = MakeBitmap();
+namespace {
+// Selects a bitmap made of the DIB into a memory context compatible with dc and hands
+// both to blit; the bitmap and the context are freed afterwards.
+template <typename Blit>
+void DrawThroughBitmap(HDC dc, HBITMAP bitmap, Blit blit) {
   if (!dc || !bitmap) {
     if (bitmap) DeleteObject(bitmap);
     return;
@@ -258,25 +261,22 @@ void CDIB::Draw(HDC dc, int x, int y) {
   HBITMAP previous = SelectObject(source, bitmap);
   BITMAP bm{};
   GetObject(bitmap, sizeof(bm), &bm);
-  BitBlt(dc, x, y, bm.bmWidth, bm.bmHeight, source, 0, 0, SRCCOPY);
+  blit(source, bm);
   SelectObject(source, previous);
   DeleteDC(source);
   DeleteObject(bitmap);
 }
+}  // namespace
+
+void CDIB::Draw(HDC dc, int x, int y) {
+  DrawThroughBitmap(dc, MakeBitmap(), [&](HDC source, const BITMAP& bm) {
+    BitBlt(dc, x, y, bm.bmWidth, bm.bmHeight, source, 0, 0, SRCCOPY);
+  });
+}
 
 void CDIB::DrawScaled(HDC dc, double x, double y, double width, double height) {
-  HBITMAP bitmap = MakeBitmap();
-  if (!dc || !bitmap) {
-    if (bitmap) DeleteObject(bitmap);
-    return;
-  }
-  HDC source = CreateCompatibleDC(dc);
-  HBITMAP previous = SelectObject(source, bitmap);
-  BITMAP bm{};
-  GetObject(bitmap, sizeof(bm), &bm);
-  StretchBlt(dc, static_cast<int>(x), static_cast<int>(y), static_cast<int>(width + 0.5),
-             static_cast<int>(height + 0.5), source, 0, 0, bm.bmWidth, bm.bmHeight, SRCCOPY);
-  SelectObject(source, previous);
-  DeleteDC(source);
-  DeleteObject(bitmap);
+  DrawThroughBitmap(dc, MakeBitmap(), [&](HDC source, const BITMAP& bm) {
+    StretchBlt(dc, static_cast<int>(x), static_cast<int>(y), static_cast<int>(width + 0.5),
+               static_cast<int>(height + 0.5), source, 0, 0, bm.bmWidth, bm.bmHeight, SRCCOPY);
+  });
 }
