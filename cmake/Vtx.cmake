@@ -61,6 +61,9 @@ function(vtx_test name)
   # Every test links the program's shared library, so it sees every area with its
   # registrations exactly once; AREAS only documents what the test exercises.
   target_link_libraries(${name} PRIVATE vtxapp_lib GTest::gtest GTest::gtest_main GTest::gmock ${A_LIBS})
+  # GoogleTest's assertions expand into an if/else of their own, so a guarded
+  # `if (c) EXPECT_...;` is read as a dangling else although it means what it says.
+  target_compile_options(${name} PRIVATE -Wno-dangling-else)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     BUILD_RPATH "${CMAKE_BINARY_DIR}/bin")
   # Tests find their fixture files through this definition.
@@ -91,6 +94,12 @@ function(vtx_finish)
   foreach(a ${areas})
     target_link_libraries(vtxapp_lib PUBLIC $<TARGET_PROPERTY:vtx_${a},INTERFACE_LINK_LIBRARIES>)
     target_include_directories(vtxapp_lib PUBLIC $<TARGET_PROPERTY:vtx_${a},INTERFACE_INCLUDE_DIRECTORIES>)
+    # Outside libraries' headers stay system headers for everything that links the
+    # program, so their warnings do not drown ours.
+    get_target_property(sys_dirs vtx_${a} INTERFACE_SYSTEM_INCLUDE_DIRECTORIES)
+    if(sys_dirs)
+      target_include_directories(vtxapp_lib SYSTEM PUBLIC ${sys_dirs})
+    endif()
   endforeach()
 
   add_executable(vtxapp ${PROJECT_SOURCE_DIR}/src/SOURCE/main.cpp)

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "automation/AutomationClassIds.h"
+#include "platform/afx/CObject.h"
 #include "platform/ole/COleObjectFactory.h"
 
 namespace {

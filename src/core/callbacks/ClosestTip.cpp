@@ -98,7 +98,7 @@ CVTXtip_data* get_closest_tip(CVTXpart_program* program, CString& id, const doub
     if (xVectorIn) services.AlignmentBack(program, xVector);
   }
 
-  Search s{*probe, CTransform(), probe->Tips()};
+  Search s{*probe, CTransform(), probe->Tips(), {}};
   s.frame.LevelToVector(vector, nullptr, 0);
   if (xVectorIn) {
     s.frame.RotateToVector(CPoint3(xVector[0], xVector[1], xVector[2]), 0);

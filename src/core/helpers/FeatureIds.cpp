@@ -88,12 +88,6 @@ bool IdTaken(CVTXpart_program* program, const CString& candidate) {
   return search_id(program, candidate, 1, 0, nullptr, 0, 0) != nullptr;
 }
 
-int Digits(int n) {
-  int d = 1;
-  for (long long v = n < 0 ? -static_cast<long long>(n) : n; v >= 10; v /= 10) ++d;
-  return n < 0 ? d + 1 : d;
-}
-
 }  // namespace
 
 CIdTables::CIdTables() {

@@ -100,12 +100,20 @@ TEST_F(MachineSelectionTest, TakenCmm1SelectsTheOfflineEntry) {
 TEST_F(MachineSelectionTest, LeftOverMachinesAreDeleted) {
   // Same name, belonging to the program-start object, off line and not its arm 1.
   machines.push_back(std::make_unique<CMachineInterface>(start.get(), L"CMM7", 2, 0));
-  CMachineInterface* leftOver = machines.back().release();
-  leftOver->MachineNumber = 0;
+  machines.back().release()->MachineNumber = 0;
+  auto countMachines = [] {
+    int n = 0;
+    for (CMachineInterface* m = global_machine_start; m; m = NextMachine(m)) ++n;
+    return n;
+  };
+  const int before = countMachines();
   CMachineInterface* made = FindOrCreateMachine(L"cmm7", program.get());
   ASSERT_NE(made, nullptr);
-  EXPECT_NE(made, leftOver);
+  // The left-over is freed and a new off-line machine takes its place in the list (the
+  // allocator may hand the new one the same address, so addresses prove nothing).
+  EXPECT_EQ(countMachines(), before);
   EXPECT_EQ(made->MachineNumber, -1);
+  EXPECT_NE(made->GetName(), L"CMM7");
   for (CMachineInterface* m = global_machine_start; m; m = NextMachine(m)) EXPECT_NE(m->GetName(), L"CMM7");
   delete made;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/helpers/ProfileSettings.h"
+#include "core/settings/Setting.h"
 #include "core/settings/ShellWindows.h"
 
 namespace {

@@ -93,7 +93,9 @@ TEST(VTXSFit, NoisyCircleAndSphereAgreeWithIndependentFits) {
   Rows pts = CirclePoints(1, 2, 20, 200, 0.0, 2 * kPi, 0.05);
   CDSFitVals ls;
   ASSERT_EQ(Fit(0, DSFIT_CIRCLE, pts, nullptr, ls, nullptr, nullptr, 2), 0);
-  double c[2], R;
+  // The fit takes its centre and radius in as start values.
+  double c[2];
+  double R = circle_start_estimate(pts.n(), 2, pts.get(), c);
   int it;
   ASSERT_GE(fit_circle_sphere(pts.n(), 2, pts.get(), c, &R, &it), 0.0);
   EXPECT_NEAR(ls.m_point[0], c[0], 1e-9);
@@ -146,7 +148,8 @@ TEST(VTXSFit, NoisyCircleAndSphereAgreeWithIndependentFits) {
   }
   CDSFitVals sv;
   ASSERT_EQ(Fit(0, DSFIT_SPHERE, sp, nullptr, sv), 0);
-  double sc[3], sr;
+  double sc[3];
+  double sr = circle_start_estimate(sp.n(), 3, sp.get(), sc);
   ASSERT_GE(fit_circle_sphere(sp.n(), 3, sp.get(), sc, &sr, &it), 0.0);
   for (int k = 0; k < 3; ++k) EXPECT_NEAR(sv.m_point[k], sc[k], 1e-9);
   EXPECT_NEAR(sv.m_radius1, sr, 1e-9);
