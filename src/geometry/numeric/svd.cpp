@@ -17,6 +17,10 @@ bool s_wantV = false;
 bool s_storeV = false;   // right reflections kept in v (units digit 1 or 2)
 int s_ncu = 0;           // columns of U formed
 
+// Sweeps allowed per singular value, pooled over the whole decomposition. On a graded
+// bidiagonal the shift of the trailing block is lost against the leading entries and
+// the last value converges linearly while the sweeps also split and settle the rest:
+// it may take many more than its share while the total stays near 2 per value.
 constexpr int kMaxSweeps = 30;
 
 // Norm of count entries spaced by stride, accumulated with hypot.
@@ -160,9 +164,10 @@ int svd_qr_iterate(int m, int n, int ncu, double* s, double* e, double** v, doub
   const int p = std::min(m + 1, n);
   const int last = p - 1;
   int k = p - 1;   // last unconverged value
+  const int budget = kMaxSweeps * p;
   int sweeps = 0;
   while (k >= 0) {
-    if (sweeps >= kMaxSweeps) return k;
+    if (sweeps >= budget) return k;
     // Find the first negligible superdiagonal entry below k.
     int l;
     for (l = k - 1; l >= 0; --l) {
@@ -275,7 +280,6 @@ int svd_qr_iterate(int m, int n, int ncu, double* s, double* e, double** v, doub
             ++l;
           }
         }
-        sweeps = 0;
         --k;
         break;
       }

@@ -153,9 +153,13 @@ bool decomposeSingularValues(std::vector<CMValues>& a, double* w, std::vector<CM
     }
     a[i][i] += 1.0;
   }
-  // Diagonalisation of the bidiagonal form.
+  // Diagonalisation of the bidiagonal form. The convergence tests are pooled, 30 per
+  // singular value: on graded matrices the last value can need many more than its
+  // share while the others then follow after a test or two.
+  int testsLeft = 30 * n;
   for (int k = n - 1; k >= 0; --k) {
-    for (int its = 1; its <= 30; ++its) {
+    for (;;) {
+      --testsLeft;
       bool flag = true;
       int nm = 0;
       for (l = k; l >= 0; --l) {
@@ -194,7 +198,7 @@ bool decomposeSingularValues(std::vector<CMValues>& a, double* w, std::vector<CM
         }
         break;
       }
-      if (its == 30) return true;
+      if (testsLeft <= 0) return true;
       double x = w[l];
       nm = k - 1;
       double y = w[nm];

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <Eigen/Dense>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -72,6 +74,38 @@ TEST(SVDM, ReconstructsRandomMatrices) {
       EXPECT_EQ(r.s[c.m], 0.0);
     }
     for (int i = 0; i < std::min(c.m + 1, c.n); ++i) EXPECT_EQ(r.e[i], 0.0);
+  }
+}
+
+// Graded and ill-conditioned matrices: the trailing values converge slowly while the
+// leading ones swamp the shift, so the sweeps are counted for the whole decomposition.
+struct GradedCase { int n; double span; int kind; };
+const GradedCase kGraded[] = {
+    {40, 1e-9, 0}, {60, 1e-9, 0}, {80, 1e-12, 0}, {100, 1e-9, 0}, {150, 1e-9, 0}, {150, 1e-15, 0},
+    {80, 1e-9, 1}, {150, 1e-12, 1},
+};
+
+TEST(SVDM, ConvergesOnGradedMatrices) {
+  for (const auto& c : kGraded) {
+    SCOPED_TRACE(testing::Message() << c.n << "x" << c.n << " span " << c.span << " kind " << c.kind);
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+      std::vector<double> known;
+      TestMatrix a = gradedMatrix(c.n, c.span, seed, c.kind, &known);
+      std::vector<double> expected(known);
+      if (c.kind == 1) {   // values from Eigen's one-sided Jacobi decomposition
+        Eigen::MatrixXd A(c.n, c.n);
+        for (int i = 0; i < c.n; ++i)
+          for (int j = 0; j < c.n; ++j) A(i, j) = a[i][j];
+        const Eigen::VectorXd sv = Eigen::JacobiSVD<Eigen::MatrixXd>(A).singularValues();
+        expected.assign(sv.data(), sv.data() + c.n);
+      }
+      Decomposition r = decompose(a, 11, 1);
+      ASSERT_EQ(r.info, 0);
+      for (int i = 0; i < c.n; ++i) EXPECT_NEAR(r.s[i], expected[i], 1e-12 * expected[0]) << i;
+      EXPECT_LT(reconstructionError(a, r), 1e-12 * expected[0]);
+      EXPECT_LT(orthogonalityError(r.u, c.n), 1e-12);
+      EXPECT_LT(orthogonalityError(r.v, c.n), 1e-12);
+    }
   }
 }
 

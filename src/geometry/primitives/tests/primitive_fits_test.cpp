@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
+#include "geometry/numeric/tests/numeric_test_util.h"
 #include "geometry/primitives/CMFit.h"
 #include "geometry/primitives/DiskProbe.h"
 #include "geometry/primitives/PrimitiveSolvers.h"
@@ -71,6 +74,39 @@ TEST(PrimitiveSolvers, LeastSquaresAndDecomposition) {
   EXPECT_EQ(hypotenuse(3, 0), 3);
   EXPECT_EQ(hypotenuse(0, 0), 0);
   EXPECT_TRUE(std::isfinite(hypotenuse(1e200, 1e200)));
+}
+
+// Graded and ill-conditioned matrices with known singular values down to 1e-9 and less.
+TEST(PrimitiveSolvers, DecompositionConvergesOnGradedMatrices) {
+  struct Case { int n; double span; };
+  const Case cases[] = {{40, 1e-9}, {80, 1e-9}, {100, 1e-12}, {150, 1e-9}, {150, 1e-15}};
+  for (const auto& c : cases) {
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+      std::vector<double> known;
+      TestMatrix g = gradedMatrix(c.n, c.span, seed, 0, &known);
+      std::vector<CMValues> a, v(c.n, CMValues(c.n, nullptr));
+      for (int i = 0; i < c.n; ++i) a.emplace_back(c.n, g[i]);
+      std::vector<double> w(c.n);
+      ASSERT_FALSE(decomposeSingularValues(a, w.data(), v)) << c.n << " " << c.span;
+      double worst = 0;   // of the reconstruction U diag(w) Vᵀ
+      for (int i = 0; i < c.n; ++i)
+        for (int j = 0; j < c.n; ++j) {
+          double t = 0;
+          for (int k = 0; k < c.n; ++k) t += a[i][k] * w[k] * v[j][k];
+          worst = std::max(worst, std::fabs(t - g[i][j]));
+        }
+      EXPECT_LT(worst, 1e-12) << c.n << " " << c.span;
+      std::sort(w.begin(), w.end(), std::greater<double>());
+      for (int i = 0; i < c.n; ++i) EXPECT_NEAR(w[i], known[i], 1e-12) << c.n << " " << c.span << " " << i;
+    }
+  }
+  // A value that never settles (not a number) is still reported.
+  TestMatrix g = gradedMatrix(6, 1e-3, 1, 0);
+  g[2][3] = std::nan("");
+  std::vector<CMValues> a, v(6, CMValues(6, nullptr));
+  for (int i = 0; i < 6; ++i) a.emplace_back(6, g[i]);
+  double w[6];
+  EXPECT_TRUE(decomposeSingularValues(a, w, v));
 }
 
 TEST(PrimitiveSolvers, CubicRoots) {
