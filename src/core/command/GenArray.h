@@ -126,6 +126,8 @@ class CVTXGenArray : public CObject {
     WORD size = 0, grow = 0;
     ar >> count >> size >> grow;
     if (count < 0) AfxThrowArchiveException(CArchiveException::badIndex);
+    // A damaged count cannot ask for more than the file holds.
+    ar.EnsureAvailable(static_cast<ULONGLONG>(count), size);
     Clear();
     Init(size, grow);
     if (!SetSize(count)) AfxThrowArchiveException(CArchiveException::badIndex);

@@ -312,12 +312,13 @@ CVTXcommand* CVTXbasic_feature::SaveStationCopy() {
   return copy;
 }
 
-void CVTXbasic_feature::AddToEndOfStationCopies(CVTXcommand* c) {
+bool CVTXbasic_feature::AddToEndOfStationCopies(CVTXcommand* c) {
   auto* copy = dynamic_cast<CVTXbasic_feature*>(c);
-  if (!copy) return;
+  if (!copy) return false;
   CVTXbasic_feature* f = this;
   while (f->m_nextStationCopy) f = f->m_nextStationCopy;
   f->m_nextStationCopy = copy;
+  return true;
 }
 
 void CVTXbasic_feature::DeleteStationCopies() {

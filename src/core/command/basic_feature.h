@@ -148,7 +148,7 @@ class CVTXbasic_feature : public CVTXcommand {
   void SetUsedInBundle(int u) override { m_usedInBundle = u; }
   CVTXcommand* GetNextStationCopy() override;
   CVTXcommand* SaveStationCopy() override;
-  void AddToEndOfStationCopies(CVTXcommand* copy) override;
+  bool AddToEndOfStationCopies(CVTXcommand* copy) override;
   void DeleteStationCopies() override;
   void UnlinkNextStationCopy() override;
   void SetBundleRMSError(double e) override { m_bundleRms = e; }

@@ -91,7 +91,8 @@ void CVTXcommand::DetachFromOwner() {
     if (p->GetArmCommand(arm) == this) p->SetArmCommand(arm, nullptr);
   if (p->FirstCommand == this) p->SetFirstCommand(m_next);
   if (p->CurrentCommand == this) p->SetCurrentCommand(m_prev ? m_prev : m_next);
-  if (!p->Closing) unlinkPrevInstancePtrs();
+  // Also while closing: the next command's instances must not keep pointing here.
+  unlinkPrevInstancePtrs();
 }
 
 int* CMultiArmState::Array(int which) {

@@ -383,7 +383,9 @@ class CVTXcommand : public CObject {
   virtual void SetUsedInBundle(int);
   virtual CVTXcommand* GetNextStationCopy();
   virtual CVTXcommand* SaveStationCopy();
-  virtual void AddToEndOfStationCopies(CVTXcommand*);
+  // Takes the copy into the station-copy chain; false when the command keeps no station
+  // copies or the copy is not of its kind (the copy then stays the caller's).
+  virtual bool AddToEndOfStationCopies(CVTXcommand*);
   virtual void AddToEndOfPreviousInstanceList(CVTXcommand*);
   virtual void DeleteStationCopies();
   virtual void UnlinkNextStationCopy();

@@ -155,6 +155,9 @@ void CVTXcommand::delete_prev_instances(int& count, bool) {
     // Instances are not in the list: keep their destructor off the live neighbours
     // (an instance may be linked after an instance of the command before it).
     if (i->m_prev && i->m_prev->m_next == i) i->m_prev->m_next = this;
+    // The instance of the next command that was linked after this one is linked after
+    // this live command instead, so that no instance is left pointing at a freed one.
+    if (i->m_next && i->m_next->m_prev == i) i->m_next->m_prev = this;
     i->m_prev = i->m_next = nullptr;
     i->m_prevInstance = i->m_instanceRing = nullptr;
     delete i;

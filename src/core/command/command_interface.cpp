@@ -265,7 +265,7 @@ int CVTXcommand::GetUsedInBundle() { return 0; }
 void CVTXcommand::SetUsedInBundle(int) {}
 CVTXcommand* CVTXcommand::GetNextStationCopy() { return nullptr; }
 CVTXcommand* CVTXcommand::SaveStationCopy() { return nullptr; }
-void CVTXcommand::AddToEndOfStationCopies(CVTXcommand*) {}
+bool CVTXcommand::AddToEndOfStationCopies(CVTXcommand*) { return false; }
 void CVTXcommand::DeleteStationCopies() {}
 void CVTXcommand::UnlinkNextStationCopy() {}
 void CVTXcommand::SetBundleRMSError(double) {}

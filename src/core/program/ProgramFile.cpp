@@ -100,6 +100,9 @@ bool LoadRecord(CArchive& ar, CVTXcommand* c, int schema, CVTXpart_program* p, c
   DWORD length = 0;
   CString description;
   ar >> length >> description;
+  // A damaged length cannot ask for more than the file holds; the reading cannot go
+  // on after it.
+  ar.EnsureAvailable(length, 1);
   std::vector<BYTE> data(length);
   const UINT got = length ? ar.Read(data.data(), length) : 0;
   if (got != length) {

@@ -81,7 +81,8 @@ void LoadChain(CArchive& ar, CVTXpart_program* p, CVTXcommand* owner, bool stati
     ProgramFile::LoadRecord(ar, x.get(), schema, p, fileName);
     CVTXcommand* c = ConvertHitToFeature(x.release());
     if (stationCopies) {
-      owner->AddToEndOfStationCopies(c);
+      // A copy the command cannot keep (it keeps none, or not of this kind) is dropped.
+      if (!owner->AddToEndOfStationCopies(c)) delete c;
     } else {
       owner->AddToEndOfPreviousInstanceList(c);
       p->ReadTexts.resize(texts);
@@ -94,6 +95,7 @@ CString SkipFramedRecord(CArchive& ar) {
   DWORD length = 0;
   CString description;
   ar >> length >> description;
+  ar.EnsureAvailable(length, 1);
   std::vector<BYTE> skip(length);
   if (length && ar.Read(skip.data(), length) != length) AfxThrowArchiveException(CArchiveException::endOfFile);
   return description;

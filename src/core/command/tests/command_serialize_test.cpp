@@ -5,10 +5,12 @@
 
 #include "core/command/CommandFlags.h"
 #include "core/command/CommandServices.h"
+#include "core/command/GenArray.h"
 #include "core/command/command.h"
 #include "core/helpers/search_UID.h"
 #include "core/program/part_program.h"
 #include "platform/afx/CArchive.h"
+#include "platform/afx/CArchiveException.h"
 #include "platform/afx/CMemFile.h"
 #include "core/command/tests/ArchiveBytes.h"
 
@@ -237,4 +239,41 @@ TEST(CommandSerialize, FieldExpressionBlockIsSkippedWithoutATableAndTruncationTh
     ex->Delete();
   }
   EXPECT_TRUE(threw);
+}
+
+TEST(CommandSerialize, AHitArrayCountBeyondTheDataFailsAndKeepsThePoints) {
+  // Two points of three doubles, then the count raised so that the block would take
+  // nearly 2 GiB.
+  CVTXGenArray written(3 * sizeof(double), 16);
+  ASSERT_EQ(written.SetSize(2), 1);
+  written.get_item(1)[2] = 7.5;
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store);
+    written.Serialize(ar);
+    ar.Close();
+  }
+  Bytes bytes(static_cast<size_t>(file.GetLength()));
+  file.SeekToBegin();
+  file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+  const uint32_t huge = 0x7FFFFFFFu / (3 * sizeof(double));
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<unsigned char>(huge >> (8 * i));
+
+  CVTXGenArray kept(3 * sizeof(double), 16);
+  ASSERT_EQ(kept.SetSize(1), 1);
+  kept.get_item(0)[0] = 4.25;
+  CMemFile in;
+  in.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+  in.SeekToBegin();
+  CArchive ar(&in, CArchive::load);
+  int cause = -1;
+  try {
+    kept.Serialize(ar);
+  } catch (CArchiveException* e) {
+    cause = e->m_cause;
+    e->Delete();
+  }
+  EXPECT_EQ(cause, CArchiveException::endOfFile);
+  ASSERT_EQ(kept.GetSize(), 1);
+  EXPECT_EQ(kept.get_item(0)[0], 4.25);
 }

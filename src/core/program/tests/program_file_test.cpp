@@ -497,3 +497,93 @@ TEST_F(ProgramFileTest, LeapfrogTransformsLiveInTheProgramFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// A value command that counts its live objects and, like a feature of a bundle
+// alignment, has a station copy for the writer to store.
+class CCounted : public CValue {
+ public:
+  explicit CCounted(CVTXpart_program* p) : CValue(p) { ++Live; }
+  ~CCounted() override { --Live; }
+  int type() override { return 198; }
+  CVTXcommand* GetNextStationCopy() override { return Station; }
+  CVTXcommand* Station = nullptr;  // not owned
+  static inline int Live = 0;
+};
+
+}  // namespace
+
+TEST_F(ProgramFileTest, InstancesAndStationCopiesOfAFileGoWithTheProgram) {
+  static const bool registered = [] {
+    RegisterCommandClass<CCounted>(198);
+    MarkCommandTypeRegistered(198);
+    return true;
+  }();
+  (void)registered;
+  const CString file = dir.WPath("instances.PRG");
+  const int liveBefore = CCounted::Live;
+  {
+    CVTXpart_program p(file);
+    Fill(p);
+    // Two commands in a row, each with a copy from an earlier run, and each with a
+    // station copy that a value command cannot keep.
+    auto* a = Add<CCounted>(p, L"A1", 1.0);
+    auto* b = Add<CCounted>(p, L"B1", 2.0);
+    std::unique_ptr<CVTXcommand> stationA(a->duplicate_object(0, 1)), stationB(b->duplicate_object(0, 1));
+    a->Station = stationA.get();
+    b->Station = stationB.get();
+    EXPECT_EQ(a->duplicate_object(0, 0), nullptr);
+    EXPECT_EQ(b->duplicate_object(0, 0), nullptr);
+    ASSERT_NE(b->GetPrevInstance(), nullptr);
+    ASSERT_EQ(Save(p, 3091), 1);
+    a->Station = b->Station = nullptr;
+  }
+  EXPECT_EQ(CCounted::Live, liveBefore);
+
+  CVTXpart_program q(file);
+  ASSERT_EQ(q.LoadProgram(file), 1) << q.LastFileError.ToUtf8();
+  CVTXcommand* b = q.GetLastCommand();
+  ASSERT_EQ(b->type(), 198);
+  ASSERT_NE(b->GetPrevInstance(), nullptr);
+  ASSERT_NE(b->GetPrev()->GetPrevInstance(), nullptr);
+  EXPECT_EQ(CCounted::Live, liveBefore + 4);  // the commands and their instances only
+  // Closing the program frees the first command's instance before the second one's,
+  // which was linked after it.
+  q.DeleteAllCommands();
+  EXPECT_EQ(CCounted::Live, liveBefore);
+}
+
+TEST_F(ProgramFileTest, ARecordLengthBeyondTheFileIsReportedBeforeMemoryIsTaken) {
+  const CString file = dir.WPath("lengths.PRG");
+  CVTXpart_program p(file);
+  Fill(p);
+  ASSERT_EQ(Save(p, 3091), 1);
+  const std::vector<BYTE> stream = Stream(file);
+  // The framed record of a command type: type word, 32-bit length, then its wide
+  // description (0xFF 0xFE 0xFF).
+  auto recordOf = [&](WORD type) {
+    for (size_t i = 0; i + 9 < stream.size(); ++i)
+      if ((stream[i] | stream[i + 1] << 8) == type && stream[i + 6] == 0xFF && stream[i + 7] == 0xFE &&
+          stream[i + 8] == 0xFF)
+        return i;
+    return std::string::npos;
+  };
+  struct Case {
+    WORD type;     // the record whose length is damaged
+    WORD renamed;  // its type word afterwards (an unknown type is stepped over by its length)
+  };
+  const Case cases[] = {{12345, 12345}, {195, 195}, {196, 12346}};
+  for (const Case& c : cases) {
+    std::vector<BYTE> damaged = stream;
+    const size_t at = recordOf(c.type);
+    ASSERT_NE(at, std::string::npos) << c.type;
+    damaged[at] = static_cast<BYTE>(c.renamed), damaged[at + 1] = static_cast<BYTE>(c.renamed >> 8);
+    for (int k = 2; k < 6; ++k) damaged[at + k] = 0xFF;  // 4 GiB
+    dir.Write("long.PRG", damaged);
+    CVTXpart_program q(dir.WPath("long.PRG"));
+    EXPECT_EQ(q.LoadProgram(dir.WPath("long.PRG")), 0) << c.type;
+    EXPECT_EQ(q.FirstCommand, nullptr) << c.type;
+    EXPECT_FALSE(q.LastFileError.IsEmpty()) << c.type;
+  }
+}
