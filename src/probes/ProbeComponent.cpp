@@ -13,6 +13,7 @@
 namespace {
 
 constexpr double kDegToRad = 0.017453292519943295;
+constexpr int kMaxTreeDepth = 100;
 
 // Joint counters shared by all calls, as the driver library expects (not reentrant).
 int g_jointCounter = 0;
@@ -649,6 +650,11 @@ void CProbeComponent::Serialize(CArchive& ar, long v) {
     int hasChild = 0;
     ar >> hasChild;
     if (hasChild != 1) continue;
+    // No probe assembly nests this deep; a deeper tree is a damaged file (and would
+    // use up the stack).
+    int depth = 1;
+    for (const CProbeComponent* up = parent; up && depth <= kMaxTreeDepth; up = up->parent) ++depth;
+    if (depth >= kMaxTreeDepth) AfxThrowArchiveException(CArchiveException::badIndex);
     auto* child = new CProbeComponent(program);
     child->fixture_kind = fixture_kind;
     child->machine_arm = machine_arm;

@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <climits>
 #include <cstdio>
 #include <string>
 
@@ -58,6 +59,7 @@ void load_tools(CVTXpart_program* program) {
     int count = 0;
     ar >> count;
     if (count < 0) {
+      if (count == INT_MIN) AfxThrowArchiveException(CArchiveException::badIndex);
       count = -count;
       ar >> global_TOOLSCHEMA;
     } else {

@@ -14,6 +14,7 @@
 #include "core/program/part_program.h"
 #include "core/vocabulary/Vocabulary.h"
 #include "platform/afx/CArchive.h"
+#include "platform/afx/CArchiveException.h"
 #include "platform/afx/CStringList.h"
 #include "platform/afx/CTime.h"
 #include "probes/ProbeComponent.h"
@@ -309,7 +310,12 @@ void CVTXload_probes::Serialize(CArchive& ar) {
     ar << probeName;
     return;
   }
-  ar >> probeName;
+  CString name;
+  ar >> name;
+  // The name picks the probe file that a later save writes: a damaged or hostile
+  // record must not name a folder.
+  if (!IsProbeFileName(name)) AfxThrowArchiveException(CArchiveException::badIndex);
+  probeName = name;
   if (NameWithoutShank(probeName)) hasShank = false;
   load_tips(false, true, false, false);
 }

@@ -17,6 +17,9 @@ class CVTXtip_data;
 // The probe-file schema this build writes.
 constexpr int global_PROBEFILESCHEMA = 2108;
 
+// Whether a probe name read from a file is a name: no folder, no NUL, no "..".
+bool IsProbeFileName(const CString& name);
+
 class CVTXload_probes : public CVTXcommand {
  public:
   // name: the probe file name (may be null); its ".PRB" and what follows is dropped

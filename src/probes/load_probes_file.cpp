@@ -82,6 +82,21 @@ std::vector<CString> Candidates(const CVTXload_probes& probe) {
   return out;
 }
 
+// Whether the path names a file directly inside one of the folders probe files are
+// kept in: the program's folder or the user's probe folder.
+bool InProbeFolder(const CVTXload_probes& probe, const CString& path) {
+  for (int i = 0; i < path.GetLength(); ++i)
+    if (path[i] == L'\0') return false;
+  namespace fs = std::filesystem;
+  const auto folderOf = [](const CString& file) { return fs::path(file.ToUtf8()).parent_path().lexically_normal(); };
+  const fs::path folder = folderOf(path);
+  CVTXpart_program* program = probe.GetOwner();
+  const CString programFolder = program ? program->Path : CString();
+  for (const CString& allowed : {programFolder, global_loadprobe_user_search_directory})
+    if (folderOf(InFolder(allowed, L"x")) == folder) return true;
+  return false;
+}
+
 double UnitsOf(CVTXpart_program* program) { return program ? ProgramUnitFactor(program) : 1.0; }
 
 // A number text in program units from one in millimetres, and back.
@@ -118,6 +133,12 @@ int ToolIndex(CVTXpart_program* program, const CString& id) {
 }
 
 }  // namespace
+
+bool IsProbeFileName(const CString& name) {
+  for (int i = 0; i < name.GetLength(); ++i)
+    if (IsSeparator(name[i]) || name[i] == L'\0') return false;
+  return name.Find(L"..") < 0;
+}
 
 CString CVTXload_probes::ProbeFilePath() const {
   for (const CString& c : Candidates(*this)) {
@@ -183,6 +204,14 @@ void CVTXload_probes::save_tips() {
   }
   if (probeName.IsEmpty()) return;
   const CString finalPath = ProbeFilePath();
+  // Probe files are written only into the probe folders, under their own name.
+  if (!IsProbeFileName(probeName) || !InProbeFolder(*this, finalPath)) {
+    CString text;
+    text.Format(L"The probe file %s cannot be written: probe files are kept only in the probe folders.",
+                finalPath.GetString());
+    VTXMessageBox(GetOwner(), text.GetString(), MB_OK | MB_ICONWARNING);
+    return;
+  }
   lastTriedPath = finalPath;
   const ArchiveFileWrite result = WriteArchiveFile(finalPath, [this](CArchive& ar) { WriteFile(ar); });
   if (result == ArchiveFileWrite::OpenFailed) {

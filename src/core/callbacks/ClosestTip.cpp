@@ -54,8 +54,9 @@ struct Search {
 double StepOf(const CTipSearchProbe::Joint& j, double fallback) { return j.step > 0.5 ? j.step : fallback; }
 
 CString AngleText(double v) {
-  wchar_t buffer[64];
-  std::swprintf(buffer, 64, L"%.1f", std::fabs(v) > 1e99 || std::fabs(v) < 1e-99 ? 0.0 : v);
+  // Up to 1e99 the text has at most 100 digits before the point.
+  wchar_t buffer[128];
+  if (std::swprintf(buffer, 128, L"%.1f", std::fabs(v) > 1e99 || std::fabs(v) < 1e-99 ? 0.0 : v) < 0) return L"0";
   CString s(buffer);
   while (s.GetLength() > 1 && s.Right(1) == L"0" && s.Find(L'.') >= 0) s = s.Left(s.GetLength() - 1);
   if (s.Right(1) == L".") s = s.Left(s.GetLength() - 1);

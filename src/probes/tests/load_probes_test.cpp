@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "core/helpers/MessageBox.h"
 #include "core/program/PostOutFile.h"
 #include "platform/afx/CArchive.h"
+#include "platform/afx/CArchiveException.h"
 #include "platform/afx/CMemFile.h"
 #include "probes/ProbeComponent.h"
 #include "probes/TipData.h"
@@ -265,6 +267,35 @@ TEST_F(ProbeCommand, DamagedOrMissingFileLeavesAnEmptyProbe) {
   EXPECT_EQ(std::filesystem::file_size(Path("P4.PRB")), before);
 }
 
+TEST_F(ProbeCommand, ATreeDeeperThanAnyAssemblyIsADamagedFile) {
+  // Extensions hung one below the other, as the writer stores them.
+  for (int depth : {40, 150}) {
+    const std::string name = "DEEP" + std::to_string(depth);
+    {
+      CVTXload_probes probe(program.get(), CBitVector(), CString::FromUtf8(name));
+      probe.rootComponent = new CProbeComponent(program.get());
+      probe.rootComponent->connection_count = 1;
+      CProbeComponent* last = probe.rootComponent;
+      for (int i = 1; i < depth; ++i) {
+        auto* child = new CProbeComponent(program.get());
+        child->connection_count = 1;
+        last->add_component(0, child, 0);
+        last = child;
+      }
+      probe.save_tips();
+      SetActiveProbe(program.get(), nullptr);
+    }
+    ASSERT_TRUE(Exists(name + ".PRB"));
+    CVTXload_probes back(program.get(), CBitVector(), CString::FromUtf8(name));
+    back.load_tips(false, true, false, false);
+    ASSERT_NE(back.rootComponent, nullptr);
+    int levels = 0;
+    for (CProbeComponent* c = back.rootComponent; c; c = c->connections[0].child) ++levels;
+    EXPECT_EQ(levels, depth < 100 ? depth : 1) << depth;  // a damaged file leaves an empty probe
+    SetActiveProbe(program.get(), nullptr);
+  }
+}
+
 TEST_F(ProbeCommand, TakingTheProbeMakesItActive) {
   std::unique_ptr<CVTXload_probes> probe(MakeProbe(program.get(), L"P6"));
   SetActiveProbe(program.get(), nullptr);
@@ -313,6 +344,44 @@ TEST_F(ProbeCommand, ProgramRecordHoldsTheName) {
   back.Serialize(ar);
   EXPECT_EQ(back.probeName, L"REF_MORVIKR");
   EXPECT_EQ(back.HasShank(), 0);
+}
+
+TEST_F(ProbeCommand, ARecordNamingAFolderIsRefusedAndNothingIsWrittenOutside) {
+  // A probe file outside the probe folder that a hostile program file aims at.
+  const std::filesystem::path outside = std::filesystem::path(Path("")).parent_path().string() + "_outside";
+  std::filesystem::create_directories(outside);
+  const std::string victim = (outside / "VICTIM.PRB").string();
+  std::ofstream(victim) << "keep";
+  const CString absolute = CString::FromUtf8((outside / "VICTIM").string());
+  const CString names[] = {absolute, L"..\\VICTIM", L"../VICTIM", CString(std::wstring(L"P1\0/x", 5)), L"..",
+                           L"SUB/P1"};
+  for (const CString& name : names) {
+    std::unique_ptr<CVTXload_probes> probe(MakeProbe(program.get(), L"P1"));
+    probe->probeName = name;  // as a damaged record or an edit could leave it
+    CMemFile mem;
+    {
+      CArchive ar(&mem, CArchive::store);
+      probe->Serialize(ar);  // saves the probe file first: refused for this name
+      ar.Close();
+    }
+    SetActiveProbe(program.get(), nullptr);
+    mem.SeekToBegin();
+    CVTXload_probes back(program.get());
+    CArchive ar(&mem, CArchive::load);
+    int cause = -1;
+    try {
+      back.Serialize(ar);
+    } catch (CArchiveException* e) {
+      cause = e->m_cause;
+      e->Delete();
+    }
+    EXPECT_EQ(cause, CArchiveException::badIndex) << name.ToUtf8();
+    EXPECT_EQ(back.probeName, L"") << name.ToUtf8();
+  }
+  std::ifstream in(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "keep");
+  EXPECT_TRUE(std::filesystem::is_empty(Path("")));  // nothing in the probe folder either
+  std::filesystem::remove_all(outside);
 }
 
 TEST_F(ProbeCommand, DeletingTheProbeClearsTheSettingsAndTheTipSelections) {

@@ -116,6 +116,18 @@ TEST_F(ToolFileTest, OldFilesWithoutSchemaWord) {
   EXPECT_EQ(global_TOOLSCHEMA, 3);  // the build's schema is back
 }
 
+TEST_F(ToolFileTest, ACountWithoutAPositiveFormReadsNoTool) {
+  {
+    CFile f;
+    ASSERT_TRUE(f.Open(CString(File().c_str()), CFile::modeCreate | CFile::modeWrite));
+    CArchive ar(&f, CArchive::store);
+    ar << static_cast<int>(0x80000000u) << 3;  // the smallest count, then a schema word
+  }
+  load_tools(&program_);
+  EXPECT_EQ(Count(), 0);
+  EXPECT_EQ(global_TOOLSCHEMA, 3);
+}
+
 TEST_F(ToolFileTest, FailedWriteKeepsTheOldFile) {
   const double pos[3] = {1, 2, 3}, v[3] = {0, 0, 1};
   AddOrUpdate_tool(&program_, L"S1", 1, pos, v, v, 25.0, 0.0);

@@ -94,8 +94,19 @@ TEST(ClosestTip, NamesCarryOneDecimalPlace) {
   const Case cases[] = {
       {1, 22.5, -90, 0, false, L"T1A22.5B-90"}, {1, 0, 180, 0, false, L"T1A0B180"},
       {2, -0.04, 7.26, -90, true, L"T2A0B7.3C-90"}, {3, 105, 0, 0, true, L"T3A105B0C0"},
+      // Angles of a damaged probe file: the widest that is written, and beyond it.
+      {4, 1e99, -1e62, 0, false, nullptr}, {5, 1e100, 0, 0, false, L"T5A0B0"},
   };
-  for (const auto& c : cases) EXPECT_EQ(TipName(c.tip, c.a, c.b, c.c, c.third), CString(c.name)) << c.name;
+  for (const auto& c : cases) {
+    const CString name = TipName(c.tip, c.a, c.b, c.c, c.third);
+    if (c.name) {
+      EXPECT_EQ(name, CString(c.name)) << c.name;
+    } else {
+      CString expected;
+      expected.Format(L"T%dA%.0fB%.0f", c.tip, c.a, c.b);
+      EXPECT_EQ(name, expected);
+    }
+  }
 }
 
 TEST_F(ClosestTipTest, GridSearchCreatesTheTipAtTheBestPosition) {
