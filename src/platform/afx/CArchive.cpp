@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 
 #include "platform/afx/SimpleExceptions.h"
 #include "platform/afx/StringHelpers.h"
@@ -17,6 +18,7 @@ constexpr WORD wClassTag = 0x8000;
 constexpr DWORD dwBigClassTag = 0x80000000;
 constexpr WORD wBigObjectTag = 0x7FFF;
 constexpr DWORD nMaxMapCount = 0x3FFFFFFE;
+constexpr int kMaxObjectDepth = 256;
 // Longest class name accepted on loading.
 constexpr WORD nMaxClassName = 255;
 
@@ -361,6 +363,16 @@ LPTSTR CArchive::ReadString(LPTSTR lpsz, UINT nMax) {
 
 // ---- objects and classes --------------------------------------------------------
 
+void CArchive::DeleteObjectsLoadedSince(size_t mark, const std::vector<CObject*>& objects) {
+  const std::unordered_set<const CObject*> wanted(objects.begin(), objects.end());
+  for (size_t i = mark; i < m_loadArray.size(); ++i) {
+    LoadEntry& e = m_loadArray[i];
+    if (e.kind != LoadEntry::object || !wanted.count(static_cast<const CObject*>(e.p))) continue;
+    delete static_cast<CObject*>(e.p);
+    e = {LoadEntry::null, nullptr};
+  }
+}
+
 void CArchive::CheckCount() const {
   if (m_nMapCount >= nMaxMapCount) Throw(CArchiveException::badIndex);
 }
@@ -511,8 +523,14 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested) {
   UINT nSchemaSave = m_nObjectSchema;
   m_nObjectSchema = nSchema;
   try {
+    // Objects nest no deeper than this in any file the program writes; a deeper nesting
+    // is a damaged file, and would otherwise use up the stack.
+    if (m_nObjectDepth >= kMaxObjectDepth) Throw(CArchiveException::badIndex);
+    ++m_nObjectDepth;
     pOb->Serialize(*this);
+    --m_nObjectDepth;
   } catch (...) {
+    --m_nObjectDepth;
     // Nobody else holds the half-read object: it goes with the failed load.
     if (slot < m_loadArray.size()) m_loadArray[slot] = {LoadEntry::null, nullptr};
     delete pOb;

@@ -71,6 +71,12 @@ class CArchive {
   // Enters an object in the table as if it had been written or read here, so that
   // later references to it are written or read as references.
   void MapObject(const CObject* pOb);
+  // Loading: a mark of the objects read so far. A collection that fails part-way
+  // deletes, with the second call, those of its elements that were read after its mark
+  // (a collection does not own its elements, and nobody else holds these yet); the
+  // objects read before the mark are not the collection's to delete.
+  size_t GetLoadMark() const { return m_loadArray.size(); }
+  void DeleteObjectsLoadedSince(size_t mark, const std::vector<CObject*>& objects);
   void SetStoreParams(UINT nHashSize = 2053, UINT nBlockSize = 128) {}
   void SetLoadParams(UINT nGrowBy = 1024) {}
 
@@ -171,6 +177,7 @@ class CArchive {
   size_t m_nMax = 0;  // loading: end of the valid bytes
   UINT m_nObjectSchema = static_cast<UINT>(-1);
   DWORD m_nMapCount = 1;
+  int m_nObjectDepth = 0;  // loading: objects being read inside one another
   std::unordered_map<const void*, DWORD> m_storeMap;  // class or object -> index
   std::vector<LoadEntry> m_loadArray{{LoadEntry::null, nullptr}};
   std::unordered_map<const CRuntimeClass*, UINT> m_schemaMap;  // versionable classes: schema found

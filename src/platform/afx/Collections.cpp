@@ -1,5 +1,8 @@
 // Run-time classes and the stored forms of the framework's non-template collections.
 
+#include <vector>
+
+#include "platform/afx/CArchiveException.h"
 #include "platform/afx/CObArray.h"
 #include "platform/afx/CObList.h"
 #include "platform/afx/CPointerMaps.h"
@@ -32,6 +35,22 @@ IMPLEMENT_SERIAL(CMapWordToOb, CObject, 0)
 // can hold is caught before the array grows to it.
 constexpr size_t kMinObjectBytes = 2;
 
+// Reads the elements of a collection through readOne, which answers each object it
+// read. When the reading fails part-way, the objects this reading created are
+// deleted, the collection is emptied through clear and the failure goes on.
+template <class ReadOne, class Clear>
+void ReadElements(CArchive& ar, DWORD_PTR n, ReadOne readOne, Clear clear) {
+  const size_t mark = ar.GetLoadMark();
+  std::vector<CObject*> read;
+  try {
+    for (DWORD_PTR i = 0; i < n; ++i) read.push_back(readOne(i));
+  } catch (...) {
+    clear();
+    ar.DeleteObjectsLoadedSince(mark, read);
+    throw;
+  }
+}
+
 void CObArray::Serialize(CArchive& ar) {
   CObject::Serialize(ar);
   if (ar.IsStoring()) {
@@ -41,7 +60,13 @@ void CObArray::Serialize(CArchive& ar) {
     DWORD_PTR n = ar.ReadCount();
     ar.EnsureAvailable(n, kMinObjectBytes);
     SetSize(static_cast<INT_PTR>(n));
-    for (INT_PTR i = 0; i < GetSize(); ++i) ar >> ElementAt(i);
+    ReadElements(
+        ar, n,
+        [&](DWORD_PTR i) {
+          ar >> ElementAt(static_cast<INT_PTR>(i));
+          return GetAt(static_cast<INT_PTR>(i));
+        },
+        [&] { RemoveAll(); });
   }
 }
 
@@ -52,11 +77,15 @@ void CObList::Serialize(CArchive& ar) {
     for (POSITION pos = GetHeadPosition(); pos;) ar << GetNext(pos);
   } else {
     DWORD_PTR n = ar.ReadCount();
-    while (n--) {
-      CObject* pOb = nullptr;
-      ar >> pOb;
-      AddTail(pOb);
-    }
+    ReadElements(
+        ar, n,
+        [&](DWORD_PTR) {
+          CObject* pOb = nullptr;
+          ar >> pOb;
+          AddTail(pOb);
+          return pOb;
+        },
+        [&] { RemoveAll(); });
   }
 }
 
@@ -72,12 +101,20 @@ void CMapStringToOb::Serialize(CArchive& ar) {
     }
   } else {
     DWORD_PTR n = ar.ReadCount();
-    while (n--) {
-      CString key;
-      CObject* pOb = nullptr;
-      ar >> key >> pOb;
-      SetAt(key, pOb);
-    }
+    ReadElements(
+        ar, n,
+        [&](DWORD_PTR) {
+          CString key;
+          CObject* pOb = nullptr;
+          ar >> key;
+          CObject* existing = nullptr;
+          // A written map holds each key once; a repeated key would lose an object.
+          if (Lookup(key, existing)) AfxThrowArchiveException(CArchiveException::badIndex);
+          ar >> pOb;
+          SetAt(key, pOb);
+          return pOb;
+        },
+        [&] { RemoveAll(); });
   }
 }
 
@@ -93,11 +130,18 @@ void CMapWordToOb::Serialize(CArchive& ar) {
     }
   } else {
     DWORD_PTR n = ar.ReadCount();
-    while (n--) {
-      WORD key = 0;
-      CObject* pOb = nullptr;
-      ar >> key >> pOb;
-      SetAt(key, pOb);
-    }
+    ReadElements(
+        ar, n,
+        [&](DWORD_PTR) {
+          WORD key = 0;
+          CObject* pOb = nullptr;
+          ar >> key;
+          CObject* existing = nullptr;
+          if (Lookup(key, existing)) AfxThrowArchiveException(CArchiveException::badIndex);
+          ar >> pOb;
+          SetAt(key, pOb);
+          return pOb;
+        },
+        [&] { RemoveAll(); });
   }
 }

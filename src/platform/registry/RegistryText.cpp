@@ -101,7 +101,9 @@ void AppendQuoted(std::string& out, const wchar_t* s, size_t n) {
 void AppendPathComponent(std::string& out, const std::wstring& name) {
   for (wchar_t wc : name) {
     const uint32_t c = static_cast<uint32_t>(wc);
-    if (c < 0x20 || c == 0x7F || c == '%' || c == '[' || c == ']') {
+    // A backslash inside a name (only a file can give one) is escaped, or it would split the
+    // key when the file is read again.
+    if (c < 0x20 || c == 0x7F || c == '%' || c == '[' || c == ']' || c == '\\') {
       out += '%';
       AppendHex(out, c, 2);
     } else if (!IsScalarValue(c)) {

@@ -13,7 +13,7 @@
 //
 // The first line names the format. "[path]" starts a key (every key has such a line,
 // so empty keys survive); the values below it belong to it, values before the first
-// key line to the root itself. Path components escape '%', '[', ']' and control
+// key line to the root itself. Path components escape '%', '[', ']', backslash and control
 // characters as %HH. Names and text escape \\ \" \n \r \t, other control characters as
 // \xHH and characters that are not Unicode scalar values as \UHHHHHHHH. REG_SZ and
 // REG_EXPAND_SZ (expand_sz) are written as text when their data is whole characters

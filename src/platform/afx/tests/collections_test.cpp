@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <set>
 
 #include "platform/afx/CArray.h"
 #include "platform/afx/CList.h"
@@ -344,4 +346,151 @@ TEST(CPtrArray, PointerCollectionsAreNotStored) {
     l.Serialize(ar);
   });
   EXPECT_TRUE(bytes.empty());
+}
+
+// ---- damaged stored collections ----------------------------------------------------
+
+class CCountedItem : public CObject {
+  DECLARE_SERIAL(CCountedItem)
+ public:
+  CCountedItem() { ++Live; }
+  ~CCountedItem() override { --Live; }
+  LONG m_id = 0;
+  void Serialize(CArchive& ar) override {
+    if (ar.IsStoring()) ar << m_id;
+    else ar >> m_id;
+  }
+  static inline int Live = 0;
+};
+IMPLEMENT_SERIAL(CCountedItem, CObject, 1)
+
+TEST(StoredCollections, AReadFailingPartWayFreesTheObjectsItRead) {
+  // Each collection holds two objects, one of them twice; every cut of its stored form
+  // either reads whole or fails with the collection empty and nothing left over.
+  CCountedItem a, b;
+  a.m_id = 1, b.m_id = 2;
+  struct Kind {
+    const char* name;
+    std::function<Bytes()> store;
+    std::function<int(const Bytes&)> load;  // the objects read, freed again
+  };
+  auto loadInto = [](auto& c, const Bytes& bytes, auto elements) {
+    const Raised r = Catch([&] { LoadBytes(bytes, [&](CArchive& ar) { c.Serialize(ar); }); });
+    std::set<CObject*> read = elements(c);
+    if (r.archiveCause != kNone) EXPECT_TRUE(read.empty());
+    for (CObject* o : read) delete o;
+    return static_cast<int>(read.size());
+  };
+  const Kind kinds[] = {
+      {"array",
+       [&] {
+         CObArray c;
+         c.Add(&a), c.Add(&b), c.Add(&a);
+         return StoreBytes([&](CArchive& ar) { c.Serialize(ar); });
+       },
+       [&](const Bytes& bytes) {
+         CObArray c;
+         return loadInto(c, bytes, [](CObArray& x) {
+           std::set<CObject*> s;
+           for (INT_PTR i = 0; i < x.GetSize(); ++i) s.insert(x[i]);
+           return s;
+         });
+       }},
+      {"list",
+       [&] {
+         CObList c;
+         c.AddTail(&a), c.AddTail(&b), c.AddTail(&a);
+         return StoreBytes([&](CArchive& ar) { c.Serialize(ar); });
+       },
+       [&](const Bytes& bytes) {
+         CObList c;
+         return loadInto(c, bytes, [](CObList& x) {
+           std::set<CObject*> s;
+           for (POSITION pos = x.GetHeadPosition(); pos;) s.insert(x.GetNext(pos));
+           return s;
+         });
+       }},
+      {"string map",
+       [&] {
+         CMapStringToOb c;
+         c.SetAt(L"a", &a), c.SetAt(L"b", &b), c.SetAt(L"c", &a);
+         return StoreBytes([&](CArchive& ar) { c.Serialize(ar); });
+       },
+       [&](const Bytes& bytes) {
+         CMapStringToOb c;
+         return loadInto(c, bytes, [](CMapStringToOb& x) {
+           std::set<CObject*> s;
+           CString key;
+           CObject* o = nullptr;
+           for (POSITION pos = x.GetStartPosition(); pos;) x.GetNextAssoc(pos, key, o), s.insert(o);
+           return s;
+         });
+       }},
+      {"word map",
+       [&] {
+         CMapWordToOb c;
+         c.SetAt(1, &a), c.SetAt(2, &b), c.SetAt(3, &a);
+         return StoreBytes([&](CArchive& ar) { c.Serialize(ar); });
+       },
+       [&](const Bytes& bytes) {
+         CMapWordToOb c;
+         return loadInto(c, bytes, [](CMapWordToOb& x) {
+           std::set<CObject*> s;
+           WORD key = 0;
+           CObject* o = nullptr;
+           for (POSITION pos = x.GetStartPosition(); pos;) x.GetNextAssoc(pos, key, o), s.insert(o);
+           return s;
+         });
+       }},
+  };
+  const int live = CCountedItem::Live;
+  for (const Kind& k : kinds) {
+    const Bytes whole = k.store();
+    EXPECT_EQ(k.load(whole), 2) << k.name;
+    for (size_t n = 0; n < whole.size(); ++n) {
+      k.load(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(n)));
+      EXPECT_EQ(CCountedItem::Live, live) << k.name << " cut at " << n;
+    }
+  }
+}
+
+TEST(StoredCollections, AMapWithAKeyTwiceIsDamaged) {
+  CCountedItem a, b;
+  CMapWordToOb one, two;
+  one.SetAt(7, &a);
+  two.SetAt(7, &b);
+  // Two stored maps of one entry each, the second count raised to read both entries.
+  Bytes first = StoreBytes([&](CArchive& ar) { one.Serialize(ar); });
+  const Bytes second = StoreBytes([&](CArchive& ar) { two.Serialize(ar); });
+  first[0] = 2;
+  first.insert(first.end(), second.begin() + 2, second.end());
+  const int live = CCountedItem::Live;
+  CMapWordToOb back;
+  const Raised r = Catch([&] { LoadBytes(first, [&](CArchive& ar) { back.Serialize(ar); }); });
+  EXPECT_EQ(r.archiveCause, CArchiveException::badIndex);
+  EXPECT_EQ(back.GetCount(), 0);
+  EXPECT_EQ(CCountedItem::Live, live);
+}
+
+TEST(StoredCollections, NestingBeyondAnyWrittenFileIsDamaged) {
+  // Arrays inside arrays, as the writer stores them.
+  auto nested = [](int depth) {
+    std::vector<std::unique_ptr<CObArray>> arrays(depth);
+    for (auto& a : arrays) a = std::make_unique<CObArray>();
+    for (int i = 0; i + 1 < depth; ++i) arrays[i]->Add(arrays[i + 1].get());
+    return StoreBytes([&](CArchive& ar) { ar << arrays[0].get(); });
+  };
+  auto free = [](CObject* o) {
+    while (auto* a = dynamic_cast<CObArray*>(o)) {
+      o = a->GetSize() ? a->GetAt(0) : nullptr;
+      delete a;
+    }
+  };
+  CObject* read = nullptr;
+  EXPECT_EQ(Catch([&] { LoadBytes(nested(200), [&](CArchive& ar) { ar >> read; }); }).archiveCause, kNone);
+  free(read);
+  read = nullptr;
+  EXPECT_EQ(Catch([&] { LoadBytes(nested(1000), [&](CArchive& ar) { ar >> read; }); }).archiveCause,
+            CArchiveException::badIndex);
+  EXPECT_EQ(read, nullptr);
 }

@@ -1,4 +1,5 @@
 #include "platform/registry/Registry.h"
+#include "platform/registry/RegistryText.h"
 
 #include <gtest/gtest.h>
 
@@ -352,6 +353,32 @@ TEST_F(RegistryTest, ADamagedFileIsSetAsideAndReported) {
     RegCloseKey(Create(HKEY_CURRENT_USER, L"Software\\New"));
     EXPECT_TRUE(fs::exists(file)) << d.what;
   }
+}
+
+TEST_F(RegistryTest, EveryNameTheReaderAcceptsIsWrittenBackEqual) {
+  // Escapes a file may use that the program's own calls never make.
+  const std::string kTexts[] = {
+      "VTXREG 1\n[Software\\A%5cB]\n\"x\"=dword:00000001\n[Software\\A%5cB\\C]\n",
+      "VTXREG 1\n[%5c]\n[%5c%5c\\%25]\n",
+      "VTXREG 1\n[K%U0000d800]\n\"\\x00\\U0000dc00\"=sz:\"\\x01\"\n",
+  };
+  for (const std::string& text : kTexts) {
+    CRegistryKeyNode first;
+    std::string error;
+    ASSERT_TRUE(RegistryTextRead(text, first, error)) << text << ": " << error;
+    const std::string written = RegistryTextWrite(first);
+    CRegistryKeyNode second;
+    ASSERT_TRUE(RegistryTextRead(written, second, error)) << written << ": " << error;
+    EXPECT_EQ(RegistryTextWrite(second), written) << text;
+  }
+  // A key name holding a backslash stays one key.
+  CRegistryKeyNode root;
+  std::string error;
+  ASSERT_TRUE(RegistryTextRead(kTexts[0], root, error));
+  const CRegistryKeyNode* software = root.FindSubkey(L"Software");
+  ASSERT_NE(software, nullptr);
+  ASSERT_NE(software->FindSubkey(L"A\\B"), nullptr);
+  EXPECT_EQ(software->FindSubkey(L"A"), nullptr);
 }
 
 TEST_F(RegistryTest, AFailedWriteLeavesTheFileWholeAndLosesNoChange) {
