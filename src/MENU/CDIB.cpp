@@ -30,7 +30,9 @@ BITMAPINFOHEADER* NewInfoBlock() {
 // bitmap does not hold (a damaged file) or a format that is not drawn.
 QImage ImageOfDib(const BITMAPINFOHEADER* info, const BYTE* bits, DWORD bitsSize) {
   const LONG width = info->biWidth;
-  const LONG height = info->biHeight < 0 ? -info->biHeight : info->biHeight;
+  const long long signedHeight = info->biHeight;
+  if (signedHeight < -32767 || signedHeight > 32767) return QImage();
+  const LONG height = static_cast<LONG>(signedHeight < 0 ? -signedHeight : signedHeight);
   const WORD bitCount = info->biBitCount;
   if (width <= 0 || height <= 0 || width > 32767 || height > 32767 || info->biCompression != BI_RGB) return QImage();
   if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32)

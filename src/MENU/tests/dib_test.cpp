@@ -144,6 +144,18 @@ TEST(DIB, HeaderClaimingMoreRowsThanHeldDrawsNothing) {
     for (int x = 0; x < 4; ++x) EXPECT_EQ(image.pixel(x, y) & 0xFFFFFF, 0xFFFFFFu);
 }
 
+TEST(DIB, HeightsBeyondTheLargestBitmapDrawNothing) {
+  for (unsigned height : {0x80000000u, 0x80000001u, 40000u}) {
+    FileBytes f = Windows8Bit();
+    for (int i = 0; i < 4; ++i) f.bytes[14 + 8 + i] = static_cast<BYTE>(height >> (8 * i));
+    CDIB dib;
+    if (!ReadInto(dib, f)) continue;  // refused by the reader: as good
+    const QImage image = Drawn(dib, 4, 4, 0, 0);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) EXPECT_EQ(image.pixel(x, y) & 0xFFFFFF, 0xFFFFFFu) << height;
+  }
+}
+
 TEST(DIB, CapturesTheContextsBitmapAndDrawsItScaled) {
   QImage picture(3, 2, QImage::Format_RGB32);
   for (int y = 0; y < 2; ++y)

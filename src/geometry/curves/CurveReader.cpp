@@ -54,6 +54,7 @@ SplineCurve* curve_read(const char* path, CurveList* list) {
   int n = 0;
   if (!in.next(30) || std::sscanf(in.text(), "%d", &n) != 1 || n < 1 || n > kMaxLastIndex) return nullptr;
   if (closed && n < 6) return nullptr;   // the periodic end knots need knots 4..6
+  if (n < 3) return nullptr;             // a cubic curve has at least four control points
   SplineCurve* c = curve_new(dim, n, nullptr);
   auto fail = [&]() -> SplineCurve* {
     curve_free(c);

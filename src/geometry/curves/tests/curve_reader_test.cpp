@@ -60,6 +60,8 @@ TEST(CurveReader, DamagedFilesGiveNoCurve) {
       "1 2 0 0\nh\n3\n0\n1\n0\n0 0\n1 1\n",  // control points missing
       "1 2 0 0\nh\nx\n",                     // index not a number
       "1 2 0 0\nh\n-5\n",                    // index out of range
+      "1 2 0 0\nh\n2\n0\n0\n0 0\n1 1\n2 0\n",  // an open cubic curve needs four points
+      "1 2 0 0\nh\n1\n0\n0 0\n1 1\n",
   };
   int k = 0;
   for (const char* text : damaged) {
