@@ -24,7 +24,8 @@ struct CLearnServices {
   CVTXcommand* (*LearnedCommand)(CVTXpart_program* program) = nullptr;
   void (*ClearLearned)(CVTXpart_program* program) = nullptr;
   void (*SetLearnPending)(CVTXpart_program* program, int on) = nullptr;
-  // The Part-0.4 question: 2 keep, other non-zero remove with subcommands, 0 alone.
+  // The operator's answer whether to remove the learned command: 2 keep it, other
+  // non-zero remove it with its subcommands, 0 remove it alone.
   int (*RemovalQuery)(CVTXpart_program* program) = nullptr;
   void (*RefreshText)(CVTXpart_program* program, CVTXcommand* from) = nullptr;
   void (*UpdateGlobalParameters)(CVTXpart_program* program, CVTXcommand* at) = nullptr;

@@ -29,7 +29,7 @@ bool StartsWithNoCase(const CString& text, const wchar_t* prefix) {
   return text.GetLength() >= n && text.Left(n).CompareNoCase(prefix) == 0;
 }
 
-// Step 8: a command that tracks errors is marked and made the skip target; the skip
+// A command that tracks errors is marked and made the skip target; the skip
 // runs forward over the owned commands that follow it. Returns the tracker.
 CVTXcommand* MarkErrorTracker(CVTXpart_program* program, int kind) {
   CMachineErrorRouting& r = MachineErrorRouting();
@@ -59,7 +59,7 @@ void RequestExit() {
   }
 }
 
-// Step 11: the operator sees the error.
+// The operator sees the error.
 void ShowToOperator(CVTXpart_program* program, const CString& text) {
   CMachineErrorRouting& r = MachineErrorRouting();
   if (r.ShowInExecutionWindow && r.ShowInExecutionWindow(program, text)) return;

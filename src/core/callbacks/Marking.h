@@ -43,8 +43,8 @@ struct CMarkingServices {
   void* (*SaveRunState)(CVTXpart_program* program) = nullptr;
   void (*RestoreRunState)(CVTXpart_program* program, void* state) = nullptr;
   void (*SetCollisionDetection)(CVTXpart_program* program, bool on, CVTXtip_data* tip) = nullptr;
-  // Step 3 and 4: prepare the settings for the command, run it (and its block and
-  // further lists), stopping after a collision when asked; then drive the queue.
+  // Prepares the settings for the command, runs it (and its block and
+  // further lists), stopping after a collision when asked; then drives the queue.
   void (*RunNow)(CVTXpart_program* program, CVTXcommand* command, CVTXtip_data* tip, int kind, bool stopOnCollision) =
       nullptr;
   int (*CollisionCount)(CVTXpart_program* program) = nullptr;

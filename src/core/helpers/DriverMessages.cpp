@@ -56,7 +56,7 @@ CMachineMappingState* Arm1Of(CMachineMappingState* machine) {
 
 bool Portable() { return D().IsPortableMachine && D().IsPortableMachine(); }
 
-// The window that should take a dialog key (step 9 of the preliminaries).
+// The window that should take a dialog key.
 HWND TargetWindow(CVTXpart_program* program) {
   HWND w = D().ActiveWindow ? D().ActiveWindow() : nullptr;
   if (!Flag(D().Executing, program) || !Flag(D().MultiArmMode, program) || Flag(D().ExecuteToggleFlag, program))

@@ -83,7 +83,7 @@ void CVTXsearch_id::Join() {
   p->LastSearchId = this;
 }
 
-// Steps 2 to 5 of reading a pattern: set, hit and range parts.
+// Reads the set, hit and range parts of a pattern.
 void CVTXsearch_id::ParsePattern() {
   SetMode = (Id.Find(L"..") >= 0 || Id.Find(L'?') >= 0 || Id.Find(L'*') >= 0) ? 1 : 0;
   int h = Id.Find(L".HIT[");

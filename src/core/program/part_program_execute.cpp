@@ -88,7 +88,7 @@ void CVTXpart_program::UpdateDccMotionQueued(CModalSettingsBase* e) {
   }
 }
 
-// The queue advance of step 6: 0 when the tick must end.
+// The queue advance of one execution tick: 0 when the tick must end.
 int CVTXpart_program::RunQueueAdvance(CModalSettingsBase*) {
   CVTXpart_program* m = MainProgram;
   if (!AdvanceRequestQueue()) return 0;
