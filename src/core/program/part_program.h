@@ -447,6 +447,8 @@ class CVTXpart_program {
   std::vector<ULONGLONG> TrackedCommandUids;
   std::vector<CString> ReadTexts;
   CString HeaderText1, HeaderText2, HeaderText3;
+  // The identity of the program file: made once (when the program is created, first
+  // saved or read from a file that has none) and kept in the file from then on.
   GUID ProgramGuid{};
   int HasProgramGuid = 0;
   int Units = 0;  // 0 inch, 1 millimetre

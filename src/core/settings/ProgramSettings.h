@@ -118,8 +118,6 @@ struct CProgramSettings {
   int ints215[3] = {};
   int ints218[2] = {};
   double point_only_thickness = 0;
-  GUID program_guid = {};
-  int program_guid_valid = 0;
   DWORD u225 = 0, u226 = 0;
   CString text227;
   DWORD option_word228 = 0;

@@ -63,6 +63,13 @@ int DimensionGroupCount(int s) {
 bool FeatureCountStored(int s) { return s >= 985 || In(s, 890, 899); }
 bool OptionCountStored(int s) { return s >= 985 && s != 1000; }
 
+// The three background colours of the label display values (feature labels,
+// dimension and point information): 0 and 1 mean white.
+void WhiteBackgrounds(CProgramSettings& p) {
+  for (int i : {1, 7, 13})
+    if (p.label452[i] <= 1) p.label452[i] = 0xFFFFFF;
+}
+
 void SetInitialClearPlaneSchema(CProgramSettings& p, int s) {
   p.clear_plane_schema = (In(s, 3000, 3089) || In(s, 2084, 2999) || In(s, 1411, 1999)) ? 2 : 1;
 }
@@ -196,7 +203,12 @@ bool TagWritten(int t, int s) {
 void BlockIO::Write() {
   const std::vector<int> tags = ProgramSettingsTags(s);
   for (int t : tags) {
-    if (t == 224 && !p.program_guid_valid && CoCreateGuid(&p.program_guid) != S_OK) continue;
+    // A program that has no identity yet gets one now and keeps it, so that every
+    // later save writes the same GUID.
+    if (t == 224 && !program->HasProgramGuid) {
+      if (CoCreateGuid(&program->ProgramGuid) != S_OK) continue;
+      program->HasProgramGuid = 1;
+    }
     WriteTag(t);
   }
   if (s < 3000) SetInitialClearPlaneSchema(p, s);
@@ -248,6 +260,9 @@ void BlockIO::WriteTag(int t) {
       if (services.EditWindowPrintSelection && services.EditWindowPrintSelection(program, &edit)) {
         (p.print_use_alternate ? p.print_alternate_word : p.print_selection_word) = edit;
       }
+      // Reading always sets bit 0x20000 of the active word: the word is written in the
+      // form a reader makes of it, so that a reopened program saves the same bytes.
+      (p.print_use_alternate ? p.print_alternate_word : p.print_selection_word) |= 0x20000;
       ar << p.print_selection_word;
       if (In(s, 985, 999) || s >= 2000) ar << p.print_use_alternate << p.print_alternate_word;
       break;
@@ -305,7 +320,7 @@ void BlockIO::WriteTag(int t) {
     case 218: case 219: ar << p.ints218[t - 218]; break;
     case 220: ar << p.point_only_thickness; break;
     case 221: case 222: case 223: ar << 0.0; break;
-    case 224: SerializeGUID(ar, p.program_guid); break;
+    case 224: SerializeGUID(ar, program->ProgramGuid); break;
     case 225: ar << p.u225; break;
     case 226: ar << p.u226; break;
     case 227: ar << p.text227; break;
@@ -361,6 +376,8 @@ void BlockIO::WriteTag(int t) {
       }
       break;
     case 452:
+      // A background of 0 or 1 reads back as white: it is written white.
+      WhiteBackgrounds(p);
       for (DWORD v : p.label452) ar << v;
       break;
     case 453:
@@ -552,8 +569,8 @@ bool BlockIO::ReadTag(int t) {
     case 220: ar >> p.point_only_thickness; break;
     case 221: case 222: case 223: ar >> p.placement_origin[t - 221]; break;
     case 224:
-      SerializeGUID(ar, p.program_guid);
-      p.program_guid_valid = 1;
+      SerializeGUID(ar, program->ProgramGuid);
+      program->HasProgramGuid = 1;
       if (services.RebindExternalReferences) services.RebindExternalReferences(program);
       break;
     case 225: ar >> p.u225; break;
@@ -620,8 +637,7 @@ bool BlockIO::ReadTag(int t) {
       break;
     case 452:
       for (DWORD& v : p.label452) ar >> v;
-      for (int i : {1, 7, 13})
-        if (p.label452[i] <= 1) p.label452[i] = 0xFFFFFF;
+      WhiteBackgrounds(p);
       break;
     case 453: {
       DWORD n = 0;

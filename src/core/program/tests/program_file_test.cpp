@@ -96,10 +96,8 @@ class ProgramFileTest : public ::testing::Test {
 };
 
 TEST_F(ProgramFileTest, SavedAndReopenedProgramsWriteTheSameBytes) {
-  // The program settings block converts some values when it reads them; this test is
-  // about the layout of the program stream, so the block stays empty here.
-  auto* saved = ProgramServices().SerializeProgramData;
-  ProgramServices().SerializeProgramData = [](CVTXpart_program*, CArchive&) {};
+  // The whole stream, the program settings block at its end included, comes back
+  // byte for byte: a program saved, opened and saved again keeps its GUID and options.
   struct Case {
     int schema;
     bool compound;
@@ -151,8 +149,9 @@ TEST_F(ProgramFileTest, SavedAndReopenedProgramsWriteTheSameBytes) {
     std::vector<BYTE> bytes;
     ASSERT_TRUE(ProgramFile::ReadContainer(second, L"PARTPROG", bytes, compound, damaged));
     EXPECT_EQ(compound, c.compound);
+    EXPECT_EQ(q.HasProgramGuid, 1);
+    EXPECT_TRUE(q.ProgramGuid == p.ProgramGuid) << c.schema;
   }
-  ProgramServices().SerializeProgramData = saved;
 }
 
 TEST_F(ProgramFileTest, ACommandTheVersionCannotHoldBecomesAComment) {

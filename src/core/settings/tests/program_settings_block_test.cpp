@@ -120,9 +120,8 @@ TEST_F(SettingsBlock, RoundTripAtEverySchemaKeepsTheValues) {
 
 TEST_F(SettingsBlock, GuidIsStoredInItsMemoryOrder) {
   a.SchemaNumber = 3091;
-  CProgramSettings& p = ProgramSettings(&a);
-  p.program_guid = GUID{0x00112233, 0x4455, 0x6677, {0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF}};
-  p.program_guid_valid = 1;
+  a.ProgramGuid = GUID{0x00112233, 0x4455, 0x6677, {0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF}};
+  a.HasProgramGuid = 1;
   const std::vector<BYTE> bytes = Write(a);
   const std::vector<BYTE> expected = {0xE0, 0, 0, 0, 0x33, 0x22, 0x11, 0x00, 0x55, 0x44, 0x77, 0x66,
                                       0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF};
@@ -130,25 +129,29 @@ TEST_F(SettingsBlock, GuidIsStoredInItsMemoryOrder) {
   EXPECT_NE(at, bytes.end());
 }
 
-TEST_F(SettingsBlock, NewProgramGetsAFreshGuidOnEverySaveUntilReopened) {
+TEST_F(SettingsBlock, ANewProgramKeepsTheGuidItsFirstSaveMade) {
   a.SchemaNumber = b.SchemaNumber = 3091;
-  Write(a);
-  const GUID first = ProgramSettings(&a).program_guid;
-  const std::vector<BYTE> saved = Write(a);
-  EXPECT_FALSE(first == ProgramSettings(&a).program_guid);
-  Read(b, saved);
-  EXPECT_EQ(ProgramSettings(&b).program_guid_valid, 1);
-  const GUID kept = ProgramSettings(&b).program_guid;
-  Write(b);
-  EXPECT_TRUE(kept == ProgramSettings(&b).program_guid);
+  ASSERT_EQ(a.HasProgramGuid, 0);
+  const std::vector<BYTE> first = Write(a);
+  EXPECT_EQ(a.HasProgramGuid, 1);
+  const GUID made = a.ProgramGuid;
+  EXPECT_FALSE(made == GUID{});
+  const std::vector<BYTE> second = Write(a);
+  EXPECT_TRUE(made == a.ProgramGuid);
+  EXPECT_EQ(first, second);
+  // Reopened, the program carries the same GUID and writes the same block again.
+  ASSERT_EQ(Read(b, second), CArchiveException::endOfFile);
+  EXPECT_EQ(b.HasProgramGuid, 1);
+  EXPECT_TRUE(made == b.ProgramGuid);
+  EXPECT_EQ(Write(b), second);
 }
 
 TEST_F(SettingsBlock, ShortGuidIsRefused) {
   b.SchemaNumber = 3091;
   const Block block = Block().i32(224).raw({1, 2, 3, 4, 5});
   EXPECT_EQ(Read(b, block.bytes), CArchiveException::endOfFile);
-  EXPECT_EQ(ProgramSettings(&b).program_guid_valid, 0);
-  EXPECT_TRUE(ProgramSettings(&b).program_guid == GUID{});
+  EXPECT_EQ(b.HasProgramGuid, 0);
+  EXPECT_TRUE(b.ProgramGuid == GUID{});
 }
 
 TEST_F(SettingsBlock, OptionIntegersBeyondSeventeenAreDropped) {
