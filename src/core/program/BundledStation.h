@@ -16,4 +16,8 @@ class BundledStation {
   CTransform Reference;
   int StartMarker = 0;
   BYTE FlagByte = 0;
+  // The station's orientation is known; it was oriented by a bundle alignment that
+  // stands at another station (a locked station is never a bundle's own station).
+  BYTE Oriented = 0;
+  BYTE Locked = 0;
 };

@@ -19,6 +19,7 @@
 #include "core/program/UndoStack.h"
 #include "geometry/core/Point3.h"
 #include "geometry/core/Transform.h"
+#include "platform/afx/CObject.h"
 #include "platform/afx/CString.h"
 #include "platform/afx/WinTypes.h"
 #include "platform/ole/OleTypes.h"
@@ -545,6 +546,16 @@ class CVTXpart_program {
   std::list<CVTXcommand*> RecalculationRequests;
   std::list<double> RecalculationScales;
   std::vector<std::unique_ptr<BundledStation>> Stations;  // owned, sorted by number
+  // The fixtures placed in the program: each a component tree of the probes area (its
+  // own archive form), with its placement and whether it is fixed; one linked flag for
+  // all. The program file keeps them in its settings block.
+  struct Fixture {
+    std::unique_ptr<CObject> Component;  // owned
+    CTransform Placement;
+    DWORD Fixed = 0;
+  };
+  std::vector<Fixture> Fixtures;
+  DWORD FixturesLinked = 0;
   double ScaleFactor = 1.0;
   double PreviousScaleFactor = 1.0;
   int ScaleFactorEnabled = 1;

@@ -1,12 +1,16 @@
 #include "core/settings/ProgramSettingsBlock.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "core/callbacks/CommandIds.h"
 #include "core/callbacks/ProfileWrites.h"
 #include "core/command/command.h"
 #include "core/helpers/ProfileSettings.h"
 #include "core/helpers/search_UID.h"
+#include "core/command/CommandTypeRegistry.h"
+#include "core/program/BundledStation.h"
 #include "core/program/part_program.h"
 #include "core/settings/ProgramSettings.h"
 #include "platform/afx/CArchive.h"
@@ -155,6 +159,8 @@ class BlockIO {
   void WriteDimColors();
   void ReadDimColors();
   void Fixtures();
+  void FixtureComponents();
+  void Stations();
   void ConvertOptionFlags1();
   void ConvertPrintSelection();
 
@@ -401,13 +407,7 @@ void BlockIO::WriteTag(int t) {
     case 702: ar << p.dim_color_flag; break;
     case 703: ar << p.u703; break;
     case 704: ar << p.u704; break;
-    case 705:
-      if (services.SerializeStations) {
-        services.SerializeStations(program, ar, s);
-      } else {
-        ar << static_cast<DWORD>(0) << static_cast<DWORD>(0);
-      }
-      break;
+    case 705: Stations(); break;
     case 706: ar << p.flag706; break;
     case 708: ar << p.clear_plane_schema; break;
   }
@@ -689,16 +689,7 @@ bool BlockIO::ReadTag(int t) {
     case 702: ar >> p.dim_color_flag; break;
     case 703: ar >> p.u703; p.modal_copy_703 = static_cast<int>(p.u703); break;
     case 704: ar >> p.u704; break;
-    case 705:
-      if (services.SerializeStations) {
-        services.SerializeStations(program, ar, s);
-      } else {
-        // Stations cannot be rebuilt without the stations part.
-        DWORD active = 0, count = 0;
-        ar >> active >> count;
-        if (count != 0) Refuse();
-      }
-      break;
+    case 705: Stations(); break;
     case 706: ar >> p.flag706; break;
     case 708: {
       int value = 0;
@@ -790,18 +781,93 @@ void BlockIO::ReadDimColors() {
   p.dim_colors = table;
 }
 
-void BlockIO::Fixtures() {
-  if (services.SerializeFixtures) {
-    services.SerializeFixtures(program, ar, s);
-  } else if (ar.IsStoring()) {
-    ar << 0;
-    if (s >= 2097) ar << static_cast<DWORD>(0);
-  } else {
-    // Components cannot be rebuilt without the fixtures part.
-    if (ReadCount(ar) != 0) Refuse();
-    DWORD linked = 0;
-    if (s >= 2097) ar >> linked;
+// The program's fixture components, each with its placement (from schema 1033) and
+// fixed flag (from 2097), then the linked flag (from 2097). Reading adds the fixtures
+// to the program once all of them have been read.
+void BlockIO::FixtureComponents() {
+  auto serialize = services.SerializeFixtureComponent;
+  if (ar.IsStoring()) {
+    if (!program->Fixtures.empty() && !serialize) Refuse();
+    ar << static_cast<int>(program->Fixtures.size());
+    for (CVTXpart_program::Fixture& f : program->Fixtures) {
+      serialize(program, ar, s, f.Component);
+      if (s >= 1033) f.Placement.Serialize(ar);
+      if (s >= 2097) ar << f.Fixed;
+    }
+    if (s >= 2097) ar << program->FixturesLinked;
+    return;
   }
+  const int n = ReadCount(ar);
+  if (n > 0 && !serialize) Refuse();
+  std::vector<CVTXpart_program::Fixture> read(static_cast<size_t>(n));
+  for (CVTXpart_program::Fixture& f : read) {
+    serialize(program, ar, s, f.Component);
+    if (!f.Component) Refuse();
+    if (s >= 1033) f.Placement.Serialize(ar);
+    if (s >= 2097) ar >> f.Fixed;
+  }
+  DWORD linked = 0;
+  if (s >= 2097) ar >> linked;
+  for (CVTXpart_program::Fixture& f : read) program->Fixtures.push_back(std::move(f));
+  program->FixturesLinked = linked;
+  if (n > 0 && services.ShowFixtures) services.ShowFixtures(program);
+}
+
+// The stations of a bundle alignment: the active station's number, the count, then
+// each station's two flags, number and transforms. Files of schemas 3054 to 3059 kept
+// each station as a command of type 123, which is read and dropped.
+void BlockIO::Stations() {
+  if (ar.IsStoring()) {
+    ar << static_cast<DWORD>(program->getActiveStationIndex()) << static_cast<DWORD>(program->Stations.size());
+    for (const auto& st : program->Stations) {
+      ar << static_cast<bool>(st->Oriented) << static_cast<bool>(st->Locked) << static_cast<DWORD>(st->Number);
+      st->Current.Serialize(ar);
+      st->Reference.Serialize(ar);
+    }
+    return;
+  }
+  DWORD active = 0, count = 0;
+  ar >> active >> count;
+  if (count > static_cast<DWORD>(kMaxCount)) Refuse();
+  if (s < 3060) {
+    for (DWORD i = 0; i < count; ++i) {
+      std::unique_ptr<CVTXcommand> old(CreateCommandByType(program, 123, nullptr));
+      if (!old) Refuse();
+      old->Serialize(ar);
+    }
+    return;
+  }
+  // All stations are read before the program takes any of them.
+  std::vector<std::unique_ptr<BundledStation>> read;
+  for (DWORD i = 0; i < count; ++i) {
+    bool oriented = false, locked = false;
+    DWORD number = 0;
+    ar >> oriented >> locked >> number;
+    if (number > static_cast<DWORD>(kMaxCount)) Refuse();
+    auto st = std::make_unique<BundledStation>(program, static_cast<int>(number));
+    st->Oriented = oriented ? 1 : 0;
+    st->Locked = locked ? 1 : 0;
+    st->Current.Serialize(ar);
+    st->Reference.Serialize(ar);
+    read.push_back(std::move(st));
+  }
+  // Two stations of one number: the block is damaged.
+  for (size_t i = 0; i < read.size(); ++i) {
+    if (program->FindStation(read[i]->Number)) Refuse();
+    for (size_t k = 0; k < i; ++k)
+      if (read[k]->Number == read[i]->Number) Refuse();
+  }
+  for (auto& st : read) {
+    const int number = st->Number;
+    auto at = std::lower_bound(program->Stations.begin(), program->Stations.end(), number,
+                               [](const std::unique_ptr<BundledStation>& a, int n) { return a->Number < n; });
+    program->Stations.insert(at, std::move(st));
+  }
+  program->SetActiveStation(static_cast<int>(active));
+}
+
+void BlockIO::Fixtures() {
+  FixtureComponents();
   const bool hasFixtureTransform = In(s, 1033, 1999) || s >= 2035;
   if (ar.IsStoring()) {
     if (hasFixtureTransform) p.fixture_transform.Serialize(ar);

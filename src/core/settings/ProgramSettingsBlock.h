@@ -2,11 +2,13 @@
 // The settings block at the end of a part-program file: tagged records (a 32-bit tag,
 // then its fields) written in ascending tag order and read in any order until the end
 // of the stream. Which tags are written, and some layouts, follow the file's schema.
+#include <memory>
 #include <vector>
 
 #include "platform/afx/WinTypes.h"
 
 class CArchive;
+class CObject;
 class CTransform;
 class CVTXpart_program;
 struct CTempCompEntry;
@@ -50,14 +52,18 @@ struct CSettingsBlockServices {
   bool (*FetchExecutionWindowPlacement)(CVTXpart_program* program, int placement[5]) = nullptr;
   // The program's arm switch (arm 1 never changes; 2 to 4 need multiple-arm operation).
   void (*SwitchArm)(CVTXpart_program* program, int arm) = nullptr;
-  // The fixture components with their placements and fixed flags, then the linked
-  // flag (from schema 2097), written or read at the schema.
-  void (*SerializeFixtures)(CVTXpart_program* program, CArchive& ar, int schema) = nullptr;
+  // Writes one fixture component in its own archive form at the schema, or reads one
+  // into a new component of the program. Empty: no component can be written or read;
+  // a program or file holding fixtures is refused. Provided by: probes.
+  void (*SerializeFixtureComponent)(CVTXpart_program* program, CArchive& ar, int schema,
+                                    std::unique_ptr<CObject>& component) = nullptr;
+  // Draws the fixtures just read into display lists of the graphics view, with their
+  // placements and fixed flags and the linked flag. Empty: nothing is drawn (no
+  // graphics view). Provided by: the graphics view.
+  void (*ShowFixtures)(CVTXpart_program* program) = nullptr;
   // Applies the fixture transform to the graphics view's display lists.
   void (*ApplyFixtureTransform)(CVTXpart_program* program, const CTransform& fixture, const CTransform& placement) =
       nullptr;
-  // The stations of a bundle alignment after the active number and count.
-  void (*SerializeStations)(CVTXpart_program* program, CArchive& ar, int schema) = nullptr;
   // Open programs with the same GUID and file re-bind their external references.
   void (*RebindExternalReferences)(CVTXpart_program* program) = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/command/command.h"
+#include "core/program/BundledStation.h"
 #include "core/program/part_program.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/settings/ProgramSettingsBlock.h"
@@ -229,4 +230,57 @@ TEST_F(SettingsBlock, TempCompScaleWithinToleranceChangesNothing) {
   EXPECT_EQ(ProgramSettings(&b).temp_comp_scale_changed, 0);
   EXPECT_EQ(ProgramSettings(&b).SetTempCompScale(1.5, nullptr), 1);
   EXPECT_EQ(ProgramSettings(&b).GetTempCompScale(), 1.5);
+}
+
+TEST_F(SettingsBlock, StationsTravelWithTheirFlagsTransformsAndActiveStation) {
+  a.SchemaNumber = b.SchemaNumber = 3091;
+  a.AddStation();
+  a.AddStation();
+  a.AddStation();
+  a.Stations[1]->Oriented = 1;
+  a.Stations[2]->Locked = 1;
+  double twelve[12] = {1, 2, 3, 0, 1, 0, -1, 0, 0, 0, 0, 1};
+  a.Stations[2]->Current = CTransform(twelve);
+  a.DeleteStation(0);  // numbers 1 and 2 stay
+  a.ActiveStationIndex = 2;
+  const std::vector<BYTE> bytes = Write(a);
+  ASSERT_EQ(Read(b, bytes), CArchiveException::endOfFile);
+  ASSERT_EQ(b.Stations.size(), 2u);
+  EXPECT_EQ(b.Stations[0]->Number, 1);
+  EXPECT_EQ(b.Stations[1]->Number, 2);
+  EXPECT_EQ(b.Stations[0]->Oriented, 1);
+  EXPECT_EQ(b.Stations[1]->Locked, 1);
+  EXPECT_EQ(b.getActiveStationIndex(), 2);
+  EXPECT_EQ(Write(b), bytes);
+}
+
+TEST_F(SettingsBlock, DamagedStationRecordsAreRefusedWithoutTouchingTheProgram) {
+  b.SchemaNumber = 3091;
+  const auto station = [](Block& block, int number) {
+    block.raw({1, 0}).i32(number);
+    for (int t = 0; t < 2; ++t) {
+      // A transform in its archive form: 12 doubles.
+      for (int k = 0; k < 12 * 8; ++k) block.raw({0});
+    }
+  };
+  Block twice;
+  twice.i32(705).i32(0).i32(2);
+  station(twice, 4);
+  station(twice, 4);
+  EXPECT_EQ(Read(b, twice.bytes), CArchiveException::badSchema);
+  EXPECT_TRUE(b.Stations.empty());
+  // A station of the older command form needs the command type that held it.
+  b.SchemaNumber = 3055;
+  EXPECT_EQ(Read(b, Block().i32(705).i32(0).i32(1).bytes), CArchiveException::badSchema);
+  EXPECT_TRUE(b.Stations.empty());
+}
+
+TEST_F(SettingsBlock, FixturesNeedTheComponentReader) {
+  b.SchemaNumber = 3091;
+  auto& services = SettingsBlockServices();
+  auto saved = services.SerializeFixtureComponent;
+  services.SerializeFixtureComponent = nullptr;
+  EXPECT_EQ(Read(b, Block().i32(456).i32(1).bytes), CArchiveException::badSchema);
+  EXPECT_TRUE(b.Fixtures.empty());
+  services.SerializeFixtureComponent = saved;
 }
