@@ -94,7 +94,7 @@ DTypeInfoObjectList* DescribeFields(int commandType, std::span<const FieldDescri
   auto* list = new (std::nothrow) DTypeInfoObjectList(commandType);
   if (!list) return nullptr;
   for (const auto& f : fields)
-    list->Add(std::make_unique<DTypeInfoObject>(static_cast<D_TYPES::D_TYPE>(f.type), *f.name, 1, 1, 0));
+    list->AddDType(static_cast<D_TYPES::D_TYPE>(f.type), *f.name, 1, 1, 0);
   return RegisterDTypeInfoList(list);
 }
 

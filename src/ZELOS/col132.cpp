@@ -64,7 +64,7 @@ D_TYPES::D_TYPE2* CVTXcol132::get_data(D_TYPES::D_TYPE type, LONG index, CString
 DTypeInfoObjectList* CVTXcol132::InitializeDTypeInformation() {
   auto* list = new (std::nothrow) DTypeInfoObjectList(181);
   if (!list) return nullptr;
-  list->Add(std::make_unique<DTypeInfoObject>(static_cast<D_TYPES::D_TYPE>(COL132_TYPE), S_TV_DTYPE_COL132_TYPE, 1, 1, 0));
+  list->AddDType(static_cast<D_TYPES::D_TYPE>(COL132_TYPE), S_TV_DTYPE_COL132_TYPE, 1, 1, 0);
   return RegisterDTypeInfoList(list);
 }
 

@@ -406,9 +406,9 @@ void CVTXstart_align::update_with_offsets() {
 DTypeInfoObjectList* CVTXstart_align::InitializeDTypeInformation() {
   auto* list = new (std::nothrow) DTypeInfoObjectList(kType);
   if (!list) return nullptr;
-  list->Add(std::make_unique<DTypeInfoObject>(static_cast<D_TYPES::D_TYPE>(2), S_TV_DTYPE_ID, 1, 1, 0));
-  list->Add(std::make_unique<DTypeInfoObject>(static_cast<D_TYPES::D_TYPE>(3), S_TV_DTYPE_REF_ID, 1, 1, 1));
-  list->Add(std::make_unique<DTypeInfoObject>(static_cast<D_TYPES::D_TYPE>(153), S_TV_DTYPE_ALIGN_LIST, 1, 1, 0));
+  list->AddDType(static_cast<D_TYPES::D_TYPE>(2), S_TV_DTYPE_ID, 1, 1, 0);
+  list->AddDType(static_cast<D_TYPES::D_TYPE>(3), S_TV_DTYPE_REF_ID, 1, 1, 1);
+  list->AddDType(static_cast<D_TYPES::D_TYPE>(153), S_TV_DTYPE_ALIGN_LIST, 1, 1, 0);
   return RegisterDTypeInfoList(list);
 }
 

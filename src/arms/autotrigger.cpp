@@ -93,7 +93,7 @@ D_TYPES::D_TYPE2* CVTXautotrigger::get_data(D_TYPES::D_TYPE type, LONG index, CS
     value = t == AUTOTRIGGER_ON_OFF ? m_autoTrigger : m_beeping;
     return new D_TYPES::D_TYPEText(get_list_item(S_ES_OFF_ON_TOGGLE.GetString(), value));
   }
-  if (t == AUTO_TOL_ZONE) return new D_TYPES::D_TYPEDouble(m_zone, 4);
+  if (t == AUTO_TOL_ZONE) return new D_TYPES::D_TYPEDouble(m_zone, 1);
   return CVTXcommand::get_data(type, index, text, value);
 }
 
@@ -116,7 +116,7 @@ DTypeInfoObjectList* CVTXautotrigger::InitializeDTypeInformation() {
   auto* list = new (std::nothrow) DTypeInfoObjectList(116);
   if (!list) return nullptr;
   auto add = [list](int type, const CString& name) {
-    list->Add(std::make_unique<DTypeInfoObject>(static_cast<D_TYPES::D_TYPE>(type), name, 1, 1, 0));
+    list->AddDType(static_cast<D_TYPES::D_TYPE>(type), name, 1, 1, 0);
   };
   add(AUTOTRIGGER_ON_OFF, S_TV_DTYPE_AUTOTRIGGERONOFF);
   add(AUTO_BEEPING, S_TV_DTYPE_AUTOBEEPING);

@@ -189,20 +189,19 @@ D_TYPES::D_TYPE2* CVTXdim_format::get_data(D_TYPES::D_TYPE type, LONG index, CSt
 DTypeInfoObjectList* CVTXdim_format::InitializeDTypeInformation() {
   auto* list = new (std::nothrow) DTypeInfoObjectList(180);
   if (!list) return nullptr;
-  auto field = [](int type, const CString& name, long count) {
-    return std::make_unique<DTypeInfoObject>(static_cast<D_TYPES::D_TYPE>(type), name, 1, count, 0);
+  auto field = [](DTypeInfoObjectList* group, int type, const CString& name, long count) {
+    if (group) group->AddDType(static_cast<D_TYPES::D_TYPE>(type), name, count, 1, 0);
   };
-  auto settings = std::make_unique<DTypeInfoObject>(D_TYPES::NINGUNO_TIPO, S_TV_GROUP_SETTINGS, 1, 1, 0);
-  settings->m_children.push_back(field(DIM_TEXT, S_TV_DTYPE_DIM_TEXT, 1));
-  settings->m_children.push_back(field(DIM_TEXT_OPTIONS, S_TV_DTYPE_DIM_TEXT_OPTIONS, 1));
-  settings->m_children.push_back(field(SHOW_HEADINGS, S_TV_DTYPE_SHOW_HEADINGS, 1));
-  settings->m_children.push_back(field(DEVIATION_SYMBOLS, S_TV_DTYPE_DEVIATION_SYMBOLS, 1));
-  settings->m_children.push_back(field(STANDARD_DEVIATION, S_TV_DTYPE_STANDARD_DEVIATION, 1));
-  list->Add(std::move(settings));
+  const long showCode = 0;
+  DTypeInfoObjectList* settings = list->AddDTypeEx(S_TV_GROUP_SETTINGS, 1, 0, &showCode);
+  field(settings, DIM_TEXT, S_TV_DTYPE_DIM_TEXT, 1);
+  field(settings, DIM_TEXT_OPTIONS, S_TV_DTYPE_DIM_TEXT_OPTIONS, 1);
+  field(settings, SHOW_HEADINGS, S_TV_DTYPE_SHOW_HEADINGS, 1);
+  field(settings, DEVIATION_SYMBOLS, S_TV_DTYPE_DEVIATION_SYMBOLS, 1);
+  field(settings, STANDARD_DEVIATION, S_TV_DTYPE_STANDARD_DEVIATION, 1);
   // Repeated: GetDTypeCount gives the number of headings in force.
-  auto headings = std::make_unique<DTypeInfoObject>(D_TYPES::NINGUNO_TIPO, S_TV_GROUP_HEADINGS, 1, 1, 0);
-  headings->m_children.push_back(field(HEADING, S_TV_DTYPE_DIM_HEADING, 7));
-  list->Add(std::move(headings));
+  DTypeInfoObjectList* headings = list->AddDTypeEx(S_TV_GROUP_HEADINGS, 1, 0, &showCode);
+  field(headings, HEADING, S_TV_DTYPE_DIM_HEADING, 7);
   return RegisterDTypeInfoList(list);
 }
 

@@ -371,7 +371,7 @@ D_TYPES::D_TYPE2* CVTXPointInfoCmd::get_data(D_TYPES::D_TYPE type, LONG index, C
     case INTERVAL_VALUE: return (m_filterBits & 1) ? LongValue(m_interval) : nullptr;
     case WORST_VALUE: return (m_filterBits & 2) ? LongValue(m_worstCount) : nullptr;
     case DEVIATION_VALUE:
-      return (m_filterBits & 4) ? new D_TYPES::D_TYPEDouble(m_threshold, GetDecimals(GetOwner())) : nullptr;
+      return (m_filterBits & 4) ? new D_TYPES::D_TYPEDouble(m_threshold, 1) : nullptr;
     default: return CVTXcommand::get_data(type, index, text, number);
   }
 }

@@ -277,8 +277,7 @@ int CVTXload_probes::GetDTypeFormat(DTypeInfoFormat& format, D_TYPES::D_TYPE typ
 DTypeInfoObjectList* CVTXload_probes::InitializeDTypeInformation() {
   auto* list = new (std::nothrow) DTypeInfoObjectList(61);
   if (!list) return nullptr;
-  list->Add(std::make_unique<DTypeInfoObject>(static_cast<D_TYPES::D_TYPE>(PROBE_FILE_NAME), S_TV_DTYPE_FILE_NAME, 1,
-                                              1, 1));
+  list->AddDType(static_cast<D_TYPES::D_TYPE>(PROBE_FILE_NAME), S_TV_DTYPE_FILE_NAME, 1, 1, 1);
   return RegisterDTypeInfoList(list);
 }
 

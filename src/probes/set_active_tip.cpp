@@ -137,7 +137,7 @@ DTypeInfoObjectList* CVTXset_active_tip::InitializeDTypeInformation() {
   auto* list = new (std::nothrow) DTypeInfoObjectList(60);
   if (!list) return nullptr;
   auto add = [list](int type, const CString& name, int flags) {
-    list->Add(std::make_unique<DTypeInfoObject>(static_cast<D_TYPES::D_TYPE>(type), name, 1, 1, flags));
+    list->AddDType(static_cast<D_TYPES::D_TYPE>(type), name, 1, 1, flags);
   };
   add(TIP_NAME, S_TV_DTYPE_ID, 1);
   add(SHANK_I, S_TV_DTYPE_TIP_I, 0);

@@ -50,7 +50,7 @@ double Field(CVTXcommand& c, int fieldType) {
   int number = 0;
   std::unique_ptr<D_TYPES::D_TYPE2> d(c.get_data(static_cast<D_TYPES::D_TYPE>(fieldType), 0, text, number));
   auto* v = dynamic_cast<D_TYPES::D_TYPEDouble*>(d.get());
-  return v ? v->Value() : std::nan("");
+  return v ? v->GetValue() : std::nan("");
 }
 
 void Edit(CVTXcommand& c, int fieldType, const wchar_t* text) {
@@ -332,7 +332,7 @@ TEST_F(ParameterCommandsTest, FieldsAreDescribedWithTheirFormats) {
     DTypeInfoObjectList* list = c->GetDTypeInfoList();
     ASSERT_NE(list, nullptr) << k.type;
     EXPECT_EQ(list->CommandType(), k.type);
-    EXPECT_NE(list->Find(static_cast<D_TYPES::D_TYPE>(k.field)), nullptr) << k.type << "/" << k.field;
+    EXPECT_NE(list->FindDType(static_cast<D_TYPES::D_TYPE>(k.field)), nullptr) << k.type << "/" << k.field;
     DTypeInfoFormat format;
     EXPECT_EQ(c->GetDTypeFormat(format, static_cast<D_TYPES::D_TYPE>(k.field), 0), 1) << k.type;
     EXPECT_EQ(format.decimals, k.format) << k.type << "/" << k.field;

@@ -16,16 +16,24 @@ enum D_TYPE : int {
   DTYPE_UID = 797,            // the command's UID as text
 };
 
-// A field value created by get_data and deleted by the caller.
+// A field value created by get_data and deleted by the caller. The kind word tells
+// the kinds apart: -1 the base, 0 text, 1 whole number, 2 double.
 class D_TYPE2 {
  public:
+  D_TYPE2() = default;
   virtual ~D_TYPE2() = default;
-  virtual void GetText(CString& out) const = 0;
+  // The value as text; the base has none.
+  virtual void GetText(CString& out) const { out.Empty(); }
+  int GetType() const { return m_kind; }
+
+ protected:
+  explicit D_TYPE2(int kind) : m_kind(kind) {}
+  int m_kind = -1;
 };
 
 class D_TYPEText : public D_TYPE2 {
  public:
-  explicit D_TYPEText(const CString& text) : m_text(text) {}
+  explicit D_TYPEText(const CString& text) : D_TYPE2(0), m_text(text) {}
   void GetText(CString& out) const override { out = m_text; }
 
  private:
@@ -36,7 +44,7 @@ class D_TYPEText : public D_TYPE2 {
 // with blanks (width 0: as long as it needs).
 class D_TYPELong : public D_TYPE2 {
  public:
-  D_TYPELong(int value, int width) : m_value(value), m_width(width) {}
+  D_TYPELong(int value, int width) : D_TYPE2(1), m_value(value), m_width(width) {}
   void GetText(CString& out) const override;
   int GetValue() const { return m_value; }
   void SetValue(int value) { m_value = value; }
@@ -46,15 +54,27 @@ class D_TYPELong : public D_TYPE2 {
   int m_width;
 };
 
+// A double. With a width it prints with six decimals right-aligned in that many
+// places; otherwise with the active program's display precision (program decimals
+// set) or at full precision ("%.7lf"), trailing zeros trimmed either way.
 class D_TYPEDouble : public D_TYPE2 {
  public:
-  D_TYPEDouble(double value, int decimals) : m_value(value), m_decimals(decimals) {}
+  // The printing width of the second form.
+  struct Width {
+    int places;
+  };
+  // Non-zero `programDecimals`: the active program's precision; 0: full precision.
+  D_TYPEDouble(double value, int programDecimals)
+      : D_TYPE2(2), m_value(value), m_programDecimals(programDecimals != 0) {}
+  D_TYPEDouble(double value, Width width) : D_TYPE2(2), m_value(value), m_width(width.places) {}
   void GetText(CString& out) const override;
-  double Value() const { return m_value; }
+  double GetValue() const { return m_value; }
+  void SetValue(double value) { m_value = value; }
 
  private:
   double m_value;
-  int m_decimals;
+  bool m_programDecimals = false;
+  int m_width = 0;
 };
 
 }  // namespace D_TYPES

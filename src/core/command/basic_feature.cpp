@@ -134,8 +134,8 @@ void CVTXbasic_feature::mark_child() {
 
 void CVTXbasic_feature::SetDTypeInfoObjectDisplayIfEmpty(DTypeInfoObject* d, int) {
   if (!d) return;
-  if (d->m_type == 152) d->m_displayIfEmpty = m_auxValueA;
-  else if (d->m_type == 322) d->m_displayIfEmpty = m_auxValueB;
+  if (d->m_type == 152) d->m_third = m_auxValueA;
+  else if (d->m_type == 322) d->m_third = m_auxValueB;
 }
 
 // After the command part, the captures of the source are taken over as new records.

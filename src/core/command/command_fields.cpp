@@ -109,9 +109,8 @@ D_TYPES::D_TYPE2* CVTXcommand::get_data(D_TYPES::D_TYPE type, LONG index, CStrin
   auto& sv = CommandServices();
   CVTXcommand* aln = sv.CurrentAlignment && m_owner ? sv.CurrentAlignment(m_owner) : nullptr;
   const int workplane = sv.CurrentWorkplane && m_owner ? sv.CurrentWorkplane(m_owner) : 0;
-  const int decimals = sv.Decimals && m_owner ? sv.Decimals(m_owner) : 4;
   const double v = AxisValue(this, code, type == DTYPE_NOMINAL ? 2 : 3, aln, workplane);
-  return new (std::nothrow) D_TYPEDouble(v, decimals);
+  return new (std::nothrow) D_TYPEDouble(v, 1);
 }
 
 CString CVTXcommand::get_text(D_TYPES::D_TYPE type, LONG index, CString& text, int& number, bool* found) {
@@ -134,11 +133,10 @@ DTypeInfoObjectList* CVTXcommand::GetDTypeInfoList() {
 int CVTXcommand::EnumerateDTypes(CPtrList& out) {
   DTypeInfoObjectList* list = GetDTypeInfoList();
   if (!list) return 0;
-  list->Enumerate(out);
-  return 1;
+  return list->CollectDTypes(out);
 }
 
 DTypeInfoObject* CVTXcommand::GetDTypeInfo(D_TYPES::D_TYPE type) {
   DTypeInfoObjectList* list = GetDTypeInfoList();
-  return list ? list->Find(type) : nullptr;
+  return list ? list->FindDType(type) : nullptr;
 }

@@ -86,7 +86,7 @@ CString CVTXdisplay_metafile::TypeDescription() { return S_TV_DISPLAY_METAFILE; 
 DTypeInfoObjectList* CVTXdisplay_metafile::InitializeDTypeInformation() {
   auto* list = new DTypeInfoObjectList(702);
   auto add = [list](int type, const CString& name, unsigned flags) {
-    list->Add(std::make_unique<DTypeInfoObject>(static_cast<D_TYPES::D_TYPE>(type), name, 1, 1, flags));
+    list->AddDType(static_cast<D_TYPES::D_TYPE>(type), name, 1, 1, flags);
   };
   add(COMMENT_FIELD, S_TV_DTYPE_COMMENT, 1);
   if (Vision(this)) add(SCREEN_CAPTURE_TYPE, S_TV_DTYPE_SCREEN_CAPTURE_TYPE, 0);

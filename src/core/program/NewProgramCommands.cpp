@@ -87,7 +87,7 @@ bool ReadField(CVTXcommand* c, int fieldType, double& value) {
   std::unique_ptr<D_TYPES::D_TYPE2> data(c->get_data(static_cast<D_TYPES::D_TYPE>(fieldType), 0, text, number));
   const auto* d = dynamic_cast<const D_TYPES::D_TYPEDouble*>(data.get());
   if (!d) return false;
-  value = d->Value();
+  value = d->GetValue();
   return true;
 }
 

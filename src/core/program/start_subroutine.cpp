@@ -554,18 +554,17 @@ int CVTXstart_subroutine::convert_field_line(LONG line, LONG& position, LONG&, D
 DTypeInfoObjectList* CVTXstart_subroutine::InitializeDTypeInformation() {
   auto* list = new (std::nothrow) DTypeInfoObjectList(75);
   if (!list) return nullptr;
-  auto entry = [](int type, const CString& caption, unsigned group, long count, unsigned flags) {
-    return std::make_unique<DTypeInfoObject>(static_cast<D_TYPES::D_TYPE>(type), caption, group, count, flags);
+  auto field = [](DTypeInfoObjectList* to, int type, const CString& caption, long first, long second, long third) {
+    if (to) to->AddDType(static_cast<D_TYPES::D_TYPE>(type), caption, first, second, third);
   };
-  list->Add(entry(SUB_NAME, S_TV_DTYPE_SUB_NAME, 1, 1, 0));
-  auto arguments = entry(0, S_TV_GROUP_ARGUMENTS, 0, 1, 1);
-  arguments->m_children.push_back(entry(DEST_EXPR, S_TV_DTYPE_DEST_EXPR, 0, 0, 0));
-  auto details = entry(0, S_TV_GROUP_DETAILS, 1, 1, 1);
-  details->m_children.push_back(entry(DEST_EXPR, S_TV_DTYPE_DEST_EXPR, 0, 1, 1));
-  details->m_children.push_back(entry(SRC_EXPR, S_TV_DTYPE_SRC_EXPR, 0, 1, 1));
-  details->m_children.push_back(entry(DESCRIPTION, S_TV_DTYPE_DESCRIPTION, 0, 1, 1));
-  arguments->m_children.push_back(std::move(details));
-  list->Add(std::move(arguments));
+  field(list, SUB_NAME, S_TV_DTYPE_SUB_NAME, 1, 1, 0);
+  const long argumentsCode = 1, detailsCode = 1;
+  DTypeInfoObjectList* arguments = list->AddDTypeEx(S_TV_GROUP_ARGUMENTS, 0, 1, &argumentsCode);
+  field(arguments, DEST_EXPR, S_TV_DTYPE_DEST_EXPR, 0, 0, 0);
+  DTypeInfoObjectList* details = arguments ? arguments->AddDTypeEx(S_TV_GROUP_DETAILS, 1, 1, &detailsCode) : nullptr;
+  field(details, DEST_EXPR, S_TV_DTYPE_DEST_EXPR, 0, 1, 1);
+  field(details, SRC_EXPR, S_TV_DTYPE_SRC_EXPR, 0, 1, 1);
+  field(details, DESCRIPTION, S_TV_DTYPE_DESCRIPTION, 0, 1, 1);
   return RegisterDTypeInfoList(list);
 }
 

@@ -111,7 +111,7 @@ TEST_F(DimFormatTest, FieldsAreDescribedAsToggles) {
   ASSERT_NE(list, nullptr);
   struct Case { int type; bool described; };
   for (const auto& k : {Case{177, true}, Case{181, true}, Case{182, true}, Case{184, false}}) {
-    EXPECT_EQ(list->Find(static_cast<D_TYPES::D_TYPE>(k.type)) != nullptr, k.described) << k.type;
+    EXPECT_EQ(list->FindDType(static_cast<D_TYPES::D_TYPE>(k.type)) != nullptr, k.described) << k.type;
     DTypeInfoFormat format;
     EXPECT_EQ(f.GetDTypeFormat(format, static_cast<D_TYPES::D_TYPE>(k.type), 0), k.described ? 1 : 0) << k.type;
     if (k.described) EXPECT_EQ(format.decimals, 5) << k.type;

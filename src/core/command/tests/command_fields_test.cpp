@@ -55,10 +55,8 @@ class Described : public CVTXcommand {
     ++built;
     if (m_type == 5001) return nullptr;
     auto* list = new DTypeInfoObjectList(m_type);
-    list->Add(std::make_unique<DTypeInfoObject>(static_cast<D_TYPE>(7), CString(L"X")));
-    auto group = std::make_unique<DTypeInfoObject>(static_cast<D_TYPE>(0), CString(L"Group"));
-    group->m_children.push_back(std::make_unique<DTypeInfoObject>(static_cast<D_TYPE>(8), CString(L"Y")));
-    list->Add(std::move(group));
+    list->AddDType(static_cast<D_TYPE>(7), CString(L"X"), 1, 1, 0);
+    list->AddDTypeEx(CString(L"Group"), 1, 0, nullptr)->AddDType(static_cast<D_TYPE>(8), CString(L"Y"), 1, 1, 0);
     return RegisterDTypeInfoList(list);
   }
   int m_type;
@@ -73,9 +71,9 @@ TEST_F(Fixture, DefaultDimensionTableOfAFeature) {
   const Case cases[] = {
       {DTYPE_AXIS, 1, L"X"},        {DTYPE_AXIS, 3, L"Z"},          {DTYPE_AXIS, 4, L"R"},
       {DTYPE_AXIS, 0, L""},         {DTYPE_AXIS, 6, L""},           {DTYPE_AXIS, 10, L""},
-      {DTYPE_NOMINAL, 2, L"2.000"}, {DTYPE_NOMINAL, 4, L"5.000"},  // half the nominal diameter
-      {DTYPE_DIM_MEASURED, 4, L"5.250"},
-      {DTYPE_NOMINAL, 5, L"0.000"},  // T axes have no nominal
+      {DTYPE_NOMINAL, 2, L"2"}, {DTYPE_NOMINAL, 4, L"5"},  // half the nominal diameter
+      {DTYPE_DIM_MEASURED, 4, L"5.25"},  // the program's precision, trailing zeros dropped
+      {DTYPE_NOMINAL, 5, L"0"},  // T axes have no nominal
       {DTYPE_EMPTY, 0, L""},
   };
   for (const auto& c : cases) EXPECT_EQ(Text(f, c.type, c.index), CString(c.want)) << c.type << "/" << c.index;

@@ -110,7 +110,7 @@ double Field(CVTXcommand* c, int type, LONG index = 0) {
   CString text;
   int number = 0;
   std::unique_ptr<D_TYPES::D_TYPE2> d(c->get_data(static_cast<D_TYPES::D_TYPE>(type), index, text, number));
-  if (auto* v = dynamic_cast<D_TYPES::D_TYPEDouble*>(d.get())) return v->Value();
+  if (auto* v = dynamic_cast<D_TYPES::D_TYPEDouble*>(d.get())) return v->GetValue();
   return d ? number : std::nan("");
 }
 

@@ -399,9 +399,9 @@ TEST(SubroutineStart, FieldDescriptionsFormatsAndLines) {
   CVTXstart_subroutine s(&p);
   DTypeInfoObjectList* list = s.InitializeDTypeInformation();
   ASSERT_NE(list, nullptr);
-  ASSERT_NE(list->Find(static_cast<D_TYPES::D_TYPE>(SUB_NAME)), nullptr);
+  ASSERT_NE(list->FindDType(static_cast<D_TYPES::D_TYPE>(SUB_NAME)), nullptr);
   for (int type : {DEST_EXPR, SRC_EXPR, DESCRIPTION})
-    EXPECT_NE(list->Find(static_cast<D_TYPES::D_TYPE>(type)), nullptr) << type;
+    EXPECT_NE(list->FindDType(static_cast<D_TYPES::D_TYPE>(type)), nullptr) << type;
   struct Case {
     int type, result, kind, second;
   };
