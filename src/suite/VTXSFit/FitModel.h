@@ -7,6 +7,7 @@
 // model's parameters. Parameters are local: a step moves the shape from its
 // current state (directions turn in their tangent plane), so no parametrisation
 // degenerates. Nothing allocates.
+#include <cmath>
 #include <cstring>
 
 #include "suite/VTXSFit/FitMath.h"
@@ -32,6 +33,13 @@ struct FitData {
   bool Used(int i) const { return !use || use[i]; }
 };
 
+// Largest and smallest residual, sum of squares and count of the used points.
+struct ResidualStats {
+  double largest = 0.0, smallest = 0.0, sumSquares = 0.0;
+  int count = 0;
+  int worst = -1;  // index of the largest |residual|
+};
+
 class FitModel {
  public:
   static constexpr int kState = 24;
@@ -44,6 +52,12 @@ class FitModel {
   // Moves the shape by d along its outward normal (a radius grows by d), so that
   // every residual falls by about d.
   virtual void Shift(double d) = 0;
+  // The loops over the points (ModelLoops below gives them to each model).
+  // Normal equations J^T W J and J^T W r; returns the (weighted) sum of squares.
+  virtual double Accumulate(const FitData& d, const double* w, double A[kMaxParams][kMaxParams],
+                            double* g) const = 0;
+  virtual double SumSquares(const FitData& d, const double* w) const = 0;
+  virtual ResidualStats Residuals(const FitData& d) const = 0;
   void Save() { std::memcpy(m_saved, s, sizeof s); }
   void Restore() { std::memcpy(s, m_saved, sizeof s); }
 
@@ -51,6 +65,74 @@ class FitModel {
 
  private:
   double m_saved[kState] = {};
+};
+
+// The point loops of a model D, with D's Eval called directly so that it can be
+// inlined where the model's functions are compiled.
+template <class D>
+class ModelLoops : public FitModel {
+ public:
+  double Accumulate(const FitData& d, const double* w, double A[kMaxParams][kMaxParams], double* g) const override {
+    const D& m = static_cast<const D&>(*this);
+    const int np = m.D::ParamCount(), rows = m.D::RowsPerPoint();
+    double a[kMaxParams * kMaxParams] = {}, gs[kMaxParams] = {};
+    double sse = 0.0;
+    double p[3], r[2], J[2][kMaxParams];
+    for (int i = 0; i < d.n; ++i) {
+      if (!d.Used(i)) continue;
+      const double wi = w ? w[i] : 1.0;
+      d.Point(i, p);
+      m.D::Eval(p, d.Offset(i), r, J);
+      for (int k = 0; k < rows; ++k) {
+        sse += wi * r[k] * r[k];
+        for (int x = 0; x < np; ++x) {
+          const double jx = wi * J[k][x];
+          gs[x] += jx * r[k];
+          for (int y = x; y < np; ++y) a[x * kMaxParams + y] += jx * J[k][y];
+        }
+      }
+    }
+    for (int x = 0; x < np; ++x) {
+      g[x] = gs[x];
+      for (int y = x; y < np; ++y) A[x][y] = A[y][x] = a[x * kMaxParams + y];
+    }
+    return sse;
+  }
+  double SumSquares(const FitData& d, const double* w) const override {
+    const D& m = static_cast<const D&>(*this);
+    const int rows = m.D::RowsPerPoint();
+    double sse = 0.0, p[3], r[2];
+    for (int i = 0; i < d.n; ++i) {
+      if (!d.Used(i)) continue;
+      d.Point(i, p);
+      m.D::Eval(p, d.Offset(i), r, nullptr);
+      for (int k = 0; k < rows; ++k) sse += (w ? w[i] : 1.0) * r[k] * r[k];
+    }
+    return sse;
+  }
+  ResidualStats Residuals(const FitData& d) const override {
+    const D& m = static_cast<const D&>(*this);
+    const bool twoRows = m.D::RowsPerPoint() == 2;
+    ResidualStats st;
+    double p[3], r[2], worst = -1.0;
+    for (int i = 0; i < d.n; ++i) {
+      if (!d.Used(i)) continue;
+      d.Point(i, p);
+      m.D::Eval(p, d.Offset(i), r, nullptr);
+      // A line in space has two residual rows: its signed offset row carries the side.
+      double v = r[0];
+      if (twoRows) v = std::copysign(std::sqrt(r[0] * r[0] + r[1] * r[1]), r[0]);
+      if (st.count == 0 || v > st.largest) st.largest = v;
+      if (st.count == 0 || v < st.smallest) st.smallest = v;
+      st.sumSquares += v * v;
+      if (std::fabs(v) > worst) {
+        worst = std::fabs(v);
+        st.worst = i;
+      }
+      ++st.count;
+    }
+    return st;
+  }
 };
 
 // Parameter indices shared by the constraints: which parameters are the direction,

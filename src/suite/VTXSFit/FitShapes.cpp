@@ -155,7 +155,7 @@ void CircleModel::Eval(const double* p, double off, double* r, double J[2][kMaxP
   double xy[2];
   Local(p, xy);
   const double dx = xy[0] - s[0], dy = xy[1] - s[1];
-  const double rho = std::hypot(dx, dy);
+  const double rho = std::sqrt(dx * dx + dy * dy);
   r[0] = rho - s[2] - off;
   if (J) {
     Clear(J, 1);
@@ -203,7 +203,7 @@ void AxialModel::Eval(const double* p, double off, double* r, double J[2][kMaxPa
   const double h = Dot3(d, v);
   const double q[3] = {d[0] - h * v[0], d[1] - h * v[1], d[2] - h * v[2]};
   const double rho = Norm3(q);
-  const double c = std::cos(s[13]), sn = std::sin(s[13]);
+  const double c = m_cone ? std::cos(s[13]) : 1.0, sn = m_cone ? std::sin(s[13]) : 0.0;
   r[0] = (rho - s[12]) * c - h * sn - off;
   if (J) {
     Clear(J, 1);

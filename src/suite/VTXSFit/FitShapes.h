@@ -9,7 +9,7 @@ namespace sfit {
 
 // Line in the plane. State: point (0..1), angle of the direction (2).
 // Params: shift along the normal, turn. Normal = direction turned by +90 degrees.
-class Line2Model : public FitModel {
+class Line2Model final : public ModelLoops<Line2Model> {
  public:
   int ParamCount() const override { return 2; }
   void Eval(const double* p, double off, double* r, double J[2][kMaxParams]) const override;
@@ -21,7 +21,7 @@ class Line2Model : public FitModel {
 
 // Line in space. State: point (0..2), direction (3..5), u (6..8) the normal that
 // carries the offset, w (9..11). Params: shift along u and w, tilt towards u and w.
-class Line3Model : public FitModel {
+class Line3Model final : public ModelLoops<Line3Model> {
  public:
   int ParamCount() const override { return 4; }
   int RowsPerPoint() const override { return 2; }
@@ -35,7 +35,7 @@ class Line3Model : public FitModel {
 
 // Plane. State: point (0..2), normal (3..5), u (6..8), w (9..11).
 // Params: shift along the normal, tilt towards u and w.
-class PlaneModel : public FitModel {
+class PlaneModel final : public ModelLoops<PlaneModel> {
  public:
   int ParamCount() const override { return 3; }
   void Eval(const double* p, double off, double* r, double J[2][kMaxParams]) const override;
@@ -48,7 +48,7 @@ class PlaneModel : public FitModel {
 // Circle in a plane of space, or in the plane itself. State: centre x, y in the
 // plane (0..1), radius (2), plane origin (3..5), plane axes u (6..8), w (9..11);
 // with planar set the points' x and y are used as they are.
-class CircleModel : public FitModel {
+class CircleModel final : public ModelLoops<CircleModel> {
  public:
   int ParamCount() const override { return 3; }
   void Eval(const double* p, double off, double* r, double J[2][kMaxParams]) const override;
@@ -62,7 +62,7 @@ class CircleModel : public FitModel {
 };
 
 // Sphere. State: centre (0..2), radius (3).
-class SphereModel : public FitModel {
+class SphereModel final : public ModelLoops<SphereModel> {
  public:
   int ParamCount() const override { return 4; }
   void Eval(const double* p, double off, double* r, double J[2][kMaxParams]) const override;
@@ -76,7 +76,7 @@ class SphereModel : public FitModel {
 // Params: shift along u and w, tilt towards u and w, radius, and for a cone the
 // half angle. The surface radius at height h above the axis point is
 // radius + h tan(angle).
-class AxialModel : public FitModel {
+class AxialModel final : public ModelLoops<AxialModel> {
  public:
   explicit AxialModel(bool cone) : m_cone(cone) {}
   int ParamCount() const override { return m_cone ? 6 : 5; }
@@ -99,7 +99,7 @@ class AxialModel : public FitModel {
 
 // Ellipse in the plane. State: centre (0..1), half axes a (2) and b (3), angle of
 // the a axis (4). Residual: the signed orthogonal distance.
-class EllipseModel : public FitModel {
+class EllipseModel final : public ModelLoops<EllipseModel> {
  public:
   int ParamCount() const override { return 5; }
   void Eval(const double* p, double off, double* r, double J[2][kMaxParams]) const override;
@@ -114,7 +114,7 @@ class EllipseModel : public FitModel {
 //  kind 1, square slot: a rectangle, half size t along the angle, o across it.
 //  kind 2, notch: the walls at +-t along the angle and the bottom at +o across it
 //          (open at -o); kind 3, notch of four hits: the two walls at +-o across.
-class SlotModel : public FitModel {
+class SlotModel final : public ModelLoops<SlotModel> {
  public:
   explicit SlotModel(int kind) : m_kind(kind) {}
   int ParamCount() const override { return 5; }
@@ -129,7 +129,7 @@ class SlotModel : public FitModel {
 
 // Regular polygon in the plane. State: centre (0..1), angle of the first side's
 // normal (2), apothem (3), number of sides (4).
-class PolygonModel : public FitModel {
+class PolygonModel final : public ModelLoops<PolygonModel> {
  public:
   int ParamCount() const override { return 4; }
   void Eval(const double* p, double off, double* r, double J[2][kMaxParams]) const override;

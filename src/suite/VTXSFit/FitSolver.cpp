@@ -6,48 +6,14 @@
 namespace sfit {
 namespace {
 
-// Normal equations J^T W J and J^T W r at the model's state; returns the sum of squares.
 double Accumulate(const FitModel& m, const FitData& d, const double* w, double A[kMaxParams][kMaxParams],
                   double* g) {
-  const int np = m.ParamCount(), rows = m.RowsPerPoint();
-  for (int i = 0; i < np; ++i) {
-    g[i] = 0.0;
-    for (int j = 0; j < np; ++j) A[i][j] = 0.0;
-  }
-  double sse = 0.0;
-  double p[3], r[2], J[2][kMaxParams];
-  for (int i = 0; i < d.n; ++i) {
-    if (!d.Used(i)) continue;
-    const double wi = w ? w[i] : 1.0;
-    d.Point(i, p);
-    m.Eval(p, d.Offset(i), r, J);
-    for (int k = 0; k < rows; ++k) {
-      sse += wi * r[k] * r[k];
-      for (int a = 0; a < np; ++a) {
-        const double ja = wi * J[k][a];
-        if (ja == 0.0) continue;
-        g[a] += ja * r[k];
-        for (int b = a; b < np; ++b) A[a][b] += ja * J[k][b];
-      }
-    }
-  }
-  for (int a = 0; a < np; ++a)
-    for (int b = 0; b < a; ++b) A[a][b] = A[b][a];
-  return sse;
+  return m.Accumulate(d, w, A, g);
 }
 
 }  // namespace
 
-double SumSquares(const FitModel& m, const FitData& d, const double* w) {
-  double sse = 0.0, p[3], r[2];
-  for (int i = 0; i < d.n; ++i) {
-    if (!d.Used(i)) continue;
-    d.Point(i, p);
-    m.Eval(p, d.Offset(i), r, nullptr);
-    for (int k = 0; k < m.RowsPerPoint(); ++k) sse += (w ? w[i] : 1.0) * r[k] * r[k];
-  }
-  return sse;
-}
+double SumSquares(const FitModel& m, const FitData& d, const double* w) { return m.SumSquares(d, w); }
 
 double SolveLeastSquares(FitModel& m, const FitData& d, const bool* freeMask, const double* w, int maxIterations) {
   const int np = m.ParamCount();
@@ -82,6 +48,11 @@ double SolveLeastSquares(FitModel& m, const FitData& d, const bool* freeMask, co
       if (lambda > 1e20) break;
       continue;
     }
+    // A step that cannot lower the sum by more than rounding ends a converged run
+    // without another pass over the points.
+    double predicted = 0.0;
+    for (int a = 0; a < np; ++a) predicted -= g[a] * dx[a];
+    if (accepted && lambda <= 1e-6 && predicted <= 1e-22 * sse) break;
     m.Save();
     m.Step(dx);
     double An[kMaxParams][kMaxParams], gn[kMaxParams];
@@ -101,32 +72,10 @@ double SolveLeastSquares(FitModel& m, const FitData& d, const bool* freeMask, co
       // Past convergence every step is rounding noise: a few refusals in a row end it.
       m.Restore();
       lambda *= 10.0;
-      if (lambda > 1e20 || (accepted && ++rejected >= 4)) break;
+      if (lambda > 1e20 || (accepted && ++rejected >= 2)) break;
     }
   }
   return std::isfinite(sse) ? sse : -1.0;
-}
-
-ResidualStats Residuals(const FitModel& m, const FitData& d) {
-  ResidualStats st;
-  double p[3], r[2], worst = -1.0;
-  for (int i = 0; i < d.n; ++i) {
-    if (!d.Used(i)) continue;
-    d.Point(i, p);
-    m.Eval(p, d.Offset(i), r, nullptr);
-    // A line in space has two residual rows: its signed offset row carries the side.
-    double v = r[0];
-    if (m.RowsPerPoint() == 2) v = std::copysign(std::hypot(r[0], r[1]), r[0]);
-    if (st.count == 0 || v > st.largest) st.largest = v;
-    if (st.count == 0 || v < st.smallest) st.smallest = v;
-    st.sumSquares += v * v;
-    if (std::fabs(v) > worst) {
-      worst = std::fabs(v);
-      st.worst = i;
-    }
-    ++st.count;
-  }
-  return st;
 }
 
 namespace {

@@ -19,12 +19,6 @@ double SolveLeastSquares(FitModel& m, const FitData& d, const bool* freeMask, co
 // Returns the zone width, or -1 on failure.
 double SolveMinimax(FitModel& m, const FitData& d, const bool* freeMask, double* work);
 
-// Largest and smallest residual, root-mean-square and count of the used points.
-struct ResidualStats {
-  double largest = 0.0, smallest = 0.0, sumSquares = 0.0;
-  int count = 0;
-  int worst = -1;  // index of the largest |residual|
-};
-ResidualStats Residuals(const FitModel& m, const FitData& d);
+inline ResidualStats Residuals(const FitModel& m, const FitData& d) { return m.Residuals(d); }
 
 }  // namespace sfit

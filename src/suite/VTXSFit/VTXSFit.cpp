@@ -5,7 +5,6 @@
 #include <new>
 
 #include "geometry/numeric/refcircle.h"
-#include "platform/crt/Rand.h"
 #include "suite/VTXSFit/FitReference.h"
 #include "suite/VTXSFit/FitShapes.h"
 #include "suite/VTXSFit/FitSolver.h"
@@ -36,6 +35,7 @@ struct Request {
 };
 
 int UsedCount(const FitData& d) {
+  if (!d.use) return d.n;
   int c = 0;
   for (int i = 0; i < d.n; ++i) c += d.Used(i) ? 1 : 0;
   return c;
@@ -103,14 +103,11 @@ void FreeMask(const ParamRoles& roles, const Request& q, int np, bool* mask) {
 
 // Runs the approximation on a model that holds its start; fills the deviations and
 // form of out. Returns 0 or an error code.
-int Solve(FitModel& m, const Request& q, const bool* mask, CDSFitVals& out) {
-  double result;
-  if (q.approximation == DSFIT_MIN_SEPARATION) {
-    if (SolveLeastSquares(m, q.data, mask, nullptr, 200) < 0.0) return DSFIT_ERR_DEGENERATE;
-    result = SolveMinimax(m, q.data, mask, q.work);
-  } else {
-    result = SolveLeastSquares(m, q.data, mask, nullptr, 200);
-  }
+// solved: the model already holds the least-squares solution (a closed form).
+int Solve(FitModel& m, const Request& q, const bool* mask, CDSFitVals& out, bool solved = false) {
+  double result = 0.0;
+  if (!solved) result = SolveLeastSquares(m, q.data, mask, nullptr, 200);
+  if (result >= 0.0 && q.approximation == DSFIT_MIN_SEPARATION) result = SolveMinimax(m, q.data, mask, q.work);
   if (result < 0.0) return DSFIT_ERR_DEGENERATE;
   const ResidualStats st = Residuals(m, q.data);
   int free = 0;
@@ -185,6 +182,21 @@ double MeanOffset(const FitData& d) {
   return c ? s / c : 0.0;
 }
 
+// Whether every used point has the same offset (none counts as 0): the flat shapes
+// then have their least-squares solution in closed form.
+bool ConstantOffset(const FitData& d) {
+  if (!d.off) return true;
+  double first = 0.0;
+  bool seen = false;
+  for (int i = 0; i < d.n; ++i) {
+    if (!d.Used(i)) continue;
+    if (seen && d.off[i] != first) return false;
+    first = d.off[i];
+    seen = true;
+  }
+  return true;
+}
+
 // ---- lines ----
 int FitLine(const Request& q, CDSFitVals& out) {
   const FitData& d = q.data;
@@ -194,7 +206,11 @@ int FitLine(const Request& q, CDSFitVals& out) {
   PointScatter(d, c, ev, V);
   if (!(ev[2] > 0.0)) return DSFIT_ERR_DEGENERATE;  // all points coincide
   Column(V, 2, dir);
-  if (q.UseVector()) {
+  // With equal offsets the principal direction through the centroid, moved by the
+  // offset, is the least-squares line (a fixed direction keeps the centroid); only
+  // differing offsets or a fixed point need iterating.
+  const bool closed = ConstantOffset(d) && q.cPoint != 1;
+  if (q.cVector == 1 || (q.UseVector() && !closed)) {
     for (int k = 0; k < 3; ++k) dir[k] = q.in->m_vector[k];
     if (d.dim == 2) dir[2] = 0.0;
     if (Normalize3(dir) <= 0.0) return DSFIT_ERR_DEGENERATE;
@@ -202,13 +218,15 @@ int FitLine(const Request& q, CDSFitVals& out) {
   double ref[3] = {q.in->m_referenceVector[0], q.in->m_referenceVector[1], d.dim == 2 ? 0.0 : q.in->m_referenceVector[2]};
   bool mask[kMaxParams];
   double point[3], normal[3];
+  const double offset = MeanOffset(d);
   if (d.dim == 2) {
     Line2Model m;
     m.Set(c, std::atan2(dir[1], dir[0]));
     // The offsets lie on the reference side: turn the line so its normal does.
     if (-std::sin(m.s[2]) * ref[0] + std::cos(m.s[2]) * ref[1] < 0.0) m.s[2] += kPi;
+    if (closed) m.Shift(-offset);
     FreeMask(Line2Model::Roles(), q, 2, mask);
-    if (int rc = Solve(m, q, mask, out)) return rc;
+    if (int rc = Solve(m, q, mask, out, closed)) return rc;
     point[0] = m.s[0];
     point[1] = m.s[1];
     point[2] = 0.0;
@@ -221,8 +239,9 @@ int FitLine(const Request& q, CDSFitVals& out) {
   } else {
     Line3Model m;
     m.Set(c, dir, ref);
+    if (closed) m.Shift(-offset);
     FreeMask(Line3Model::Roles(), q, 4, mask);
-    if (int rc = Solve(m, q, mask, out)) return rc;
+    if (int rc = Solve(m, q, mask, out, closed)) return rc;
     for (int k = 0; k < 3; ++k) {
       point[k] = m.s[k];
       dir[k] = m.s[3 + k];
@@ -263,7 +282,10 @@ int FitPlane(const Request& q, const double* hitSum, CDSFitVals& out) {
   double side[3] = {q.in->m_vector[0], q.in->m_vector[1], q.in->m_vector[2]};
   if (!q.UseVector() && hitSum && Norm3(hitSum) > 0.0)
     for (int k = 0; k < 3; ++k) side[k] = hitSum[k];
-  if (q.UseVector()) {
+  // With equal offsets the plane through the centroid across the smallest spread
+  // (or the fixed normal), moved by the offset, is the least-squares plane.
+  const bool closed = ConstantOffset(d) && q.cPoint != 1;
+  if (q.cVector == 1 || (q.UseVector() && !closed)) {
     for (int k = 0; k < 3; ++k) n[k] = q.in->m_vector[k];
     if (Normalize3(n) <= 0.0) return DSFIT_ERR_DEGENERATE;
   }
@@ -271,10 +293,10 @@ int FitPlane(const Request& q, const double* hitSum, CDSFitVals& out) {
     for (int k = 0; k < 3; ++k) n[k] = -n[k];
   PlaneModel m;
   m.Set(c, n);
-  m.Shift(MeanOffset(d));
+  m.Shift(-MeanOffset(d));
   bool mask[kMaxParams];
   FreeMask(PlaneModel::Roles(), q, 3, mask);
-  if (int rc = Solve(m, q, mask, out)) return rc;
+  if (int rc = Solve(m, q, mask, out, closed)) return rc;
   // The point: the centroid's foot on the plane.
   const double h = (c[0] - m.s[0]) * m.s[3] + (c[1] - m.s[1]) * m.s[4] + (c[2] - m.s[2]) * m.s[5];
   for (int k = 0; k < 3; ++k) {
@@ -379,10 +401,85 @@ int FitSphere(const Request& q, CDSFitVals& out) {
 }
 
 // ---- cylinder and cone ----
-// Candidate axes: the vector passed in, the directions the hit vectors avoid or
-// share, the principal directions of the points, and a few from the run time's
-// generator.
-int AxisCandidates(const Request& q, const double* centroid, double cand[][3]) {
+// A spread-out subset of at most kMax used points (evenly through the list) as fit
+// data of its own: the starts are compared on it, so their cost does not grow with
+// the number of points.
+struct Sample {
+  static constexpr int kMax = 256;
+  double* rows[kMax];
+  double off[kMax];
+  FitData data;
+};
+
+void TakeSample(const FitData& d, int used, Sample& s) {
+  if (used <= Sample::kMax) {
+    s.data = d;
+    return;
+  }
+  s.data.n = Sample::kMax;
+  s.data.dim = d.dim;
+  s.data.pts = s.rows;
+  s.data.off = d.off ? s.off : nullptr;
+  s.data.use = nullptr;
+  int taken = 0, seen = 0;
+  for (int i = 0; i < d.n && taken < Sample::kMax; ++i) {
+    if (!d.Used(i)) continue;
+    // The taken-th sample is the used point at (taken + 1/2) * used / kMax.
+    if (seen == static_cast<int>((taken + 0.5) * used / Sample::kMax)) {
+      s.rows[taken] = d.pts[i];
+      if (d.off) s.off[taken] = d.off[i];
+      ++taken;
+    }
+    ++seen;
+  }
+  s.data.n = taken;
+}
+
+// Axis of the quadric that fits the points best in the algebraic sense (on
+// coordinates centred and scaled for conditioning): the eigenvector of its
+// quadratic part whose eigenvalue stands apart from the other two (0 for a
+// cylinder, minus the squared slope for a cone). Needs at least 12 points.
+bool QuadricAxis(const FitData& d, const double* centre, double* axis) {
+  if (d.n < 12) return false;
+  double scale = 0.0, p[3];
+  int used = 0;
+  for (int i = 0; i < d.n; ++i) {
+    if (!d.Used(i)) continue;
+    d.Point(i, p);
+    scale += (p[0] - centre[0]) * (p[0] - centre[0]) + (p[1] - centre[1]) * (p[1] - centre[1]) +
+             (p[2] - centre[2]) * (p[2] - centre[2]);
+    ++used;
+  }
+  if (used < 12 || !(scale > 0.0)) return false;
+  scale = 1.0 / std::sqrt(scale / used);
+  double M[10][10] = {};
+  for (int i = 0; i < d.n; ++i) {
+    if (!d.Used(i)) continue;
+    d.Point(i, p);
+    const double x = (p[0] - centre[0]) * scale, y = (p[1] - centre[1]) * scale, z = (p[2] - centre[2]) * scale;
+    const double m[10] = {x * x, y * y, z * z, 2 * x * y, 2 * x * z, 2 * y * z, x, y, z, 1.0};
+    for (int a = 0; a < 10; ++a)
+      for (int b = a; b < 10; ++b) M[a][b] += m[a] * m[b];
+  }
+  for (int a = 0; a < 10; ++a)
+    for (int b = 0; b < a; ++b) M[a][b] = M[b][a];
+  double values[10], V[10][10];
+  SymmetricEigenN(10, M, values, V);
+  const double A[3][3] = {{V[0][0], V[3][0], V[4][0]}, {V[3][0], V[1][0], V[5][0]}, {V[4][0], V[5][0], V[2][0]}};
+  double ev[3], E[3][3];
+  SymmetricEigen3(A, ev, E);
+  // Ascending: the pair closer together is (0, 1) or (1, 2).
+  const int apart = ev[1] - ev[0] < ev[2] - ev[1] ? 2 : 0;
+  if (!(std::fabs(ev[2 - apart] - ev[1]) < 0.5 * std::fabs(ev[apart] - ev[1]))) return false;
+  Column(E, apart, axis);
+  return Normalize3(axis) > 0.0;
+}
+
+// Candidate axes, in the order they are preferred: the vector passed in, the
+// directions the hit vectors avoid or share, the axis of the quadric through the
+// points, the principal directions of the points, and with many (few points) an
+// even spread of directions over the half sphere.
+int AxisCandidates(const Request& q, const FitData& sample, const double* centroid, bool many, double cand[][3]) {
   int count = 0;
   auto add = [&](const double* v) {
     double a[3] = {v[0], v[1], v[2]};
@@ -410,26 +507,30 @@ int AxisCandidates(const Request& q, const double* centroid, double cand[][3]) {
       add(col);
     }
   }
+  double quadric[3];
+  if (QuadricAxis(sample, centroid, quadric)) add(quadric);
   double ev[3], V[3][3], col[3];
-  PointScatter(d, centroid, ev, V);
+  PointScatter(sample, centroid, ev, V);
   for (int k = 0; k < 3; ++k) {
     Column(V, k, col);
     add(col);
   }
-  // A cylinder's caller reseeds the generator offline, so these repeat run to run.
-  if (q.kind == DSFIT_CYLINDER)
-    for (int k = 0; k < 3; ++k) {
-      double r[3];
-      for (double& x : r) x = crt_rand() / static_cast<double>(CRT_RAND_MAX) - 0.5;
-      add(r);
+  if (many) {
+    constexpr int kSpread = 48;
+    const double golden = kPi * (3.0 - std::sqrt(5.0));
+    for (int k = 0; k < kSpread; ++k) {
+      const double z = (k + 0.5) / kSpread, r = std::sqrt(1.0 - z * z);
+      const double v[3] = {r * std::cos(golden * k), r * std::sin(golden * k), z};
+      add(v);
     }
+  }
   return count;
 }
 
 // Start of a cylinder or cone on one axis: circle of the projected points, and for
 // a cone the slope of the radii along the axis.
-bool AxialStart(const Request& q, const double* centroid, const double* axis, AxialModel& m, bool cone) {
-  const FitData& d = q.data;
+bool AxialStart(const Request& q, const FitData& d, const double* centroid, const double* axis, AxialModel& m,
+                bool cone) {
   double u[3], w[3];
   PerpendicularBasis(axis, u, w);
   CircleModel frame;
@@ -472,30 +573,64 @@ bool AxialStart(const Request& q, const double* centroid, const double* axis, Ax
   return true;
 }
 
+// Whether a solved axial model is a shape at all: a positive radius, or a cone
+// opening by less than a right angle.
+bool AxialValid(const AxialModel& m, bool cone) {
+  if (cone) {
+    const double a = std::fabs(m.s[13]);
+    return a > 1e-9 && a < kPi / 2 - 1e-9;
+  }
+  return m.s[12] > 0.0;
+}
+
 int FitAxial(const Request& q, CDSFitVals& out) {
   const bool cone = q.kind == DSFIT_CONE;
   const FitData& d = q.data;
-  if (UsedCount(d) < (cone ? 6 : 5)) return DSFIT_ERR_TOO_FEW;
+  const int params = cone ? 6 : 5;
+  const int used = UsedCount(d);
+  if (used < params) return DSFIT_ERR_TOO_FEW;
   double c[3];
   Centroid(d, c);
-  double cand[12][3];
-  const int nc = AxisCandidates(q, c, cand);
+  Sample sample;
+  TakeSample(d, used, sample);
+  // Few points allow many local minima: every start is tried. Many points pick the
+  // first start that fits the sample closely.
+  const bool few = used <= 60;
+  double cand[64][3];
+  const int nc = AxisCandidates(q, sample.data, c, few, cand);
   bool mask[kMaxParams];
-  FreeMask(AxialModel::Roles(cone), q, cone ? 6 : 5, mask);
+  FreeMask(AxialModel::Roles(cone), q, params, mask);
+  // Size of the points about the centroid: the scale of "through the points".
+  double spread = 0.0, p[3];
+  for (int i = 0; i < sample.data.n; ++i) {
+    if (!sample.data.Used(i)) continue;
+    sample.data.Point(i, p);
+    spread = std::fmax(spread, std::sqrt((p[0] - c[0]) * (p[0] - c[0]) + (p[1] - c[1]) * (p[1] - c[1]) +
+                                         (p[2] - c[2]) * (p[2] - c[2])));
+  }
+  const double exact = sample.data.n * (1e-10 * spread) * (1e-10 * spread);
   AxialModel best(cone);
   double bestSse = -1.0;
   for (int k = 0; k < nc; ++k) {
     AxialModel m(cone);
-    if (!AxialStart(q, c, cand[k], m, cone)) continue;
-    const double sse = SolveLeastSquares(m, d, mask, nullptr, 20);
-    if (sse >= 0.0 && (bestSse < 0.0 || sse < bestSse)) {
+    if (!AxialStart(q, sample.data, c, cand[k], m, cone)) continue;
+    const double sse = SolveLeastSquares(m, sample.data, mask, nullptr, few ? 100 : 30);
+    if (!(sse >= 0.0) || !AxialValid(m, cone)) continue;
+    // An earlier start that passes through the points keeps its solution.
+    if (bestSse < 0.0 || (bestSse > exact && sse < bestSse)) {
       bestSse = sse;
       best = m;
     }
+    if (!few && std::sqrt(sse / sample.data.n) <= 1e-3 * std::fabs(m.s[12])) break;
   }
   if (bestSse < 0.0) return DSFIT_ERR_DEGENERATE;
   best.Recentre(c);
   if (int rc = Solve(best, q, mask, out)) return rc;
+  if (!AxialValid(best, cone)) return DSFIT_ERR_DEGENERATE;
+  // As many points as parameters: the shape passes through them, or there is none.
+  if (used == params && q.approximation == DSFIT_LEAST_SQUARES &&
+      !(SumSquares(best, d, nullptr) <= used * (1e-7 * spread) * (1e-7 * spread)))
+    return DSFIT_ERR_DEGENERATE;
   double axis[3] = {best.s[3], best.s[4], best.s[5]};
   double point[3] = {best.s[0], best.s[1], best.s[2]};
   double radius = best.s[12], angle = best.s[13];
@@ -803,14 +938,15 @@ int DSFit(int approximation, int& kind, CDSFitOptions options, int n, int dimens
   q.startValues = options.flags[CDSFitOptions::START_VALUES] != 0;
   q.rejectOutliers = options.flags[CDSFitOptions::REJECT_OUTLIERS] != 0;
   q.in = &vals;
+  // Work arrays only for the approximations that need them.
   std::unique_ptr<double[]> work;
   std::unique_ptr<int[]> order;
-  try {
-    work.reset(new double[n]);
-    order.reset(new int[n]);
-  } catch (const std::bad_alloc&) {
-    return DSFIT_ERR_DEGENERATE;
-  }
+  if (approximation != DSFIT_LEAST_SQUARES) try {
+      work.reset(new double[n]);
+      order.reset(new int[n]);
+    } catch (const std::bad_alloc&) {
+      return DSFIT_ERR_DEGENERATE;
+    }
   q.work = work.get();
   q.order = order.get();
 
