@@ -74,7 +74,7 @@ std::unique_ptr<Cloud> MakeCloud(Shape shape, int n) {
   const Eigen::Vector3d u = axis.unitOrthogonal(), w = axis.cross(u);
   const double golden = kPi * (3.0 - std::sqrt(5.0));
   for (int i = 0; i < n; ++i) {
-    Eigen::Vector3d p, v;
+    Eigen::Vector3d p = Eigen::Vector3d::Zero(), v = Eigen::Vector3d::UnitZ();
     const double e = noise(gen);
     switch (shape) {
       case kCircle: {

@@ -3,6 +3,7 @@
 // the element size is fixed per array, the block comes from the C heap and is owned
 // by the array. Its file form is the count (32-bit), the element size and the
 // grow-by step (16-bit each), then the raw records.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -41,8 +42,14 @@ class CVTXGenArray : public CObject {
     }
     if (n == m_count) return 1;
     if (n >= m_allocated) {
-      const long long c = (static_cast<long long>(n) + m_growBy - 1) / m_growBy * m_growBy;
-      if (c > 0x7fffffff / (m_elementSize ? m_elementSize : 1)) return 0;
+      // At least the grow-by step, and at least half again what is allocated, so that
+      // adding records one at a time costs a constant per record.
+      long long want = static_cast<long long>(n);
+      if (m_data) want = std::max(want, static_cast<long long>(m_allocated) + m_allocated / 2);
+      const long long limit = 0x7fffffff / (m_elementSize ? m_elementSize : 1);
+      long long c = (want + m_growBy - 1) / m_growBy * m_growBy;
+      if (c > limit) c = (static_cast<long long>(n) + m_growBy - 1) / m_growBy * m_growBy;
+      if (c > limit) return 0;
       if (!m_data) {
         m_data = static_cast<BYTE*>(std::calloc(static_cast<size_t>(c), static_cast<size_t>(m_elementSize)));
         if (!m_data) return 0;
@@ -56,10 +63,12 @@ class CVTXGenArray : public CObject {
   }
   int Reserve(int n) {
     if (m_data && n > m_allocated) {
-      BYTE* block = static_cast<BYTE*>(std::calloc(static_cast<size_t>(n), static_cast<size_t>(m_elementSize)));
+      // realloc can move a large block by remapping it instead of copying; the new
+      // records are zeroed as a fresh block's would be.
+      const size_t old = static_cast<size_t>(m_allocated) * m_elementSize;
+      BYTE* block = static_cast<BYTE*>(std::realloc(m_data, static_cast<size_t>(n) * m_elementSize));
       if (!block) return 0;
-      std::memcpy(block, m_data, static_cast<size_t>(m_count) * m_elementSize);
-      std::free(m_data);
+      std::memset(block + old, 0, static_cast<size_t>(n) * m_elementSize - old);
       m_data = block;
       m_allocated = n;
       return 1;

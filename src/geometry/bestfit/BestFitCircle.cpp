@@ -102,9 +102,11 @@ int CVTXbest_fit_circle::fit(const double* refPoint, const double* refVector, do
   // An unknown criterion has no circle to offer.
   if (math_type < BF_MATH_LEAST_SQUARES || math_type > BF_MATH_FIXED_RADIUS) return 0;
   const int wp = current_workplane();
-  BestFitRows pts(n, 2), vecs(n, 2);
-  double height = 0.0;
   const bool reference = refPoint || refVector;
+  // Without a reference the rows read the x and y of the loaded records as they are.
+  BestFitRows pts = reference ? BestFitRows(n, 2) : BestFitRows(hit_points, n);
+  BestFitRows vecs = reference ? BestFitRows(n, 2) : BestFitRows(hit_vectors, n);
+  double height = 0.0;
   CTransform frame;
   if (reference) {
     const CPoint3 rv = refVector ? CPoint3(refVector) : CPoint3();
@@ -134,16 +136,6 @@ int CVTXbest_fit_circle::fit(const double* refPoint, const double* refVector, do
       height = q[2];
     } else {
       for (int i = 0; i < n; ++i) height += hit_points->get_item(i)[2] / n;
-    }
-    for (int i = 0; i < n; ++i) {
-      const double* hp = hit_points->get_item(i);
-      pts[i][0] = hp[0];
-      pts[i][1] = hp[1];
-      if (hit_vectors) {
-        const double* hv = hit_vectors->get_item(i);
-        vecs[i][0] = hv[0];
-        vecs[i][1] = hv[1];
-      }
     }
   }
   if (check_coincident) {

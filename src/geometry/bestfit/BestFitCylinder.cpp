@@ -45,18 +45,11 @@ int CVTXbest_fit_cylinder::fit(const double* point, const double* vector, double
   if (!owner || n < 6 || !hit_points) return 0;
   // Offline the library's random start directions repeat from run to run.
   if (!bf_connected(program)) crt_srand(1);
-  BestFitRows pts(n, 3), vecs(n, 3);
+  BestFitRows pts(hit_points, n), vecs(hit_vectors, n);
   std::vector<double> radii(n, 0.0);
   int apart = 0;
-  for (int i = 0; i < n; ++i) {
-    const double* hp = hit_points->get_item(i);
-    const double* hv = hit_vectors ? hit_vectors->get_item(i) : nullptr;
-    for (int k = 0; k < 3; ++k) {
-      pts[i][k] = hp[k];
-      vecs[i][k] = hv ? hv[k] : 0.0;
-    }
-    if ((CPoint3(pts[i]) - CPoint3(pts[0])).Length() > coincidence_tolerance()) apart = 1;
-  }
+  const double tolerance = coincidence_tolerance();
+  for (int i = 1; i < n && !apart; ++i) apart = (CPoint3(pts[i]) - CPoint3(pts[0])).Length() > tolerance;
   if (compensate) {
     int inner;
     if (bf_laser_in_use(program) || use_owner_inout) {

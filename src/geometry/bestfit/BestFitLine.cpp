@@ -83,16 +83,8 @@ int CVTXbest_fit_line::fit(const double* point, const double* vector, double bou
   if (!owner || n < 2 || !hit_points) return 0;
   const int dim = three_d() ? 3 : 2;
   int kind = dim == 3 ? DSFIT_LINE_3D : DSFIT_LINE_2D;
-  BestFitRows pts(n, 3), vecs(n, 3);
+  BestFitRows pts(hit_points, n), vecs(hit_vectors, n);
   std::vector<double> radii(n, 0.0);
-  for (int i = 0; i < n; ++i) {
-    const double* hp = hit_points->get_item(i);
-    const double* hv = hit_vectors ? hit_vectors->get_item(i) : nullptr;
-    for (int k = 0; k < 3; ++k) {
-      pts[i][k] = hp[k];
-      vecs[i][k] = hv ? hv[k] : 0.0;
-    }
-  }
   CPoint3 reference(vecs[n - 1]);
   CPoint3 chord = CPoint3(pts[n - 1]) - CPoint3(pts[0]);
   chord.Normalize();
@@ -182,6 +174,7 @@ int CVTXbest_fit_line::fit(const double* point, const double* vector, double bou
     excluded_count = n - used;
   } else {
     if (pair) {
+      pts.Detach();  // the hits are projected in place
       CTransform t{CPoint3(vector), CPoint3(point), 0};
       for (int i = 0; i < n; ++i) {
         double q[3];

@@ -57,20 +57,16 @@ CVTXbest_fit_plane::CVTXbest_fit_plane(CVTXpart_program* p, CVTXcommand* o, unsi
 int CVTXbest_fit_plane::fit(const double* point, const double* vector, double) {
   const int n = hit_count;
   if (!owner || n < 3 || !hit_points) return 0;
-  BestFitRows pts(n, 3), vecs(n, 3);
+  BestFitRows pts(hit_points, n), vecs(hit_vectors, n);
   std::vector<double> radii(n, 0.0);
   double mean[3] = {0, 0, 0};
   const double tol = coincidence_tolerance();
   const double* first = hit_points->get_item(0);
   int apart = 0;
   for (int i = 0; i < n; ++i) {
-    const double* hp = hit_points->get_item(i);
-    const double* hv = hit_vectors ? hit_vectors->get_item(i) : nullptr;
-    for (int k = 0; k < 3; ++k) {
-      pts[i][k] = hp[k];
-      vecs[i][k] = hv ? hv[k] : 0.0;
-      mean[k] += vecs[i][k];
-    }
+    for (int k = 0; k < 3; ++k) mean[k] += vecs[i][k];
+    if (apart) continue;
+    const double* hp = pts[i];
     const double d[3] = {hp[0] - first[0], hp[1] - first[1], hp[2] - first[2]};
     if (std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]) > tol) apart = 1;
   }
@@ -108,6 +104,7 @@ int CVTXbest_fit_plane::fit(const double* point, const double* vector, double) {
   if (point && vector) {
     // A plane that contains the direction: the line of the hits projected onto the
     // reference plane, and the normal across it.
+    pts.Detach();  // the hits are projected in place
     CTransform t(CPoint3(vector), CPoint3(point), 0);
     for (int i = 0; i < n; ++i) {
       double q[3];

@@ -40,16 +40,8 @@ int CVTXbest_fit_sphere::fit(const double*, const double*, double) {
   const int n = hit_count;
   if (!owner || n < 4 || !hit_points) return 0;
   CPoint3 v(0, 0, 1);
-  BestFitRows pts(n, 3), vecs(n, 3);
-  std::vector<double> radii(n, 0.0);
-  for (int i = 0; i < n; ++i) {
-    const double* hp = hit_points->get_item(i);
-    const double* hv = hit_vectors ? hit_vectors->get_item(i) : nullptr;
-    for (int k = 0; k < 3; ++k) {
-      pts[i][k] = hp[k];
-      vecs[i][k] = hv ? hv[k] : 0.0;
-    }
-  }
+  BestFitRows pts(hit_points, n), vecs(hit_vectors, n);
+  std::vector<double> radii(compensate ? n : 0, 0.0);
   if (compensate) {
     int inner;
     if (bf_laser_in_use(program) || use_owner_inout) {

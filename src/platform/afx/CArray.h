@@ -107,8 +107,9 @@ void CArray<TYPE, ARG_TYPE>::SetSize(INT_PTR nNewSize, INT_PTR nGrowBy) {
   if (nNewSize > m_nMaxSize) {
     INT_PTR step = m_nGrowBy;
     if (step <= 0) {
+      // An eighth of the size, at least 4: the array grows geometrically.
       step = m_nSize / 8;
-      step = step < 4 ? 4 : (step > 1024 ? 1024 : step);
+      step = step < 4 ? 4 : step;
     }
     INT_PTR nNewMax = m_nMaxSize + step;
     if (nNewMax < nNewSize) nNewMax = nNewSize;

@@ -44,11 +44,13 @@ BYTE* CMemFile::Detach() {
 void CMemFile::Grow(SIZE_T nNewSize) {
   if (nNewSize <= m_nBufferSize) return;
   if (m_nGrowBytes == 0) AfxThrowMemoryException();
-  SIZE_T size = m_nBufferSize;
-  while (size < nNewSize) {
-    if (size > SIZE_MAX - m_nGrowBytes) AfxThrowMemoryException();
-    size += m_nGrowBytes;
-  }
+  // Whole steps of the grow size, and at least half again the buffer, so that
+  // writing a large file piece by piece costs a constant per byte.
+  SIZE_T want = nNewSize;
+  if (m_nBufferSize <= (SIZE_MAX - want) / 2 && want < m_nBufferSize + m_nBufferSize / 2)
+    want = m_nBufferSize + m_nBufferSize / 2;
+  if (want > SIZE_MAX - m_nGrowBytes) AfxThrowMemoryException();
+  const SIZE_T size = (want + m_nGrowBytes - 1) / m_nGrowBytes * m_nGrowBytes;
   auto* grown = static_cast<BYTE*>(std::realloc(m_lpBuffer, size));
   if (grown == nullptr) AfxThrowMemoryException();
   m_lpBuffer = grown;

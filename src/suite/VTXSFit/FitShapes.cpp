@@ -66,19 +66,6 @@ void Line3Model::Set(const double* point, const double* dir, const double* refer
   Cross3(v, u, s + 9);
 }
 
-void Line3Model::Eval(const double* p, double off, double* r, double J[2][kMaxParams]) const {
-  const double d[3] = {p[0] - s[0], p[1] - s[1], p[2] - s[2]};
-  r[0] = Dot3(d, s + 6) - off;
-  r[1] = Dot3(d, s + 9);
-  if (J) {
-    Clear(J, 2);
-    const double h = Dot3(d, s + 3);
-    J[0][0] = -1.0;
-    J[0][2] = -h;
-    J[1][1] = -1.0;
-    J[1][3] = -h;
-  }
-}
 
 void Line3Model::Step(const double* dx) {
   double* v = s + 3;
@@ -107,16 +94,6 @@ void PlaneModel::Set(const double* point, const double* normal) {
   Rebuild(s + 3, s + 6, s + 9);
 }
 
-void PlaneModel::Eval(const double* p, double off, double* r, double J[2][kMaxParams]) const {
-  const double d[3] = {p[0] - s[0], p[1] - s[1], p[2] - s[2]};
-  r[0] = Dot3(d, s + 3) - off;
-  if (J) {
-    Clear(J, 1);
-    J[0][0] = -1.0;
-    J[0][1] = Dot3(d, s + 6);
-    J[0][2] = Dot3(d, s + 9);
-  }
-}
 
 void PlaneModel::Step(const double* dx) {
   Shift(dx[0]);
@@ -140,49 +117,13 @@ void CircleModel::SetPlane(const double* origin, const double* u, const double* 
 
 void CircleModel::SetPlanar() { planar = true; }
 
-void CircleModel::Local(const double* p, double* xy) const {
-  if (planar) {
-    xy[0] = p[0];
-    xy[1] = p[1];
-    return;
-  }
-  const double d[3] = {p[0] - s[3], p[1] - s[4], p[2] - s[5]};
-  xy[0] = Dot3(d, s + 6);
-  xy[1] = Dot3(d, s + 9);
-}
 
-void CircleModel::Eval(const double* p, double off, double* r, double J[2][kMaxParams]) const {
-  double xy[2];
-  Local(p, xy);
-  const double dx = xy[0] - s[0], dy = xy[1] - s[1];
-  const double rho = std::sqrt(dx * dx + dy * dy);
-  r[0] = rho - s[2] - off;
-  if (J) {
-    Clear(J, 1);
-    if (rho > 0.0) {
-      J[0][0] = -dx / rho;
-      J[0][1] = -dy / rho;
-    }
-    J[0][2] = -1.0;
-  }
-}
 
 void CircleModel::Step(const double* dx) {
   for (int i = 0; i < 3; ++i) s[i] += dx[i];
 }
 
 // ---- sphere ----
-void SphereModel::Eval(const double* p, double off, double* r, double J[2][kMaxParams]) const {
-  const double d[3] = {p[0] - s[0], p[1] - s[1], p[2] - s[2]};
-  const double rho = Norm3(d);
-  r[0] = rho - s[3] - off;
-  if (J) {
-    Clear(J, 1);
-    if (rho > 0.0)
-      for (int i = 0; i < 3; ++i) J[0][i] = -d[i] / rho;
-    J[0][3] = -1.0;
-  }
-}
 
 // ---- cylinder and cone ----
 void AxialModel::Set(const double* point, const double* axis, double radius, double angle) {
@@ -195,32 +136,6 @@ void AxialModel::Set(const double* point, const double* axis, double radius, dou
   s[13] = m_cone ? angle : 0.0;
 }
 
-void AxialModel::Eval(const double* p, double off, double* r, double J[2][kMaxParams]) const {
-  const double* v = s + 3;
-  const double* u = s + 6;
-  const double* w = s + 9;
-  const double d[3] = {p[0] - s[0], p[1] - s[1], p[2] - s[2]};
-  const double h = Dot3(d, v);
-  const double q[3] = {d[0] - h * v[0], d[1] - h * v[1], d[2] - h * v[2]};
-  const double rho = Norm3(q);
-  const double c = m_cone ? std::cos(s[13]) : 1.0, sn = m_cone ? std::sin(s[13]) : 0.0;
-  r[0] = (rho - s[12]) * c - h * sn - off;
-  if (J) {
-    Clear(J, 1);
-    double eu = 0.0, ew = 0.0;
-    if (rho > 0.0) {
-      eu = Dot3(q, u) / rho;
-      ew = Dot3(q, w) / rho;
-    }
-    const double t = sn / c;
-    J[0][0] = -c * eu;
-    J[0][1] = -c * ew;
-    J[0][2] = c * (-h * eu - t * Dot3(d, u));
-    J[0][3] = c * (-h * ew - t * Dot3(d, w));
-    J[0][4] = -c;
-    if (m_cone) J[0][5] = -(rho - s[12]) * sn - h * c;
-  }
-}
 
 void AxialModel::Step(const double* dx) {
   double* v = s + 3;

@@ -25,7 +25,20 @@ class Line3Model final : public ModelLoops<Line3Model> {
  public:
   int ParamCount() const override { return 4; }
   int RowsPerPoint() const override { return 2; }
-  void Eval(const double* p, double off, double* r, double J[2][kMaxParams]) const override;
+  void Eval(const double* p, double off, double* r, double J[2][kMaxParams]) const override {
+    const double d[3] = {p[0] - s[0], p[1] - s[1], p[2] - s[2]};
+    r[0] = Dot3(d, s + 6) - off;
+    r[1] = Dot3(d, s + 9);
+    if (J) {
+      for (int k = 0; k < 2; ++k)
+        for (double& j : J[k]) j = 0.0;
+      const double h = Dot3(d, s + 3);
+      J[0][0] = -1.0;
+      J[0][2] = -h;
+      J[1][1] = -1.0;
+      J[1][3] = -h;
+    }
+  }
   void Step(const double* dx) override;
   void Shift(double d) override;
   // reference: the side of the offset normal u (any vector not along dir).
@@ -38,7 +51,16 @@ class Line3Model final : public ModelLoops<Line3Model> {
 class PlaneModel final : public ModelLoops<PlaneModel> {
  public:
   int ParamCount() const override { return 3; }
-  void Eval(const double* p, double off, double* r, double J[2][kMaxParams]) const override;
+  void Eval(const double* p, double off, double* r, double J[2][kMaxParams]) const override {
+    const double d[3] = {p[0] - s[0], p[1] - s[1], p[2] - s[2]};
+    r[0] = Dot3(d, s + 3) - off;
+    if (J) {
+      for (double& j : J[0]) j = 0.0;
+      J[0][0] = -1.0;
+      J[0][1] = Dot3(d, s + 6);
+      J[0][2] = Dot3(d, s + 9);
+    }
+  }
   void Step(const double* dx) override;
   void Shift(double d) override;
   void Set(const double* point, const double* normal);
@@ -51,12 +73,35 @@ class PlaneModel final : public ModelLoops<PlaneModel> {
 class CircleModel final : public ModelLoops<CircleModel> {
  public:
   int ParamCount() const override { return 3; }
-  void Eval(const double* p, double off, double* r, double J[2][kMaxParams]) const override;
+  void Eval(const double* p, double off, double* r, double J[2][kMaxParams]) const override {
+    double xy[2];
+    Local(p, xy);
+    const double dx = xy[0] - s[0], dy = xy[1] - s[1];
+    const double rho = std::sqrt(dx * dx + dy * dy);
+    r[0] = rho - s[2] - off;
+    if (J) {
+      for (double& j : J[0]) j = 0.0;
+      if (rho > 0.0) {
+        J[0][0] = -dx / rho;
+        J[0][1] = -dy / rho;
+      }
+      J[0][2] = -1.0;
+    }
+  }
   void Step(const double* dx) override;
   void Shift(double d) override { s[2] += d; }
   void SetPlane(const double* origin, const double* u, const double* w);
   void SetPlanar();
-  void Local(const double* p, double* xy) const;
+  void Local(const double* p, double* xy) const {
+    if (planar) {
+      xy[0] = p[0];
+      xy[1] = p[1];
+      return;
+    }
+    const double d[3] = {p[0] - s[3], p[1] - s[4], p[2] - s[5]};
+    xy[0] = Dot3(d, s + 6);
+    xy[1] = Dot3(d, s + 9);
+  }
   static ParamRoles Roles() { ParamRoles r; r.point[0] = 0; r.point[1] = 1; r.radius = 2; return r; }
   bool planar = true;
 };
@@ -65,7 +110,17 @@ class CircleModel final : public ModelLoops<CircleModel> {
 class SphereModel final : public ModelLoops<SphereModel> {
  public:
   int ParamCount() const override { return 4; }
-  void Eval(const double* p, double off, double* r, double J[2][kMaxParams]) const override;
+  void Eval(const double* p, double off, double* r, double J[2][kMaxParams]) const override {
+    const double d[3] = {p[0] - s[0], p[1] - s[1], p[2] - s[2]};
+    const double rho = Norm3(d);
+    r[0] = rho - s[3] - off;
+    if (J) {
+      for (double& j : J[0]) j = 0.0;
+      if (rho > 0.0)
+        for (int i = 0; i < 3; ++i) J[0][i] = -d[i] / rho;
+      J[0][3] = -1.0;
+    }
+  }
   void Step(const double* dx) override { for (int i = 0; i < 4; ++i) s[i] += dx[i]; }
   void Shift(double d) override { s[3] += d; }
   static ParamRoles Roles() { ParamRoles r; r.point[0] = 0; r.point[1] = 1; r.point[2] = 2; r.radius = 3; return r; }
@@ -80,7 +135,32 @@ class AxialModel final : public ModelLoops<AxialModel> {
  public:
   explicit AxialModel(bool cone) : m_cone(cone) {}
   int ParamCount() const override { return m_cone ? 6 : 5; }
-  void Eval(const double* p, double off, double* r, double J[2][kMaxParams]) const override;
+  void Eval(const double* p, double off, double* r, double J[2][kMaxParams]) const override {
+    const double* v = s + 3;
+    const double* u = s + 6;
+    const double* w = s + 9;
+    const double d[3] = {p[0] - s[0], p[1] - s[1], p[2] - s[2]};
+    const double h = Dot3(d, v);
+    const double q[3] = {d[0] - h * v[0], d[1] - h * v[1], d[2] - h * v[2]};
+    const double rho = Norm3(q);
+    const double c = m_cone ? std::cos(s[13]) : 1.0, sn = m_cone ? std::sin(s[13]) : 0.0;
+    r[0] = (rho - s[12]) * c - h * sn - off;
+    if (J) {
+      for (double& j : J[0]) j = 0.0;
+      double eu = 0.0, ew = 0.0;
+      if (rho > 0.0) {
+        eu = Dot3(q, u) / rho;
+        ew = Dot3(q, w) / rho;
+      }
+      const double t = sn / c;
+      J[0][0] = -c * eu;
+      J[0][1] = -c * ew;
+      J[0][2] = c * (-h * eu - t * Dot3(d, u));
+      J[0][3] = c * (-h * ew - t * Dot3(d, w));
+      J[0][4] = -c;
+      if (m_cone) J[0][5] = -(rho - s[12]) * sn - h * c;
+    }
+  }
   void Step(const double* dx) override;
   void Shift(double d) override { s[12] += d / std::cos(s[13]); }
   void Set(const double* point, const double* axis, double radius, double angle);
