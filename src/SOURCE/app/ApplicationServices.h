@@ -1,0 +1,50 @@
+#pragma once
+// What the application object asks of the areas built after it: the main frame, the
+// graphics and CAD libraries, the documents, the machine interfaces, the reports and the
+// automation objects. Each area fills its entries at start-up.
+#include "platform/afx/CString.h"
+#include "platform/afx/WinTypes.h"
+
+class CVTXpart_program;
+
+struct CApplicationServices {
+  // ---- exit ----
+  // Unregisters the main window class. Empty: nothing to unregister. Provided by: the main frame.
+  void (*UnregisterMainWindowClass)() = nullptr;
+  // Releases the statistics-chart report objects. Empty: there are none. Provided by: the statistics.
+  void (*ReleaseStatisticsCharts)() = nullptr;
+  // Closes the graphics library and its OpenGL support. Empty: nothing is open. Provided by: the graphics view.
+  void (*CloseGraphics)() = nullptr;
+  // The CAD library's IGES read and write options. Empty: -1, and exit stores nothing. Provided by: the CAD model.
+  int (*CadIgesReadOptions)() = nullptr;
+  int (*CadIgesWriteOptions)() = nullptr;
+  // Shuts the CAD library down. Empty: nothing is loaded. Provided by: the CAD model.
+  void (*CadTerminate)() = nullptr;
+  // Clears the main-frame pointer. Empty: there is no main frame. Provided by: the main frame.
+  void (*ForgetMainFrame)() = nullptr;
+  // Deletes every tool of the tool list. Empty: there are no tools. Provided by: the probe data.
+  void (*DeleteTools)() = nullptr;
+  // Deletes every machine interface and unloads the driver. Empty: none exists. Provided by: the machine interface.
+  void (*DeleteMachineInterfaces)() = nullptr;
+  // Frees the PDF printer-driver library. Empty: it is not loaded. Provided by: the reports.
+  void (*FreePdfPrinter)() = nullptr;
+  // Whether the program's first-arm machine is online. Empty: false (offline). Provided by: the machine interface.
+  bool (*MachineOnline)(CVTXpart_program* program) = nullptr;
+  // Closes the program's document window. Empty: false, the program has no document. Provided by: the part-program document.
+  bool (*CloseProgramDocument)(CVTXpart_program* program) = nullptr;
+  // Deletes the I++ server's objects. Empty: none exist. Provided by: the I++ server.
+  void (*ReleaseIppObjects)() = nullptr;
+  // Releases the active object factories and the automation event object. Empty: none exist. Provided by: the automation objects.
+  void (*ReleaseAutomationObjects)() = nullptr;
+
+  // ---- application commands ----
+  // Asks the operator a question; the answer (IDYES, IDNO ...). Empty: IDCANCEL, never a silent Yes. Provided by: the main frame.
+  int (*AskOperator)(UINT messageId, UINT type) = nullptr;
+  // Posts a command to the main window. Empty: false, nothing is posted. Provided by: the main frame.
+  bool (*PostToMainFrame)(UINT commandId) = nullptr;
+  // The machine interfaces' pending-work counter and whether each one has a state value set. Empty: no work pending. Provided by: the machine interface.
+  bool (*MachineWorkPending)() = nullptr;
+  bool (*EveryMachineSettled)() = nullptr;
+};
+
+CApplicationServices& ApplicationServices();

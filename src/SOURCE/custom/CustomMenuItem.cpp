@@ -1,0 +1,26 @@
+#include "SOURCE/custom/CustomMenuItem.h"
+
+#include "platform/afx/CArchive.h"
+
+void CCustomMenuItem::Serialize(CArchive& ar) {
+  CXMenuItem::Serialize(ar);
+  if (ar.IsStoring()) {
+    ar << m_strCustom1 << m_strCustom2 << m_strCustom3 << m_nCustomValue;
+    ar << static_cast<DWORD>(m_guid.Data1) << m_guid.Data2 << m_guid.Data3;
+    for (BYTE b : m_guid.Data4) ar << b;
+  } else {
+    DWORD d1 = 0;
+    ar >> m_strCustom1 >> m_strCustom2 >> m_strCustom3 >> m_nCustomValue;
+    ar >> d1 >> m_guid.Data2 >> m_guid.Data3;
+    m_guid.Data1 = d1;
+    for (BYTE& b : m_guid.Data4) ar >> b;
+  }
+}
+
+int CCustomMenuItem::Run(CVTXpart_program*) { return 1; }
+
+bool CCustomMenuItem::IsSameItem(const CCustomMenuItem& other) const {
+  return m_strText1 == other.m_strText1 && m_strText2 == other.m_strText2 && m_strText3 == other.m_strText3 &&
+         m_strText5 == other.m_strText5 && m_strCustom1 == other.m_strCustom1 &&
+         m_strCustom2 == other.m_strCustom2 && m_strCustom3 == other.m_strCustom3;
+}

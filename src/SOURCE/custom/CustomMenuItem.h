@@ -1,0 +1,33 @@
+#pragma once
+// The operator's own menu items: a macro to play, a Basic script to run or a program to
+// start. Each carries a GUID by which keyboard bindings find it again.
+#include "SOURCE/custom/XMenu.h"
+#include "platform/afx/Guid.h"
+
+class CVTXpart_program;
+
+class CCustomMenuItem : public CXMenuItem {
+ public:
+  void Serialize(CArchive& ar) override;
+  // Runs the item for the program; 1 when done.
+  virtual int Run(CVTXpart_program* program);
+  // The same item: equal texts (command text, file and the further texts).
+  bool IsSameItem(const CCustomMenuItem& other) const;
+
+  CString m_strCustom1, m_strCustom2, m_strCustom3;
+  int m_nCustomValue = 0;
+  GUID m_guid = GUID_NULL;
+};
+
+class CCustomMacroItem : public CCustomMenuItem {
+ public:
+  int Kind() const override { return 1; }
+};
+class CCustomScriptItem : public CCustomMenuItem {
+ public:
+  int Kind() const override { return 2; }
+};
+class CCustomWizardItem : public CCustomMenuItem {
+ public:
+  int Kind() const override { return 3; }
+};

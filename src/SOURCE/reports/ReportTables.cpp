@@ -1,0 +1,3 @@
+#include "SOURCE/reports/ReportTables.h"
+
+bool CReportTables::Save() { return false; }
