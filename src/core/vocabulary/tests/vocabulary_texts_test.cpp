@@ -18,6 +18,7 @@
 #include "arms/autotrigger.h"
 #include "core/command/CommandFlags.h"
 #include "core/command/CommandTypeTable.h"
+#include "core/command/DisplayPrecision.h"
 #include "core/command/CommandWordLists.h"
 #include "core/command/gap_only.h"
 #include "core/helpers/CommandText.h"
@@ -555,5 +556,21 @@ TEST_F(ShippedTables, AlignmentStartTextReadsBack) {
     base.SetNextLink(nullptr);
     read.SetPrevLink(nullptr);
     t.p.SetFirstCommand(nullptr);
+  }
+}
+
+TEST_F(ShippedTables, DisplayPrecisionTextReadsBack) {
+  for (int precision : {2, 4, 6}) {
+    TextProgram t;
+    t.p.DisplayState |= 2048;
+    CVTXDisplayPrecision written(&t.p, CBitVector(), precision);
+    const CString line = t.Write(written);
+    CStringList tokens;
+    Tokenise(line, tokens);
+    ASSERT_EQ(tokens.GetCount(), 2) << Utf8(line);
+    EXPECT_EQ(S_ES_DISPLAYPRECISION_FS, tokens.GetHead() + L"/");
+    CVTXDisplayPrecision read(&t.p, CBitVector(), 1);
+    read.postin(4, &tokens, nullptr);
+    EXPECT_EQ(read.Precision, precision) << Utf8(line);
   }
 }
