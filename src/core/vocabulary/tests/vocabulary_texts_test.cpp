@@ -493,6 +493,15 @@ struct TextProgram {
     c.create_text(4);
     return sink.line;
   }
+  // Writes the command's text and splits it into the words its reader takes; checks that
+  // a line of a keyword and one value starts with the keyword form.
+  CString WriteKeywordAndValue(CVTXcommand& c, const CString& keywordForm, CStringList& tokens) {
+    const CString line = Write(c);
+    Tokenise(line, tokens);
+    EXPECT_EQ(tokens.GetCount(), 2) << Utf8(line);
+    if (!tokens.IsEmpty()) EXPECT_EQ(keywordForm, tokens.GetHead() + L"/") << Utf8(line);
+    return line;
+  }
   CLineSink sink;
   CVTXpart_program p;
 };
@@ -522,11 +531,8 @@ TEST_F(ShippedTables, GapOnlyTextReadsBack) {
   for (int on : {0, 1}) {
     TextProgram t;
     CVTXgap_only written(&t.p, CBitVector(), on);
-    const CString line = t.Write(written);
     CStringList tokens;
-    Tokenise(line, tokens);
-    ASSERT_EQ(tokens.GetCount(), 2) << Utf8(line);
-    EXPECT_EQ(S_ES_GAPONLY_FS, tokens.GetHead() + L"/");
+    const CString line = t.WriteKeywordAndValue(written, S_ES_GAPONLY_FS, tokens);
     CVTXgap_only read(&t.p, CBitVector(), 1 - on);
     read.postin(4, &tokens, nullptr);
     EXPECT_EQ(read.GapOnly, on) << Utf8(line);
@@ -564,11 +570,8 @@ TEST_F(ShippedTables, DisplayPrecisionTextReadsBack) {
     TextProgram t;
     t.p.DisplayState |= 2048;
     CVTXDisplayPrecision written(&t.p, CBitVector(), precision);
-    const CString line = t.Write(written);
     CStringList tokens;
-    Tokenise(line, tokens);
-    ASSERT_EQ(tokens.GetCount(), 2) << Utf8(line);
-    EXPECT_EQ(S_ES_DISPLAYPRECISION_FS, tokens.GetHead() + L"/");
+    const CString line = t.WriteKeywordAndValue(written, S_ES_DISPLAYPRECISION_FS, tokens);
     CVTXDisplayPrecision read(&t.p, CBitVector(), 1);
     read.postin(4, &tokens, nullptr);
     EXPECT_EQ(read.Precision, precision) << Utf8(line);
