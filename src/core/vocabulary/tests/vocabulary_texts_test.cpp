@@ -303,6 +303,7 @@ TEST_F(ShippedTables, TogglesOfBuiltCommandsOfferAWordForEveryValue) {
       {"plane constructions 570 to 579", ES_PLANE_TYPES_TOGGLE, 10},
       {"feature kinds point to surface", CString(global_feature_toggle), 12},
       {"statistics options", S_ES_STATS_OPTION_TOGGLE, 4},
+      {"VIDENT minor word, 1 lists the references", S_ES_VIDENT_MINOR_TOGGLE, 2},
   };
   for (const Case& c : cases) {
     const std::vector<CString> items = Items(c.list);
