@@ -26,6 +26,15 @@ struct Rows {
   }
 };
 
+// Set while the minimiser runs with the axis point's coordinate along the dominant
+// axis component held: the point then moves only across the axis, and the frame
+// stays as the start chose it.
+bool g_holdAxisPoint = false;
+
+// Sets no larger than this try every start and keep the best: several cylinders or
+// cones may pass near a few points.
+constexpr int kSmallSet = 100;
+
 double signOf(double v) { return v < 0 ? -1 : 1; }
 
 void setAxis(double* params, const double* d) {
@@ -92,7 +101,7 @@ void cylcone_normalise(int npoints, int type, double* q, double** points, double
   }
   double d[3] = {q[3], q[4], q[7] * std::sqrt(1 - std::fmin(1, q[3] * q[3] + q[4] * q[4]))};
   if (mode % 10) {
-    const double t = d[0] * q[0] + d[1] * q[1] + d[2] * q[2];
+    const double t = g_holdAxisPoint ? 0 : d[0] * q[0] + d[1] * q[1] + d[2] * q[2];
     for (int k = 0; k < 3; ++k) q[k] -= t * d[k];
     if (type == 5) q[5] -= t * std::sin(q[6]);
     auto flip = [&]() {
@@ -120,7 +129,7 @@ void cylcone_normalise(int npoints, int type, double* q, double** points, double
   }
   // Re-permuting is only done from the unpermuted frame: the fit undoes one recorded
   // exchange at its end.
-  if (mode / 10 % 10 && axis_permutation() == 2) {
+  if (mode / 10 % 10 && axis_permutation() == 2 && !g_holdAxisPoint) {
     const int choice = choose_axis_permutation(d);
     if (choice != 2) {
       reset_axis_permutation(choice);
@@ -153,8 +162,12 @@ int cylcone_fit(int n, FitElement* e, double** P, double** foot, double* sse, do
   for (int i = 0; i < n; ++i)
     for (int k = 0; k < 3; ++k) centroid[k] += P[i][k] / n;
   for (int k = 0; k < 3; ++k) e->params[k] -= centroid[k];
+  double spread2 = 0;   // mean squared distance of the points from their centroid
   for (int i = 0; i < n; ++i)
-    for (int k = 0; k < 3; ++k) P[i][k] -= centroid[k];
+    for (int k = 0; k < 3; ++k) {
+      P[i][k] -= centroid[k];
+      spread2 += P[i][k] * P[i][k] / n;
+    }
   auto restore = [&](int code) {
     for (int i = 0; i < n; ++i)
       for (int k = 0; k < 3; ++k) P[i][k] += centroid[k];
@@ -175,7 +188,6 @@ int cylcone_fit(int n, FitElement* e, double** P, double** foot, double* sse, do
       planeSum += v * v;
     }
   }
-  add_noise(n, P, 3, 1e-10);
   if (planeSum / n < 1e-5) {
     const double* towards = directionGiven ? given : normal;
     double axis[3];
@@ -198,24 +210,37 @@ int cylcone_fit(int n, FitElement* e, double** P, double** foot, double* sse, do
     transform_points_t(n, 3, Rz, P);
   }
   if (e->type == 6) e->params[6] = 0;
-  const int one[1] = {method};
-  const int four[4] = {-1, 0, 1, 2};
-  const int* starts = method == 4 ? four : one;
+  // The starts: the axis of the least algebraic residual first; the principal axes of
+  // the points as well for small sets, where several cylinders or cones may pass near
+  // the points, and whenever no start has converged yet.
+  const int order[4] = {0, -1, 1, 2};
   const int count = method == 4 ? 4 : 1;
-  double best = INFINITY, bestParams[8], bestSecond = 0;
+  const bool small = n <= kSmallSet;
+  double initial[8], best = INFINITY, bestParams[8], bestSecond = 0;
+  for (int k = 0; k < 8; ++k) initial[k] = e->params[k];
   int bestStatus = -1;
   Rows bestFoot(mode % 10 ? n : 0, 3);
-  int status = -1;
+  // The axis point moves across the axis only: its coordinate along the dominant axis
+  // component is held, which leaves the Jacobian its full rank.
+  int lmFree[8];
+  for (int k = 0; k < 8; ++k) lmFree[k] = e->freeFlags[k];
+  lmFree[2] = 0;
+  lmFree[7] = 0;
+  if (e->type == 6) lmFree[6] = 0;
   for (int s = 0; s < count; ++s) {
+    if (s > 0 && bestStatus >= 0 && !small) break;
+    const int kind = method == 4 ? order[s] : method;
+    for (int k = 0; k < 8; ++k) e->params[k] = initial[k];
     double startAxis[3];
     unit_axis(e->params, startAxis);
-    if (!cone_cylinder_start(n, e, P, foot, directionGiven ? given : startAxis, starts[s])) {
-      for (int k = 0; k < 3; ++k) e->params[k] += centroid[k];
-      return restore(-1);
-    }
+    if (!cone_cylinder_start(n, e, P, foot, directionGiven ? given : startAxis, kind)) continue;
     double s1 = 0, s2 = 0;
-    fit_minimise_masked(n, e->nparams, 3, P, foot, static_cast<int>(e->type), e->params, nullptr, e->freeFlags, &s1,
-                        &s2, &status);
+    int status = -1;
+    g_holdAxisPoint = true;
+    fit_minimise_masked(n, e->nparams, 3, P, foot, static_cast<int>(e->type), e->params, nullptr, lmFree, &s1, &s2,
+                        &status);
+    g_holdAxisPoint = false;
+    cylcone_normalise(n, static_cast<int>(e->type), e->params, nullptr, nullptr, 1);
     unpermute_points(n, P);
     if (mode % 10 && foot) unpermute_points(n, foot);
     double point[3], axis[3];
@@ -223,32 +248,36 @@ int cylcone_fit(int n, FitElement* e, double** P, double** foot, double* sse, do
     for (int k = 0; k < 3; ++k) e->params[k] = point[k];
     setAxis(e->params, axis);
     reset_axis_permutation(2);
-    *sse = s1;
-    *second = s2;
-    if (count > 1 && s1 < best) {
-      best = s1;
-      bestSecond = s2;
-      bestStatus = status;
-      for (int k = 0; k < 8; ++k) bestParams[k] = e->params[k];
-      if (mode % 10 && foot)
-        for (int i = 0; i < n; ++i)
-          for (int k = 0; k < 3; ++k) bestFoot.rows[i][k] = foot[i][k];
-    }
-  }
-  if (count > 1 && bestStatus != -1) {
-    for (int k = 0; k < 8; ++k) e->params[k] = bestParams[k];
-    *sse = best;
-    *second = bestSecond;
-    status = bestStatus;
+    bool valid = status >= 0 && std::isfinite(s1);
+    for (int k = 0; k < 7; ++k) valid = valid && std::isfinite(e->params[k]);
+    if (!valid || !(s1 < best)) continue;
+    best = s1;
+    bestSecond = s2;
+    bestStatus = status;
+    for (int k = 0; k < 8; ++k) bestParams[k] = e->params[k];
     if (mode % 10 && foot)
       for (int i = 0; i < n; ++i)
-        for (int k = 0; k < 3; ++k) foot[i][k] = bestFoot.rows[i][k];
+        for (int k = 0; k < 3; ++k) bestFoot.rows[i][k] = foot[i][k];
   }
+  // A set with no more points than the element has degrees of freedom has an element
+  // through its points; a run that ends away from them found none.
+  const int freedom = e->type == 5 ? 6 : 5;
+  if (bestStatus >= 0 && n <= freedom && best > n * 1e-20 * spread2) bestStatus = -1;
+  if (bestStatus < 0) {
+    for (int k = 0; k < 8; ++k) e->params[k] = initial[k] + (k < 3 ? centroid[k] : 0);
+    return restore(-1);
+  }
+  for (int k = 0; k < 8; ++k) e->params[k] = bestParams[k];
+  *sse = best;
+  *second = bestSecond;
+  if (mode % 10 && foot)
+    for (int i = 0; i < n; ++i)
+      for (int k = 0; k < 3; ++k) foot[i][k] = bestFoot.rows[i][k];
   for (int k = 0; k < 3; ++k) e->params[k] += centroid[k];
   if (mode % 10 && foot)
     for (int i = 0; i < n; ++i)
       for (int k = 0; k < 3; ++k) foot[i][k] += centroid[k];
-  return restore(status);
+  return restore(bestStatus);
 }
 
 int axis_from_normals(int n, double** points, double** normals, double* axisPoint, double* axisDir, double* rms) {

@@ -1,7 +1,14 @@
 #include "geometry/numeric/cylcone.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
+#include "geometry/numeric/eigen.h"
 #include "geometry/numeric/element_fit.h"
 #include "geometry/numeric/element_lm.h"
 #include "geometry/numeric/kernels.h"
@@ -12,6 +19,9 @@
 namespace {
 
 int g_permutation = 2;
+
+// Sets no larger than this get the thorough search for the start axis.
+constexpr int kThoroughSearch = 100;
 
 struct AxisGeometry {
   double a[3], u[3];
@@ -54,6 +64,220 @@ void applyPermutation(double* v, bool forward) {
   }
 }
 
+// Power sums of the points about their mean, in units of their root-mean-square
+// distance from it: the algebraic fits across any axis direction are read from them
+// without another pass over the points.
+struct PointMoments {
+  double mean[3] = {0, 0, 0};
+  double scale = 0;
+  int n = 0;
+  double sum[5][5][5] = {};   // sum[a][b][c] = sum of x^a y^b z^c, a + b + c from 2 to 4
+};
+
+void collectMoments(int n, double* const* P, PointMoments& M) {
+  M.n = n;
+  for (int k = 0; k < 3; ++k) M.mean[k] = 0;
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < 3; ++k) M.mean[k] += P[i][k];
+  for (double& v : M.mean) v /= n;
+  double s2[6] = {}, s3[10] = {}, s4[15] = {};
+  for (int i = 0; i < n; ++i) {
+    const double x = P[i][0] - M.mean[0], y = P[i][1] - M.mean[1], z = P[i][2] - M.mean[2];
+    const double q[6] = {x * x, x * y, x * z, y * y, y * z, z * z};
+    const double c[10] = {x * q[0], x * q[1], x * q[2], x * q[3], x * q[4], x * q[5], y * q[3], y * q[4], y * q[5], z * q[5]};
+    for (int k = 0; k < 6; ++k) s2[k] += q[k];
+    for (int k = 0; k < 10; ++k) s3[k] += c[k];
+    for (int k = 0; k < 10; ++k) s4[k] += x * c[k];
+    for (int k = 0; k < 4; ++k) s4[10 + k] += y * c[6 + k];
+    s4[14] += z * c[9];
+  }
+  const double ms = (s2[0] + s2[3] + s2[5]) / n;
+  M.scale = std::sqrt(ms);
+  if (!(M.scale > 0)) return;
+  const double f2 = 1 / ms, f3 = f2 / M.scale, f4 = f2 * f2;
+  // Exponents (a, b, c) of the monomials in the order accumulated above.
+  static const int e2[6][3] = {{2, 0, 0}, {1, 1, 0}, {1, 0, 1}, {0, 2, 0}, {0, 1, 1}, {0, 0, 2}};
+  static const int e3[10][3] = {{3, 0, 0}, {2, 1, 0}, {2, 0, 1}, {1, 2, 0}, {1, 1, 1},
+                                {1, 0, 2}, {0, 3, 0}, {0, 2, 1}, {0, 1, 2}, {0, 0, 3}};
+  for (int k = 0; k < 6; ++k) M.sum[e2[k][0]][e2[k][1]][e2[k][2]] = s2[k] * f2;
+  for (int k = 0; k < 10; ++k) M.sum[e3[k][0]][e3[k][1]][e3[k][2]] = s3[k] * f3;
+  for (int k = 0; k < 10; ++k) M.sum[e3[k][0] + 1][e3[k][1]][e3[k][2]] = s4[k] * f4;
+  for (int k = 0; k < 4; ++k) M.sum[e3[6 + k][0]][e3[6 + k][1] + 1][e3[6 + k][2]] = s4[10 + k] * f4;
+  M.sum[0][0][4] = s4[14] * f4;
+}
+
+// Sum over the (scaled, centred) points of the product of the linear forms l·y.
+double formSum(const PointMoments& M, std::initializer_list<const double*> forms) {
+  double c[5][5] = {{1}}, next[5][5];
+  int d = 0;
+  for (const double* l : forms) {
+    for (auto& row : next)
+      for (double& v : row) v = 0;
+    for (int a = 0; a <= d; ++a)
+      for (int b = 0; a + b <= d; ++b) {
+        next[a + 1][b] += c[a][b] * l[0];
+        next[a][b + 1] += c[a][b] * l[1];
+        next[a][b] += c[a][b] * l[2];
+      }
+    ++d;
+    std::memcpy(c, next, sizeof c);
+  }
+  double s = 0;
+  for (int a = 0; a <= d; ++a)
+    for (int b = 0; a + b <= d; ++b) s += c[a][b] * M.sum[a][b][d - a - b];
+  return s;
+}
+
+// The algebraic fit across the axis direction a: the projections q of the points on
+// the plane across a and their heights h along it satisfy
+//   |q|^2 = 2 c.q + k0 + k1 h + k2 h^2
+// (a cylinder: k1 = k2 = 0), solved by least squares from the moments. Returns the
+// residual divided by the squared mean radius (about 4 times the sum of squared
+// distances), or infinity when the points leave it undetermined.
+struct AlgebraicAxis {
+  double u[3], v[3];   // the plane across the axis
+  double c[2];         // axis offset from the mean along u and v
+  double r0, t;        // radius at the mean's height; growth of the radius along a
+};
+
+double algebraicFit(const PointMoments& M, const double* a, bool cone, AlgebraicAxis* out) {
+  AlgebraicAxis f;
+  const double t[3] = {std::fabs(a[0]) < 0.6 ? 1.0 : 0.0, std::fabs(a[0]) < 0.6 ? 0.0 : 1.0, 0};
+  cross3(a, t, f.u);
+  vec_normalize(3, f.u);
+  cross3(a, f.u, f.v);
+  const double *U = f.u, *V = f.v, *A = a;
+  const double n = M.n;
+  const double uu = formSum(M, {U, U}), uv = formSum(M, {U, V}), vv = formSum(M, {V, V});
+  const double sw = uu + vv;
+  const double wu = formSum(M, {U, U, U}) + formSum(M, {U, V, V});
+  const double wv = formSum(M, {U, U, V}) + formSum(M, {V, V, V});
+  const double uuuu = formSum(M, {U, U, U, U}), uuvv = formSum(M, {U, U, V, V}), vvvv = formSum(M, {V, V, V, V});
+  const double ww = uuuu + 2 * uuvv + vvvv;
+  const int k = cone ? 5 : 3;
+  double N[5][5] = {}, b[5] = {};
+  N[0][0] = uu, N[0][1] = N[1][0] = uv, N[1][1] = vv, N[2][2] = n;
+  b[0] = wu, b[1] = wv, b[2] = sw;
+  if (cone) {
+    const double ua = formSum(M, {U, A}), va = formSum(M, {V, A}), aa = formSum(M, {A, A});
+    const double uaa = formSum(M, {U, A, A}), vaa = formSum(M, {V, A, A}), aaa = formSum(M, {A, A, A});
+    N[0][3] = N[3][0] = ua, N[1][3] = N[3][1] = va;
+    N[0][4] = N[4][0] = uaa, N[1][4] = N[4][1] = vaa;
+    N[2][4] = N[4][2] = aa, N[3][3] = aa, N[3][4] = N[4][3] = aaa;
+    N[4][4] = formSum(M, {A, A, A, A});
+    b[3] = formSum(M, {U, U, A}) + formSum(M, {V, V, A});
+    b[4] = formSum(M, {U, U, A, A}) + formSum(M, {V, V, A, A});
+  }
+  // Cholesky of the normal matrix; a pivot lost to rounding leaves the fit undetermined.
+  double L[5][5] = {}, y[5], x[5];
+  for (int i = 0; i < k; ++i)
+    for (int j = 0; j <= i; ++j) {
+      double s = N[i][j];
+      for (int m = 0; m < j; ++m) s -= L[i][m] * L[j][m];
+      if (i == j) {
+        if (!(s > 1e-12 * N[i][i])) return INFINITY;
+        L[i][i] = std::sqrt(s);
+      } else {
+        L[i][j] = s / L[j][j];
+      }
+    }
+  for (int i = 0; i < k; ++i) {
+    double s = b[i];
+    for (int m = 0; m < i; ++m) s -= L[i][m] * y[m];
+    y[i] = s / L[i][i];
+  }
+  for (int i = k - 1; i >= 0; --i) {
+    double s = y[i];
+    for (int m = i + 1; m < k; ++m) s -= L[m][i] * x[m];
+    x[i] = s / L[i][i];
+  }
+  double explained = 0;
+  for (int i = 0; i < k; ++i) explained += y[i] * y[i];
+  const double residual = std::max(ww - explained, 0.0);
+  f.c[0] = x[0] / 2;
+  f.c[1] = x[1] / 2;
+  const double cc = f.c[0] * f.c[0] + f.c[1] * f.c[1];
+  f.r0 = std::sqrt(std::max(x[2] + cc, 0.0));
+  f.t = 0;
+  if (cone && f.r0 > 0) f.t = x[3] / (2 * f.r0);
+  const double meanR2 = f.r0 * f.r0 + (cone ? f.t * f.t * N[3][3] / n : 0);
+  if (!(meanR2 > 0)) return INFINITY;
+  if (out) *out = f;
+  return residual / meanR2;
+}
+
+// Unit vector from the spherical angles of a direction on the upper half sphere.
+void directionOf(double polar, double azimuth, double* a) {
+  a[0] = std::sin(polar) * std::cos(azimuth);
+  a[1] = std::sin(polar) * std::sin(azimuth);
+  a[2] = std::cos(polar);
+}
+
+// Pattern search for the least algebraic residual on the tangent plane of a, down to
+// steps of 1e-7 rad.
+double refineAxis(const PointMoments& M, bool cone, double* a, double value) {
+  double step = 0.05;
+  while (step > 1e-7) {
+    double u[3], v[3], trial[3];
+    const double t[3] = {std::fabs(a[0]) < 0.6 ? 1.0 : 0.0, std::fabs(a[0]) < 0.6 ? 0.0 : 1.0, 0};
+    cross3(a, t, u);
+    vec_normalize(3, u);
+    cross3(a, u, v);
+    bool moved = false;
+    for (int k = 0; k < 4 && !moved; ++k) {
+      const double su = k == 0 ? step : k == 1 ? -step : 0, sv = k == 2 ? step : k == 3 ? -step : 0;
+      for (int j = 0; j < 3; ++j) trial[j] = a[j] + su * u[j] + sv * v[j];
+      vec_normalize(3, trial);
+      const double f = algebraicFit(M, trial, cone, nullptr);
+      if (f < value) {
+        value = f;
+        vec_copy(3, trial, a);
+        moved = true;
+      }
+    }
+    if (!moved) step /= 2;
+  }
+  return value;
+}
+
+// The axis direction whose algebraic fit leaves the least residual: the seeds (the
+// principal axes) and a spread of directions over the half sphere are tried, and the
+// best few that lie apart are refined. A thorough search (for small sets, where
+// several elements may pass near the points) spreads more directions and refines more.
+double searchAxis(const PointMoments& M, bool cone, const double (*seeds)[3], int seedCount, bool thorough,
+                  double* best) {
+  const int spread = thorough ? 600 : 40;   // a Fibonacci spiral over the half sphere
+  const int refined = thorough ? 8 : 1;
+  std::vector<std::pair<double, std::array<double, 3>>> tried;
+  tried.reserve(spread + seedCount);
+  for (int s = 0; s < seedCount; ++s)
+    tried.push_back({algebraicFit(M, seeds[s], cone, nullptr), {seeds[s][0], seeds[s][1], seeds[s][2]}});
+  const double golden = M_PI * (3 - std::sqrt(5.0));
+  for (int i = 0; i < spread; ++i) {
+    std::array<double, 3> a;
+    directionOf(std::acos(1 - (i + 0.5) / spread), golden * i, a.data());
+    tried.push_back({algebraicFit(M, a.data(), cone, nullptr), a});
+  }
+  std::sort(tried.begin(), tried.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  const double apart = std::cos(3 * std::sqrt(2 * M_PI / spread));
+  double bestValue = INFINITY;
+  std::vector<std::array<double, 3>> starts;
+  for (const auto& [value, a] : tried) {
+    if (!std::isfinite(value) || static_cast<int>(starts.size()) == refined) break;
+    bool near = false;
+    for (const auto& b : starts) near = near || std::fabs(vec_dot(3, a.data(), b.data())) > apart;
+    if (near) continue;
+    starts.push_back(a);
+    double d[3] = {a[0], a[1], a[2]};
+    const double f = refineAxis(M, cone, d, value);
+    if (f < bestValue) {
+      bestValue = f;
+      vec_copy(3, d, best);
+    }
+  }
+  return bestValue;
+}
+
 }  // namespace
 
 void unit_axis(const double* p, double* a) {
@@ -93,9 +317,11 @@ double cone_distance(int, const double* p, const double* point, double* foot, in
 
 void cylinder_derivatives(int, const double* point, const double* p, double* row) {
   const AxisGeometry g = geometryOf(p, point);
-  const double R = p[5] != 0 ? p[5] : 1;
+  // The radial distance itself in the denominators: with the radius in its place the
+  // rows are right only on the surface, and noisy fits stop short of their minimum.
+  const double rho = g.rho > 0 ? g.rho : 1e-8;
   double e[3];
-  for (int i = 0; i < 3; ++i) e[i] = (g.u[i] - g.h * g.a[i]) / R;
+  for (int i = 0; i < 3; ++i) e[i] = (g.u[i] - g.h * g.a[i]) / rho;
   for (int i = 0; i < 3; ++i) row[i] = -e[i];
   row[3] = -g.h * axisDerivativeDot(g.a, 0, e);
   row[4] = -g.h * axisDerivativeDot(g.a, 1, e);
@@ -170,64 +396,58 @@ void axis_and_point_in_frame(const double* params, double* axisPoint, double* ax
 }
 
 int cone_cylinder_start(int n, FitElement* e, double** points, double** foot, const double* givenAxis, int kind) {
-  double C[3], a[3];
-  const double r0 = circle_3points(3, points, C, a);
-  if (r0 < 0) return 0;
+  if (n < 3) return 0;
+  PointMoments M;
+  collectMoments(n, points, M);
+  if (!(M.scale > 0)) return 0;
   reset_axis_permutation(2);
-  if (kind == 1 || kind == 2 || (kind != 0 && kind != 3)) {
-    // Principal axes of the points about their mean.
-    double mean[3];
-    mat_column_means(n, 3, points, mean);
-    subtract_from_columns(n, 3, mean, points);
-    double dir[3], normal[3], second[3], lr = 0, pr = 0;
-    const int ok = fit_frame_points(n, points, dir, normal, second, &lr, &pr);
-    add_to_columns(n, 3, mean, points);
-    if (ok == 0) {
-      const double* pick = kind == 1 ? normal : kind == 2 ? dir : second;
-      vec_copy(3, pick, a);
-    }
-  }
   const bool cone = e->type == 5;
-  double t = 0, theta = 0, q = 1;
+  // Principal axes of the points about their mean: largest, middle, smallest spread.
+  double S[3][3], Sv[3][3], lambda[3];
+  double* Srows[3] = {S[0], S[1], S[2]};
+  double* Vrows[3] = {Sv[0], Sv[1], Sv[2]};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      int ex[3] = {0, 0, 0};
+      ++ex[i];
+      ++ex[j];
+      S[i][j] = M.sum[ex[0]][ex[1]][ex[2]];
+    }
+  sym_eigen(3, Srows, Vrows, lambda, 1);
+  double principal[3][3];
+  for (int c = 0; c < 3; ++c)
+    for (int j = 0; j < 3; ++j) principal[c][j] = Sv[j][c];
+  const bool axisGiven = givenAxis && (e->openFlags[3] == 0 || kind == 3);
+  double a[3];
+  if (axisGiven) {
+    vec_copy(3, givenAxis, a);
+    vec_normalize(3, a);
+  } else if (kind == 0) {
+    if (!std::isfinite(searchAxis(M, cone, principal, 3, n <= kThoroughSearch, a))) return 0;
+  } else {
+    vec_copy(3, principal[kind == 1 ? 2 : kind == 2 ? 0 : 1], a);
+  }
+  AlgebraicAxis fit;
+  if (!std::isfinite(algebraicFit(M, a, cone, &fit))) return 0;
+  double C[3];
+  for (int j = 0; j < 3; ++j) C[j] = M.mean[j] + M.scale * (fit.c[0] * fit.u[j] + fit.c[1] * fit.v[j]);
+  const double r0 = fit.r0 * M.scale;
+  double t = 0, theta = 0;
   if (!cone) {
     t = vec_dot(3, C, a);
     if (t > 0) {
       for (double& v : a) v = -v;
       t = -t;
     }
+  } else if (kind == 3 || e->openFlags[6] == 0) {
+    theta = e->params[6];
   } else {
-    if (kind == 3 || e->openFlags[6] == 0) {
-      theta = e->params[6];
-    } else {
-      double hmax = 0;
-      for (int i = 3; i < n; ++i) {
-        double d[3];
-        vec_sub(3, points[i], C, d);
-        const double h = std::fabs(vec_dot(3, d, a));
-        if (h > hmax) hmax = h;
-      }
-      double sum = 0;
-      int count = 0;
-      for (int i = 3; i < n; ++i) {
-        double d[3];
-        vec_sub(3, points[i], C, d);
-        const double h = vec_dot(3, d, a);
-        if (!(std::fabs(h) > 0.01 * hmax)) continue;
-        double radial[3];
-        for (int j = 0; j < 3; ++j) radial[j] = d[j] - h * a[j];
-        const double rho = vec_norm(3, radial);
-        if ((rho - r0) * h < 0)
-          for (double& v : a) v = -v;
-        sum += std::atan2(std::fabs(rho - r0), std::fabs(h));
-        ++count;
-      }
-      theta = count ? sum / count : 0;
-      e->params[6] = theta;
-    }
-    q = a[2] < 0 ? -1 : 1;
+    // The axis points to where the cone widens.
+    if (fit.t < 0)
+      for (double& v : a) v = -v;
+    theta = std::atan(std::fabs(fit.t));
+    e->params[6] = theta;
   }
-  if (givenAxis && (e->openFlags[3] == 0 || kind == 3))
-    for (int j = 0; j < 3; ++j) a[j] = (cone ? q : 1) * givenAxis[j];
   for (int j = 0; j < 3; ++j)
     if (e->openFlags[j] == 0) C[j] = e->params[j];
   reset_axis_permutation(choose_axis_permutation(a));

@@ -16,9 +16,11 @@ void cylinder_derivatives(int dim, const double* point, const double* params, do
 void cone_derivatives(int dim, const double* point, const double* params, double* row);
 
 // 1 with start values in the element, the points (and the foot matrix, a copy)
-// permuted; 0 when the first three points are collinear. kind: 0 the normal of the
-// circle through the first three points, 1 and 2 the smallest and largest principal
-// axis, 3 the given axis, others the middle principal axis.
+// permuted; 0 when the points determine no circle across the axis (all on one line,
+// or all one point). The start comes from the whole point set: the axis by kind, then
+// centre, radius and half-angle from the algebraic fit across it. kind: 0 the
+// direction whose algebraic fit leaves the least residual, 1 and 2 the smallest and
+// largest principal axis, 3 the given axis, others the middle principal axis.
 int cone_cylinder_start(int n, FitElement* element, double** points, double** foot, const double* givenAxis,
                         int kind);
 

@@ -1,5 +1,6 @@
 #include "geometry/numeric/element_lm.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/numeric/alloc.h"
@@ -24,9 +25,11 @@ struct ElementWork {
   double** axisWork = nullptr;
   int axisRows = 0;
   double** rotation = nullptr;
-  // Cached sqrt(M) of the gradient measure.
+  // Cached sqrt(M) of the gradient measure, and the squared Frobenius norm of J that
+  // the gradient measure found.
   int lastM = -1;
   double rootM = 1;
+  double jacobianNorm2 = 0;
 };
 
 ElementWork& work() {
@@ -151,7 +154,18 @@ void element_fit_release(FitElement* e) {
 
 double element_gradient_measure(int M, int n, const double* r, double* g) {
   ElementWork& w = work();
-  mat_t_vec_mult(M, n, w.J, r, g);
+  // g = J^T r and the squared Frobenius norm of J in one pass over the rows.
+  for (int j = 0; j < n; ++j) g[j] = 0;
+  double jj = 0;
+  for (int i = 0; i < M; ++i) {
+    const double* row = w.J[i];
+    const double ri = r[i];
+    for (int j = 0; j < n; ++j) {
+      g[j] += row[j] * ri;
+      jj += row[j] * row[j];
+    }
+  }
+  w.jacobianNorm2 = jj;
   if (M != w.lastM) {
     w.lastM = M;
     w.rootM = std::sqrt(static_cast<double>(M));
@@ -180,10 +194,35 @@ double element_fit_evaluate(int m, int n, int d, const int*, double** points, un
   return sse;
 }
 
+namespace {
+
+// Root-mean-square distance of the points from their mean: the length against which
+// the minimiser judges residuals and steps.
+double pointSpread(int m, int d, double* const* points) {
+  double mean[3] = {0, 0, 0}, s = 0;
+  for (int i = 0; i < m; ++i)
+    for (int k = 0; k < d; ++k) mean[k] += points[i][k];
+  for (int k = 0; k < d; ++k) mean[k] /= m;
+  for (int i = 0; i < m; ++i)
+    for (int k = 0; k < d; ++k) s += (points[i][k] - mean[k]) * (points[i][k] - mean[k]);
+  return std::sqrt(s / m);
+}
+
+}  // namespace
+
 int element_lm_minimize(int m, int n, int d, const int* flags, double** points, unsigned type, double* x,
                         double* xt, double* sse, double* lambda, double* gradient) {
-  constexpr double kGradTol = 1e-7, kPredLimit = 9.999999999999998e-15, kAcceptOnExit = 2e-15;
-  constexpr double kChangeTol = 5e-8, kLambdaMax = 1e10;
+  // The stopping rules are relative, so that exact data converge to rounding level and
+  // noisy data to their minimum at any size and distance from the origin:
+  // - the residual vector is orthogonal to the columns of J to within kAngle
+  //   (|J^T r| <= kAngle |J| |r|), or
+  // - the residuals are at rounding level of the spread L of the points, or
+  // - a step changes the sum of squares by no more than kChange of it, or is itself
+  //   below kStep of the parameters (lengths in units of L).
+  // A rejected step whose change is at rounding level ends the run as converged when
+  // the angle is below kRoundingAngle.
+  constexpr double kAngle = 1e-10, kChange = 1e-13, kStep = 1e-13, kFloor = 1e-13, kRoundingAngle = 1e-6;
+  constexpr double kLambdaMax = 1e10;
   ElementWork& w = work();
   const FitElement* e = current_fit_element();
   if (!w.J || w.m != m || w.n < n) alloc_lm_work(n, m);
@@ -194,6 +233,17 @@ int element_lm_minimize(int m, int n, int d, const int* flags, double** points, 
   auto evaluate = [&](const double* v, int code) {
     return element_fit_evaluate(m, n, d, flags, points, type, w.r, v, w.J, foot, code);
   };
+  // Cones and cylinders carry the sign of their axis z component after the free
+  // parameters, in slot 7 of the packed vector: it travels with the point.
+  const bool carriesSign = (type == 5 || type == 6) && n <= 7;
+  auto accept = [&]() {
+    vec_copy(n, xt, x);
+    if (carriesSign) x[7] = xt[7];
+  };
+  const double L = std::max(pointSpread(m, d, points), 1e-300);
+  const double floorSSE = m * (kFloor * L) * (kFloor * L);
+  auto relativeGradient = [&](double SSE) { return vec_norm(n, w.g) / std::sqrt(w.jacobianNorm2 * SSE); };
+  auto orthogonal = [&](double SSE) { return vec_norm(n, w.g) <= kAngle * std::sqrt(w.jacobianNorm2 * SSE); };
   *lambda = 0.01;
   int recompute = 1;
   hook(x, 1);
@@ -201,38 +251,41 @@ int element_lm_minimize(int m, int n, int d, const int* flags, double** points, 
   *sse = SSE;
   *gradient = element_gradient_measure(m, n, w.r, w.g);
   double radius = std::sqrt(SSE / m);
-  if (radius < 1e-6) radius = 1e-6;
-  if (*gradient < kGradTol) return 0;
+  if (radius < 1e-6 * L) radius = 1e-6 * L;
+  if (SSE <= floorSSE || orthogonal(SSE)) return 0;
   for (int i = 1;; ++i) {
     double len = 0, pred = 0;
     const int stepResult = levmq(levmq_element_instance(), m, n, w.J, w.g, w.s, radius, &len, lambda, &pred, recompute);
     for (int k = 0; k < n; ++k) xt[k] = x[k] - w.s[k];
+    if (carriesSign) xt[7] = x[7];
     hook(xt, 1);
     const double SSEt = evaluate(xt, 100);
     auto acceptFinal = [&]() {
-      vec_copy(n, xt, x);
+      accept();
       evaluate(x, 10);
       *sse = SSEt;
     };
-    if (std::fabs(pred) < kPredLimit) {
-      if (pred <= kAcceptOnExit && SSEt < SSE) acceptFinal();
+    const double xNorm = vec_norm(n, x);
+    const bool tinyStep = len <= kStep * (xNorm + L);
+    if (std::fabs(pred) <= kChange * SSE) {   // nothing left to gain by the model
+      if (SSEt < SSE) acceptFinal();
       else *sse = SSE;
       return i;
     }
     double rho = (SSE - SSEt) / std::fabs(pred);
     if (rho > 0 && pred > 0) rho = -rho;
+    const double change = std::fabs(SSE - SSEt);
     if (rho >= 0.2) {
-      vec_copy(n, xt, x);
+      accept();
       evaluate(x, 11);
-      const double change = std::fabs(SSE - SSEt);
       SSE = SSEt;
       *sse = SSEt;
       *gradient = element_gradient_measure(m, n, w.r, w.g);
-      if (*gradient < kGradTol || change < kChangeTol || SSE < kChangeTol) return i;
+      if (SSE <= floorSSE || orthogonal(SSE) || change <= kChange * SSE || tinyStep) return i;
       if (rho > 0.8 || stepResult == 0) radius = radius > 3 * len ? radius : 3 * len;
       recompute = 1;
     } else if (rho > 0) {
-      if (std::fabs(SSE - SSEt) < kChangeTol || SSEt < kChangeTol) {
+      if (change <= kChange * SSE || SSEt <= floorSSE || tinyStep) {
         acceptFinal();
         return i;
       }
@@ -240,6 +293,11 @@ int element_lm_minimize(int m, int n, int d, const int* flags, double** points, 
       hook(x, 10);
       recompute = 0;
     } else {
+      // A step at rounding level that cannot lower the sum: the minimum is reached.
+      if (tinyStep || (change <= kChange * SSE && relativeGradient(SSE) <= kRoundingAngle)) {
+        *sse = SSE;
+        return i;
+      }
       if (*lambda > kLambdaMax) {
         *sse = SSE;
         return -1;

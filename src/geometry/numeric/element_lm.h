@@ -12,6 +12,8 @@ void element_fit_release(FitElement* element);
 
 // Returns the iterations done (0 when the start passes the gradient test), or -1
 // after more than 100 iterations or a rejected step with the damping above 1e10.
+// For cones and cylinders (types 5, 6) with at most 7 free parameters, x and xt hold
+// 8 doubles: the sign of the axis z component follows in slot 7.
 int element_lm_minimize(int m, int n, int d, const int* freeFlags, double** points, unsigned type, double* x,
                         double* xt, double* sse, double* lambda, double* gradient);
 // Request digits: thousands size the foot-point work, hundreds distances (returns

@@ -71,13 +71,18 @@ void ensureLevmqWork(LevmqInstance& inst, int n) {
   inst.order = n;
 }
 
+// One pass over the rows; every entry still sums its products in row order.
 void formJtJ(int m, int n, double** J, double** JtJ) {
   for (int a = 0; a < n; ++a)
-    for (int b = 0; b <= a; ++b) {
-      double t = 0;
-      for (int row = 0; row < m; ++row) t += J[row][a] * J[row][b];
-      JtJ[a][b] = t;
+    for (int b = 0; b <= a; ++b) JtJ[a][b] = 0;
+  for (int row = 0; row < m; ++row) {
+    const double* r = J[row];
+    for (int a = 0; a < n; ++a) {
+      const double ra = r[a];
+      double* out = JtJ[a];
+      for (int b = 0; b <= a; ++b) out[b] += ra * r[b];
     }
+  }
 }
 
 struct DampedQrWork {

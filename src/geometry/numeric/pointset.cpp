@@ -1,6 +1,7 @@
 #include "geometry/numeric/pointset.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "geometry/numeric/kernels.h"
 #include "geometry/numeric/pointfit.h"
@@ -106,10 +107,12 @@ void from_frame_points(int rows, int dim, double** P, const double* origin, cons
   for (int r = 0; r < rows; ++r) from_frame_point(dim, P[r], origin, M, s);
 }
 
+// The runtime's sequence from seed 1, run on a state of its own: equal data get equal
+// jitter, and the program's random sequence is neither reseeded nor advanced.
 void add_noise(int rows, double** P, int cols, double amplitude) {
-  crt_srand(1);
+  std::uint32_t seed = 1;
   for (int r = 0; r < rows; ++r)
-    for (int j = 0; j < cols; ++j) P[r][j] += amplitude * crt_rand() / 32767.0;
+    for (int j = 0; j < cols; ++j) P[r][j] += amplitude * crt_rand_r(&seed) / 32767.0;
 }
 
 double circle_3points(int dim, double** P, double* centre, double* normal) {

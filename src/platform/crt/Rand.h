@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // The C run time's pseudo-random generator as the program was tuned against:
 // a linear congruential sequence with RAND_MAX 32767. Fits and filters that jitter
 // start values depend on this exact sequence, so it never comes from the host libc.
@@ -8,4 +10,6 @@
 constexpr int CRT_RAND_MAX = 32767;
 
 int crt_rand();
+// The same sequence on a state of the caller's, leaving the thread's own alone.
+int crt_rand_r(std::uint32_t* state);
 void crt_srand(unsigned int seed);

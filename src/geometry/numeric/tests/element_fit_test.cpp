@@ -67,13 +67,15 @@ int nonlinearDriver(int n, FitElement* e, double** points, double** foot, double
   if (!cone_cylinder_start(n, e, points, foot, nullptr, 2)) return -1;
   std::vector<int> idx;
   freeIndexes(e, idx);
-  std::vector<double> x(idx.size()), xt(idx.size());
+  std::vector<double> x(8), xt(8);   // the axis sign in slot 7
   for (size_t k = 0; k < idx.size(); ++k) x[k] = e->params[idx[k]];
+  x[7] = e->params[7];
   int free[8] = {1, 1, 1, 1, 1, 1, 1, 0};
   double lambda = 0, g = 0;
   const int it = element_lm_minimize(n, static_cast<int>(idx.size()), 3, free, points, e->type, x.data(), xt.data(),
                                      sse, &lambda, &g);
   for (size_t k = 0; k < idx.size(); ++k) e->params[idx[k]] = x[k];
+  e->params[7] = x[7];
   double point[3], axis[3];
   axis_and_point_in_frame(e->params, point, axis, mean, nullptr);
   unpermute_points(n, points);
@@ -235,11 +237,11 @@ TEST_F(ElementFit, CylinderExact) {
   }
   double res[7];
   ASSERT_EQ(fit(6, P, 3, res), FIT_OK);
-  // The element minimiser stops once the sum of squares falls below 5e-8.
-  EXPECT_NEAR(res[6], 10, 1e-5);
+  // The element minimiser's stopping rules are relative: exact points converge fully.
+  EXPECT_NEAR(res[6], 10, 1e-9);
   const double dot = vec_dot(3, res + 3, a);
-  EXPECT_NEAR(std::fabs(dot), 1, 1e-10);
-  for (int i = 0; i < 30; ++i) EXPECT_NEAR(point_line_distance(3, res, P[i], nullptr, 0), 5, 1e-5);
+  EXPECT_NEAR(std::fabs(dot), 1, 1e-12);
+  for (int i = 0; i < 30; ++i) EXPECT_NEAR(point_line_distance(3, res, P[i], nullptr, 0), 5, 1e-9);
 }
 
 TEST_F(ElementFit, ConeExact) {
@@ -340,9 +342,8 @@ TEST(CylinderConeModel, DerivativesMatchDifferences) {
       double p[8];
       vec_copy(8, base, p);
       if (type == 6) p[6] = 0;
-      // The cylinder's rows use the radius for the radial distance: compare on the surface.
-      double point[3] = {pt[0], pt[1], pt[2]};
-      if (type == 6) cylinder_distance(3, p, pt, point, 1);
+      // Off the surface too: the rows are the derivatives of the distance itself.
+      const double point[3] = {pt[0], pt[1], pt[2]};
       if (type == 5) cone_derivatives(3, point, p, row);
       else cylinder_derivatives(3, point, p, row);
       for (int k = 0; k < 7; ++k) {
@@ -398,7 +399,7 @@ TEST(ElementMinimiser, PointsOnTheElementNeedNoIteration) {
   e->params[5] = 2;
   e->params[7] = 1;
   element_fit_setup(10, e);
-  double x[6] = {0, 0, 0, 0, 0, 2}, xt[6], sse = -1, lambda, g;
+  double x[8] = {0, 0, 0, 0, 0, 2, 0, 1}, xt[8], sse = -1, lambda, g;
   int flags[8] = {1, 1, 1, 1, 1, 1, 0, 0};
   EXPECT_EQ(element_lm_minimize(10, 6, 3, flags, P.p(), 6, x, xt, &sse, &lambda, &g), 0);
   EXPECT_LT(sse, 1e-25);
