@@ -3,7 +3,11 @@
 
 #include "core/callbacks/ArchiveReferences.h"
 #include "core/callbacks/CallbackServices.h"
+#include "core/command/CommandFlags.h"
 #include "core/command/CommandServices.h"
+#include "core/command/command.h"
+#include "core/helpers/FeatureIds.h"
+#include "core/helpers/HelperServices.h"
 #include "core/helpers/search_UID.h"
 #include "platform/afx/CArchive.h"
 
@@ -209,4 +213,68 @@ int reset_id_count(CVTXpart_program* program, int type, const CString& id, const
 
 int reset_id_count(CVTXpart_program* program, int type, const wchar_t* id, const wchar_t* oldId, int fcfKind) {
   return reset_id_count(program, type, CString(id ? id : L""), CString(oldId ? oldId : L""), fcfKind);
+}
+
+void create_id(CVTXpart_program* program, int type, wchar_t* buffer, int kind) {
+  if (!buffer) return;
+  CString id;
+  create_id(program, type, id, kind);
+  const int n = id.GetLength() < 255 ? id.GetLength() : 255;
+  for (int i = 0; i < n; ++i) buffer[i] = id[i];
+  buffer[n] = L'\0';
+}
+
+namespace {
+
+// The creation type of a feature: its `feature` answer 1 to 7 names a basic shape.
+int FeatureCreationType(CVTXcommand* c, int shape) {
+  static const int kShapes[] = {31, 32, 33, 36, 34, 35, 37};
+  return shape >= 1 && shape <= 7 ? kShapes[shape - 1] : c->type();
+}
+
+void Rename(CVTXpart_program* program, CVTXcommand* c, int type) {
+  CString id;
+  create_id(program, type, id, 0);
+  c->set_id(id);
+}
+
+// Marks and recomputes the axis commands that directly follow a dimension.
+void RecomputeAxes(CVTXcommand* dimension, bool trueposition) {
+  for (CVTXcommand* a = dimension->GetNext(); a; a = a->GetNext()) {
+    if (!(trueposition ? a->is_dim_tp_location_axis() : a->is_dim_location_axis())) break;
+    a->sbit(RECALC_NOMS, 1);
+    a->do_math(3, 0);
+  }
+}
+
+}  // namespace
+
+void update_ids(CVTXpart_program* program, CVTXcommand* first, CVTXcommand* last, int recompute) {
+  if (!program) return;
+  auto pasting = HelperServices().EditWindowPasting;
+  const bool renaming = pasting && pasting(program) && ProgramSettings(program).ids.renamingPaste;
+  for (CVTXcommand* c = first; c; c = c->GetNext()) {
+    const int type = c->type();
+    CString previous;
+    if (renaming) adopt_id_prefix(program, type, c->get_id(0, 0), previous);
+    if (const int shape = c->feature()) {
+      Rename(program, c, FeatureCreationType(c, shape));
+      c->draw_element(1);
+    } else if (type == 1) {
+      Rename(program, c, 1);
+    } else if (type == 1000 || type == 1200 || InRange(type, 1100, 1118)) {
+      Rename(program, c, type);
+      if (type == 1000 || type == 1200) {
+        RecomputeAxes(c, type == 1200);
+      } else {
+        c->sbit(RECALC_NOMS, recompute && InRange(type, 1106, 1109) ? 0 : 1);
+        c->do_math(3, 0);
+      }
+    }
+    if (!previous.IsEmpty()) {
+      CString ignored;
+      adopt_id_prefix(program, type, previous, ignored);
+    }
+    if (c == last) break;
+  }
 }

@@ -5,6 +5,7 @@
 #include "platform/afx/CString.h"
 
 class CArchive;
+class CVTXcommand;
 class CVTXpart_program;
 
 // Family numbers under which id creation and the ID letter settings group types.
@@ -38,6 +39,17 @@ bool SplitId(const CString& id, CString* letters, int* number, int* width);
 // number before the call.
 int reset_id_count(CVTXpart_program* program, int type, const CString& id, const CString& oldId, int fcfKind);
 int reset_id_count(CVTXpart_program* program, int type, const wchar_t* id, const wchar_t* oldId, int fcfKind);
+
+// Gives the commands from `first` through `last` (to the end of the list when null)
+// new ids: features, starts of alignment and the dimensions 1000, 1200 and 1100 to
+// 1118, which are recomputed with their location axes. During a renaming paste each
+// record takes the letters of the pasted id for the renaming and gets its own back.
+// `recompute` off leaves the nominals of every such dimension to be recomputed.
+void update_ids(CVTXpart_program* program, CVTXcommand* first, CVTXcommand* last, int recompute);
+
+// The next free id for a new command of the type, copied into `buffer` (at most 255
+// characters and the terminating zero).
+void create_id(CVTXpart_program* program, int type, wchar_t* buffer, int kind);
 
 // One record in the program file: letters, start and length. Files below schema 50
 // keep the letters as a 256-byte single-byte text and a length below 10 (else 0).

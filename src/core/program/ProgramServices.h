@@ -29,6 +29,13 @@ struct CProgramServices {
                                                    int secondArm) = nullptr;
   // The program's executing state of another arm, searched in the execution stack.
   CModalSettingsBase* (*FindSettingsOfArm)(CVTXpart_program* program, int arm) = nullptr;
+  // Saves a settings block on the settings stack of the program's innermost execution
+  // context and answers the token that takes it back (never 0).
+  // Empty: 0, nothing is saved (the stack is full or missing). Provided by: execution control.
+  int (*PushSettingsStack)(CVTXpart_program* program, CModalSettingsBase* saved) = nullptr;
+  // Takes the block saved under the token off the stack.
+  // Empty: null, nothing matches. Provided by: execution control.
+  CModalSettingsBase* (*PopSettingsStack)(CVTXpart_program* program, int token) = nullptr;
   // Marks the commands from `from` to the end command for execution again.
   void (*SetUpFlags)(CVTXpart_program* program, CVTXcommand* from, int arm) = nullptr;
   // Recomputes the global modal parameters up to a command.

@@ -176,6 +176,16 @@ class CVTXpart_program {
   void SetActiveArm(int arm, int tag);
   // The same for the time being; answers the arm to hand back to switch back.
   int TemporarySetActiveArm(int arm, int tag);
+  // Saves the main program's active settings on the settings stack of the innermost
+  // execution context and makes `list` current; the token (0: the stack is full and
+  // nothing was switched) gives them back through PopActiveSettings.
+  int PushActiveSettings(CModalSettingsBase* list);
+  // The same with an arm's settings (cached, else found in the execution stack); 0
+  // when the arm has none.
+  int PushArmSettings(int arm);
+  // Makes the settings saved under the token current again and answers them; null
+  // when nothing matches.
+  CModalSettingsBase* PopActiveSettings(int token);
   CMachineInterfaceBase* GetCurrentMachineInterface() const;
   // The cached execute list of an arm; arm 1 is never set to null, and a list of
   // another arm is refused. `depth` identifies the caller in the trace.

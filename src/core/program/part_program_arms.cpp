@@ -309,3 +309,23 @@ CMachineInterfaceBase* CVTXpart_program::GetCurrentMachineInterface() const {
   const int arm = ActiveSettings ? GetCurrentArmNumber() : 1;
   return GetMachineInterfaceForArm(arm);
 }
+
+int CVTXpart_program::PushActiveSettings(CModalSettingsBase* list) {
+  auto push = ProgramServices().PushSettingsStack;
+  const int token = push ? push(this, MainProgram->ActiveSettings) : 0;
+  if (!token) return 0;
+  SetCurrentSettings(list, 0, 50);
+  return token;
+}
+
+int CVTXpart_program::PushArmSettings(int arm) {
+  CModalSettingsBase* list = GetArmSettings(arm, 0);
+  return list ? PushActiveSettings(list) : 0;
+}
+
+CModalSettingsBase* CVTXpart_program::PopActiveSettings(int token) {
+  auto pop = ProgramServices().PopSettingsStack;
+  CModalSettingsBase* saved = pop && token ? pop(this, token) : nullptr;
+  if (saved) SetCurrentSettings(saved, 0, 51);
+  return saved;
+}

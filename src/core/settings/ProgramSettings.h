@@ -48,6 +48,9 @@ struct CProgramIdScheme {
   // Set at construction and after a load: the next operation copies every start into
   // its next number first.
   int reload = 1;
+  // Set by the edit window's renaming paste: pasted commands keep the letters of
+  // their ids when they are renamed.
+  int renamingPaste = 0;
 };
 
 // One entry of a machine's temperature-compensation table (three axes and the part).

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "core/callbacks/CommandIds.h"
+
+#include <cwchar>
+#include <string>
+
+#include "core/command/CommandFlags.h"
+#include "core/command/command.h"
+#include "core/helpers/FeatureIds.h"
+#include "core/helpers/HelperServices.h"
 #include "core/command/CommandServices.h"
 #include "core/program/part_program.h"
 #include "core/settings/ProgramSettings.h"
@@ -99,4 +107,110 @@ TEST_F(CommandIdsTest, NoAndAutomationKeepTheLetters) {
   EXPECT_EQ(ids.feature[0].letters, CString(L"F"));
   EXPECT_EQ(ids.nextFeature[0], 2);
   EXPECT_EQ(g_asked, 1);
+}
+
+namespace {
+
+// A command of a type whose id, feature answer, axis kind and recomputations are seen.
+class Renamed : public CVTXcommand {
+ public:
+  Renamed(CVTXpart_program* p, int type, int feature = 0, int axis = 0)
+      : CVTXcommand(p), m_type(type), m_feature(feature), m_axis(axis) {}
+  int type() override { return m_type; }
+  int feature() override { return m_feature; }
+  int is_dim_location_axis() override { return m_axis == 1; }
+  int is_dim_tp_location_axis() override { return m_axis == 2; }
+  CString get_id(int, int) override { return m_id; }
+  void set_id(CString id) override { m_id = id; }
+  void draw_element(short) override { ++drawn; }
+  int do_math(int, int) override { return ++recomputed; }
+  int m_type, m_feature, m_axis;
+  CString m_id = L"OLD";
+  int drawn = 0, recomputed = 0;
+};
+
+CIdTables* g_renameTables = nullptr;
+int g_pasting = 0;
+
+class UpdateIdsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_renameTables = &tables;
+    SetIdTablesProvider([](CVTXpart_program*) { return g_renameTables; });
+    g_pasting = 0;
+    HelperServices().EditWindowPasting = [](CVTXpart_program*) { return g_pasting; };
+  }
+  void TearDown() override {
+    SetIdTablesProvider(nullptr);
+    HelperServices().EditWindowPasting = nullptr;
+    ReleaseProgramSettings(&program);
+  }
+  Renamed* Add(int type, int feature = 0, int axis = 0) {
+    auto* c = new Renamed(&program, type, feature, axis);
+    c->InsertAtEnd(0, 0);
+    return c;
+  }
+  CVTXpart_program program;
+  CIdTables tables;
+};
+
+}  // namespace
+
+TEST_F(UpdateIdsTest, FeaturesAlignmentsAndDimensionsGetNewIds) {
+  Renamed* circle = Add(206, 1);       // a feature that is a circle
+  Renamed* align = Add(1);
+  Renamed* location = Add(1000);
+  Renamed* axis = Add(1002, 0, 1);
+  Renamed* flatness = Add(1102);
+  Renamed* distance = Add(1106);
+  Renamed* comment = Add(170);
+  Renamed* after = Add(1102);
+  CString circleId, alignId, locationId;
+  {
+    CIdTables fresh;
+    g_renameTables = &fresh;
+    create_id(&program, 31, circleId, 0);
+    create_id(&program, 1, alignId, 0);
+    create_id(&program, 1000, locationId, 0);
+    g_renameTables = &tables;
+  }
+  update_ids(&program, circle, comment, 1);
+  EXPECT_EQ(circle->m_id, circleId);
+  EXPECT_EQ(circle->drawn, 1);
+  EXPECT_EQ(align->m_id, alignId);
+  EXPECT_EQ(location->m_id, locationId);
+  EXPECT_EQ(axis->m_id, CString(L"OLD"));  // the axis keeps its id and is recomputed
+  EXPECT_TRUE(axis->bit(RECALC_NOMS));
+  EXPECT_EQ(axis->recomputed, 1);
+  EXPECT_TRUE(flatness->bit(RECALC_NOMS));
+  EXPECT_EQ(flatness->recomputed, 1);
+  EXPECT_FALSE(distance->bit(RECALC_NOMS));  // distances and angles keep their nominals
+  EXPECT_EQ(comment->m_id, CString(L"OLD"));
+  EXPECT_EQ(after->m_id, CString(L"OLD"));  // beyond the last command
+  // Without the recompute switch every dimension recomputes its nominals.
+  update_ids(&program, distance, distance, 0);
+  EXPECT_TRUE(distance->bit(RECALC_NOMS));
+}
+
+TEST_F(UpdateIdsTest, ARenamingPasteKeepsTheRecordLetters) {
+  Renamed* pasted = Add(31, 1);
+  pasted->m_id = L"HOLE12";
+  ProgramSettings(&program).ids.renamingPaste = 1;
+  g_pasting = 1;
+  const CString lettersBefore = tables.Features[id_shape_index(31)].Prefix;
+  update_ids(&program, pasted, nullptr, 1);
+  EXPECT_EQ(pasted->m_id.Left(4), CString(L"HOLE"));
+  EXPECT_EQ(tables.Features[id_shape_index(31)].Prefix, lettersBefore);
+}
+
+TEST_F(UpdateIdsTest, CreateIdIntoABufferKeepsAtMost255Characters) {
+  tables.Singles[CIdTables::ALIGNMENT].Prefix = CString(std::wstring(300, L'A').c_str());
+  wchar_t buffer[300];
+  for (wchar_t& ch : buffer) ch = L'#';
+  create_id(&program, 1, buffer, 0);
+  EXPECT_EQ(std::wcslen(buffer), 255u);
+  EXPECT_EQ(buffer[0], L'A');
+  tables.Singles[CIdTables::ALIGNMENT].Prefix = L"A";
+  create_id(&program, 1, buffer, 0);
+  EXPECT_EQ(CString(buffer), CString(L"A2"));  // the counter moved on
 }

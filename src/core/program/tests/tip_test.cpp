@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "core/program/MachineInterfaceBase.h"
 #include "core/program/ModalSettingsBase.h"
+#include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
 #include "probes/TipData.h"
 
@@ -79,6 +83,61 @@ TEST_F(ActiveTipTest, WhileExecutingTheListsHoldTheTip) {
   outer->PathMode = 4;
   arm1.ActiveTip = &second;
   EXPECT_EQ(program.GetActiveTipForArm(1, 0), &second);
+  program.SetCurrentSettingsForArm(1, nullptr);
+}
+
+// The settings stack of an execution context: at most two blocks here, tokens counted.
+struct FakeSettingsStack {
+  static std::vector<std::pair<int, CModalSettingsBase*>> saved;
+  static int counter;
+  static int Push(CVTXpart_program*, CModalSettingsBase* list) {
+    if (saved.size() >= 2) return 0;
+    saved.push_back({++counter, list});
+    return counter;
+  }
+  static CModalSettingsBase* Pop(CVTXpart_program*, int token) {
+    for (auto it = saved.begin(); it != saved.end(); ++it)
+      if (it->first == token) {
+        CModalSettingsBase* list = it->second;
+        saved.erase(it);
+        return list;
+      }
+    return nullptr;
+  }
+};
+std::vector<std::pair<int, CModalSettingsBase*>> FakeSettingsStack::saved;
+int FakeSettingsStack::counter = 0;
+
+TEST(SettingsStack, PushSwitchesAndPopGivesTheSavedSettingsBack) {
+  CVTXpart_program program;
+  CModalSettingsBase* learn = program.ActiveSettings;
+  CModalSettingsBase first(&program), second(&program), third(&program);
+  // Without an execution stack nothing is saved and nothing switches.
+  EXPECT_EQ(program.PushActiveSettings(&first), 0);
+  EXPECT_EQ(program.ActiveSettings, learn);
+  EXPECT_EQ(program.PopActiveSettings(1), nullptr);
+
+  auto& services = ProgramServices();
+  services.PushSettingsStack = &FakeSettingsStack::Push;
+  services.PopSettingsStack = &FakeSettingsStack::Pop;
+  const int a = program.PushActiveSettings(&first);
+  ASSERT_NE(a, 0);
+  EXPECT_EQ(program.ActiveSettings, &first);
+  const int b = program.PushActiveSettings(&second);
+  ASSERT_NE(b, 0);
+  EXPECT_EQ(program.ActiveSettings, &second);
+  EXPECT_EQ(program.PushActiveSettings(&third), 0);  // the stack is full
+  EXPECT_EQ(program.ActiveSettings, &second);
+  EXPECT_EQ(program.PopActiveSettings(b), &first);
+  EXPECT_EQ(program.ActiveSettings, &first);
+  EXPECT_EQ(program.PopActiveSettings(b), nullptr);  // taken already
+  EXPECT_EQ(program.ActiveSettings, &first);
+  EXPECT_EQ(program.PopActiveSettings(a), learn);
+  EXPECT_EQ(program.ActiveSettings, learn);
+  // An arm without settings pushes nothing.
+  EXPECT_EQ(program.PushArmSettings(3), 0);
+  services.PushSettingsStack = nullptr;
+  services.PopSettingsStack = nullptr;
   program.SetCurrentSettingsForArm(1, nullptr);
 }
 
