@@ -147,6 +147,26 @@ struct CProgramServices {
   // Re-derives the modal state of every arm the command runs on up to that arm's
   // executing command (dropping the arm's queued requests when asked).
   void (*ReapplyModalStateForArms)(CVTXpart_program* program, CVTXcommand* command, int deleteRequests) = nullptr;
+
+  // ---- the current command's followers ----
+  // The main frame's guided-measurement bar is live: its window is visible, its program
+  // has no dialog in the third dialog slot and no live-view mode, and it has a current
+  // task. Empty: 0 (no bar; the current command moves alone). Provided by: guided measurement.
+  int (*GuidedBarLive)(CVTXpart_program* program) = nullptr;
+  // The bar is busy: visible with a task in progress in a mode other than 1.
+  // Empty: 0 (not busy). Provided by: guided measurement.
+  int (*GuidedBarBusy)(CVTXpart_program* program) = nullptr;
+  // Offers the bar the command that is to become current; non-zero when the bar takes
+  // the cursor move over itself. Empty: 0 (the move goes ahead). Provided by: guided measurement.
+  int (*GuidedBarTakesMove)(CVTXpart_program* program, CVTXcommand* command) = nullptr;
+  // The edit window's view state (0: the command-text view).
+  // Empty: 0. Provided by: the edit window.
+  int (*EditWindowViewState)(CVTXpart_program* program) = nullptr;
+  // Starts (or restarts) an edit-window timer; the id of the running timer.
+  // Empty: 0, no timer runs. Provided by: the edit window.
+  UINT_PTR (*StartEditWindowTimer)(CVTXpart_program* program, UINT_PTR id, UINT milliseconds) = nullptr;
+  // Stops an edit-window timer. Empty: nothing to stop (no timer ran). Provided by: the edit window.
+  void (*KillEditWindowTimer)(CVTXpart_program* program, UINT_PTR id) = nullptr;
 };
 
 // The process-wide table, filled during start-up and only read afterwards.

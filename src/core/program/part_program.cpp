@@ -12,6 +12,7 @@
 #include "core/program/ModalSettingsBase.h"
 #include "core/program/ProgramReset.h"
 #include "core/program/ProgramServices.h"
+#include "core/program/UiRefresh.h"
 #include "core/program/VTXsearch_id.h"
 #include "core/settings/ProgramSettings.h"
 #include "platform/ole/Storage.h"
@@ -131,9 +132,26 @@ void CVTXpart_program::SetCurrentCommand(CVTXcommand* c) {
     SkipNextSetCurrentCommand = 0;
     return;
   }
+  CVTXcommand* old = CurrentCommand;
   CurrentCommand = c;
-  // The cursor timer of the edit window and the guided-measurement bar follow the
-  // cursor through the edit window, which registers its own hook.
+  // The guided-measurement bar follows the cursor, and the status window shows the
+  // results of the commands the cursor rests on for a moment.
+  auto& s = ProgramServices();
+  if (SuppressCurrentCommandUpdates || DeletingCommands) return;
+  if (!s.GuidedBarLive || !s.GuidedBarLive(this)) return;
+  const int viewState = s.EditWindowViewState ? s.EditWindowViewState(this) : 0;
+  if (viewState == 0 && c == old) return;
+  if (s.GuidedBarTakesMove && s.GuidedBarTakesMove(this, c)) {
+    CurrentCommand = old;
+    SkipNextSetCurrentCommand = 1;
+    if (auto refresh = UiRefreshServices().MarkSummaryTreeForRefresh) refresh(this);
+    return;
+  }
+  if (c == old || (s.GuidedBarBusy && s.GuidedBarBusy(this))) return;
+  const CModalSettingsBase* active = MainProgram ? MainProgram->ActiveSettings : nullptr;
+  if ((active && active->ExecuteMode) || !EditWindow) return;
+  if (CurrentCommandTimerId && s.KillEditWindowTimer) s.KillEditWindowTimer(this, CurrentCommandTimerId);
+  CurrentCommandTimerId = s.StartEditWindowTimer ? s.StartEditWindowTimer(this, kCurrentCommandTimer, 1500) : 0;
 }
 
 CVTXcommand* CVTXpart_program::GetLastCommand() const {

@@ -398,6 +398,9 @@ class CVTXpart_program {
   // ---- list state ----
   CVTXcommand* FirstCommand = nullptr;    // owns the whole command list
   CVTXcommand* CurrentCommand = nullptr;  // edit cursor and insertion point; null: before the first
+  // The edit-window timer that follows a move of the current command (1.5 s after the
+  // last move the status window shows the commands the cursor rests on).
+  static constexpr UINT_PTR kCurrentCommandTimer = 999999996;
   UINT_PTR CurrentCommandTimerId = 0;
   int DeletingCommands = 0;
   BYTE SuppressCurrentCommandUpdates = 0;

@@ -17,6 +17,7 @@
 #include "core/program/MachineInterfaceBase.h"
 #include "core/program/ModalSettingsBase.h"
 #include "core/program/part_program.h"
+#include "core/program/CommandTextSink.h"
 #include "core/program/ProgramServices.h"
 #include "core/command/end_subroutine.h"
 #include "core/program/start_subroutine.h"
@@ -634,3 +635,90 @@ TEST(Export, CodesByExtension) {
 }
 
 }  // namespace
+
+namespace {
+// The guided bar and the edit window's timer as the current command moves.
+struct CursorFollowers {
+  static int live, busy, takes, viewState, started, killed, offered;
+  static UINT_PTR nextId;
+  static void Install() {
+    live = 1, busy = 0, takes = 0, viewState = 0, started = 0, killed = 0, offered = 0, nextId = 40;
+    auto& s = ProgramServices();
+    s.GuidedBarLive = [](CVTXpart_program*) { return live; };
+    s.GuidedBarBusy = [](CVTXpart_program*) { return busy; };
+    s.GuidedBarTakesMove = [](CVTXpart_program*, CVTXcommand*) { return ++offered, takes; };
+    s.EditWindowViewState = [](CVTXpart_program*) { return viewState; };
+    s.StartEditWindowTimer = [](CVTXpart_program*, UINT_PTR id, UINT ms) -> UINT_PTR {
+      ++started;
+      return id == CVTXpart_program::kCurrentCommandTimer && ms == 1500 ? ++nextId : 0;
+    };
+    s.KillEditWindowTimer = [](CVTXpart_program*, UINT_PTR) { ++killed; };
+  }
+  static void Remove() {
+    auto& s = ProgramServices();
+    s.GuidedBarLive = nullptr;
+    s.GuidedBarBusy = nullptr;
+    s.GuidedBarTakesMove = nullptr;
+    s.EditWindowViewState = nullptr;
+    s.StartEditWindowTimer = nullptr;
+    s.KillEditWindowTimer = nullptr;
+  }
+};
+int CursorFollowers::live, CursorFollowers::busy, CursorFollowers::takes, CursorFollowers::viewState,
+    CursorFollowers::started, CursorFollowers::killed, CursorFollowers::offered;
+UINT_PTR CursorFollowers::nextId;
+
+class CNullSink : public CCommandTextSink {
+ public:
+  int NewCommand(CVTXcommand*) override { return 1; }
+  LONGLONG AddField(const wchar_t*, int, int, void*, int, int) override { return 1; }
+  int NewLine() override { return 1; }
+  int EndCommand() override { return 1; }
+};
+}  // namespace
+
+TEST(CurrentCommand, MovesRestartTheEditWindowTimerAndTheGuidedBarMayTakeThemOver) {
+  CVTXpart_program p;
+  CNullSink window;
+  auto* a = new testcmd::CValue(&p);
+  a->InsertAtEnd(0, 0);
+  auto* b = new testcmd::CValue(&p);
+  b->InsertAtEnd(0, 0);
+  p.SetCurrentCommand(a);
+
+  CursorFollowers::Install();
+  // Without an edit window the move is only stored.
+  p.SetCurrentCommand(b);
+  EXPECT_EQ(p.GetCurrentCommand(), b);
+  EXPECT_EQ(CursorFollowers::started, 0);
+  p.EditWindow = &window;
+  p.SetCurrentCommand(a);
+  EXPECT_EQ(CursorFollowers::started, 1);
+  EXPECT_EQ(p.CurrentCommandTimerId, 41u);
+  p.SetCurrentCommand(b);  // a second move within the time restarts the timer
+  EXPECT_EQ(CursorFollowers::killed, 1);
+  EXPECT_EQ(p.CurrentCommandTimerId, 42u);
+  const int offered = CursorFollowers::offered;
+  p.SetCurrentCommand(b);  // no move in the command view: nothing offered
+  EXPECT_EQ(CursorFollowers::offered, offered);
+
+  // The bar takes the move over: the old command stays and the next call is ignored.
+  CursorFollowers::takes = 1;
+  p.SetCurrentCommand(a);
+  EXPECT_EQ(p.GetCurrentCommand(), b);
+  p.SetCurrentCommand(a);
+  EXPECT_EQ(p.GetCurrentCommand(), b);
+  CursorFollowers::takes = 0;
+
+  // Busy bar, running program, or a bar that is not live: no timer.
+  const int startedBefore = CursorFollowers::started;
+  CursorFollowers::busy = 1;
+  p.SetCurrentCommand(a);
+  CursorFollowers::busy = 0;
+  CursorFollowers::live = 0;
+  p.SetCurrentCommand(b);
+  EXPECT_EQ(p.GetCurrentCommand(), b);
+  EXPECT_EQ(CursorFollowers::started, startedBefore);
+  CursorFollowers::Remove();
+  p.EditWindow = nullptr;
+}
