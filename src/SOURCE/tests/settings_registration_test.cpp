@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "SOURCE/app/VeltrixlApp.h"
 #include "SOURCE/settings/RegisteredSettings.h"
 #include "SOURCE/settings/SettingsRegistration.h"
 #include "core/callbacks/ProfileWrites.h"
@@ -270,6 +271,41 @@ TEST_F(SettingsRegistrationTest, SettingsTextFileRoundTripKeepsSecretsOut) {
   EXPECT_EQ(VTXGetProfileString(L"Option", L"Name", L""), CString(L"a;b;c"));
   EXPECT_DOUBLE_EQ(VTXGetProfileDouble(L"Option_CMM3", L"Hundred", 0.0), 100.0);
   EXPECT_EQ(ImportRegistrySettings(L"/no/such/file"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettingsRegistrationTest, StartUpMigrationCarriesOldValuesOver) {
+  {
+    CSetting userXMax(L"Machine", L"XMax", 0.0, SETTING_DOUBLE, TRUE, FALSE);
+    userXMax.SetDoubleValue(0, 640.0);
+    CSetting renamed(L"RIRU", L"RIRUUseSundelConvension", 0, SETTING_INT, TRUE, FALSE);
+    renamed.SetIntValue(0, 1);
+    CSetting obsolete(L"EditWindow", L"EWTextBasicColor", 0, SETTING_INT, TRUE, FALSE);
+    obsolete.SetIntValue(0, 5);
+    CSetting machineWide(L"Option", L"CmmCalibratedAsSlave", 0, SETTING_INT, TRUE, TRUE);
+    machineWide.SetIntValue(0, 1);
+    CSetting perUser(L"Option", L"CmmCalibratedAsSlave", 0, SETTING_INT, TRUE, FALSE);
+    perUser.SetIntValue(0, 2);
+    CSetting plainSection(L"Option", L"AbsoluteSpeeds", 0, SETTING_INT, FALSE, TRUE);
+    plainSection.SetIntValue(0, 3);
+  }
+  RegisterAllSettings();
+  CVeltrixlApp app;
+  app.MigrateSettings();
+  EXPECT_DOUBLE_EQ(VTXGetProfileDouble(L"Machine", L"XMax", 0.0), 640.0);
+  EXPECT_FALSE(ValueIn(HKEY_CURRENT_USER, L"Software\\ORX\\Veltrix\\Machine", L"XMax"));
+  EXPECT_EQ(VTXGetProfileInt(L"RIRU", L"RIRUUseSundelConvention", 0), 1);
+  EXPECT_FALSE(ValueIn(HKEY_CURRENT_USER, L"Software\\ORX\\Veltrix\\EditWindow", L"EWTextBasicColor"));
+  EXPECT_FALSE(ValueIn(HKEY_USERS, L".DEFAULT\\Software\\ORX\\Veltrix\\EditWindow", L"EWTextBasicColor"));
+  EXPECT_EQ(VTXGetProfileInt(L"Option", L"CmmCalibratedAsSlave", 0), 2);  // the later row wins
+  EXPECT_EQ(VTXGetProfileInt(L"Option", L"AbsoluteSpeeds", 0), 3);         // into "USER_Option"
+  EXPECT_FALSE(ValueIn(HKEY_LOCAL_MACHINE, L"Software\\ORX\\Veltrix\\Option", L"AbsoluteSpeeds"));
+  // A second start finds nothing more to move.
+  app.MigrateSettings();
+  EXPECT_EQ(VTXGetProfileInt(L"Option", L"CmmCalibratedAsSlave", 0), 2);
 }
 
 }  // namespace
