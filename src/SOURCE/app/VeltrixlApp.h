@@ -145,6 +145,17 @@ class CVeltrixlApp : public CWinApp {
   // The large-menus setting now.
   static bool LargeMenusSetting();
 
+  // ---- the custom menu item list ----
+  int FindCustomMenuItemByFile(CCustomMenuItem* item);
+  int AddCustomMenuItem(CCustomMenuItem* item);
+  int RemoveCustomMenuItems(int id, bool unbind);
+  bool GetCustomMenuItemGuid(int id, GUID* guid);
+  int RemapCustomCommandId(CCustomMenuItem* item);
+  // Set when items read from a saved menu got other identifiers (the main frame reads
+  // them to update its menus and toolbars).
+  bool m_bCustomIdsRemapped = false;
+  bool m_bCustomIdsRenumbered = false;
+
   // ---- settings migration ----
   void MigrateSettings();
 

@@ -1,5 +1,8 @@
 #include "SOURCE/custom/CustomMenuItem.h"
 
+#include <filesystem>
+
+#include "core/helpers/ProgramPaths.h"
 #include "platform/afx/CArchive.h"
 
 void CCustomMenuItem::Serialize(CArchive& ar) {
@@ -23,4 +26,23 @@ bool CCustomMenuItem::IsSameItem(const CCustomMenuItem& other) const {
   return m_strText1 == other.m_strText1 && m_strText2 == other.m_strText2 && m_strText3 == other.m_strText3 &&
          m_strText5 == other.m_strText5 && m_strCustom1 == other.m_strCustom1 &&
          m_strCustom2 == other.m_strCustom2 && m_strCustom3 == other.m_strCustom3;
+}
+
+void CCustomMenuItem::NormaliseFilePath() {
+  if (m_strCustom1.IsEmpty()) return;
+  const std::filesystem::path base(GetAppPath().ToUtf8());
+  std::filesystem::path p(m_strCustom1.ToUtf8());
+  if (p.is_relative()) p = base / p;
+  p = p.lexically_normal();
+  const std::filesystem::path relative = p.lexically_relative(base);
+  m_strCustom1 = CString((relative.empty() ? p : relative).string().c_str());
+}
+
+void CCustomMenuItem::CopySettings(const CCustomMenuItem& other) {
+  static_cast<CXMenuItem&>(*this) = other;
+  m_strCustom1 = other.m_strCustom1;
+  m_strCustom2 = other.m_strCustom2;
+  m_strCustom3 = other.m_strCustom3;
+  m_nCustomValue = other.m_nCustomValue;
+  m_guid = other.m_guid;
 }

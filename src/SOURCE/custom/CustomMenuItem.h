@@ -13,8 +13,14 @@ class CCustomMenuItem : public CXMenuItem {
   virtual int Run(CVTXpart_program* program);
   // The same item: equal texts (command text, file and the further texts).
   bool IsSameItem(const CCustomMenuItem& other) const;
+  // Brings the file path to its normal form: absolute against the program folder, then
+  // relative to it again.
+  void NormaliseFilePath();
+  // Takes over every setting of the other item: texts, icon, kind values, GUID and id.
+  void CopySettings(const CCustomMenuItem& other);
 
-  CString m_strCustom1, m_strCustom2, m_strCustom3;
+  CString m_strCustom1;  // the file the item runs, relative to the program folder
+  CString m_strCustom2, m_strCustom3;
   int m_nCustomValue = 0;
   GUID m_guid = GUID_NULL;
 };

@@ -2,7 +2,10 @@
 // operator-mode filter and the recent-file list.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "SOURCE/app/AppGlobals.h"
@@ -11,6 +14,7 @@
 #include "SOURCE/app/RestartScript.h"
 #include "SOURCE/app/VeltrixlApp.h"
 #include "core/program/part_program.h"
+#include "platform/registry/Registry.h"
 
 namespace {
 
@@ -19,17 +23,24 @@ std::vector<std::string> g_events;
 class ApplicationTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("vtx-app-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+    ::setenv("VTX_REGISTRY_DIR", folder_.c_str(), 1);
+    RegistryReset();
     g_events.clear();
     saved_ = ApplicationServices();
     global_operator_mode = 0;
     global_reverse_axes = 0;
   }
   void TearDown() override {
+    RegistryReset();
+    std::filesystem::remove_all(folder_);
     ApplicationServices() = saved_;
     global_operator_mode = 0;
     global_reverse_axes = 0;
   }
   CApplicationServices saved_;
+  std::filesystem::path folder_;
 };
 
 TEST_F(ApplicationTest, ExitClosesProgramsBeforeMachineInterfaces) {

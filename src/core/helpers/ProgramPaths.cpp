@@ -1,5 +1,7 @@
 #include "core/helpers/ProgramPaths.h"
 
+#include "platform/registry/RegistryLocation.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
@@ -49,7 +51,7 @@ CString GetUserNameW() {
   return name.GetLength() > 199 ? name.Left(199) : name;
 }
 
-CString GetUserPath() { return GetAppPath() + L"/" + GetUserNameW(); }
+CString GetUserPath() { return CString(UserDataFolder().c_str()); }
 
 namespace {
 CString g_release;

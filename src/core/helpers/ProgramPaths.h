@@ -11,7 +11,7 @@ CString GetAppPath();
 // The login name of the user running the program (at most 199 characters; empty
 // when the system cannot tell it).
 CString GetUserNameW();
-// GetAppPath, a separator and the user name.
+// The user's data folder (never beside the program): see UserDataFolder.
 CString GetUserPath();
 
 class CFileException;

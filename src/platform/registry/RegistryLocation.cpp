@@ -51,3 +51,9 @@ std::string RegistryRootFile(RegistryRootId root) {
   }
   return dir + "/" + kFileNames[index];
 }
+
+std::string UserDataFolder() {
+  const std::string dir = Env("VTX_REGISTRY_DIR");
+  if (!dir.empty()) return dir + "/user";
+  return XdgFolder("XDG_DATA_HOME", ".local/share") + "/vtxapp/user";
+}

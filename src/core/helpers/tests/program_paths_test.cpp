@@ -56,7 +56,8 @@ TEST_F(ProgramPathsTest, TextsOfTheProgram) {
   EXPECT_EQ(GetTempFilePath(L"x.tmp").Right(6), CString(L"/x.tmp"));
   CFileException e(CFileException::fileNotFound, 2, L"/data/part.prg");
   EXPECT_GE(GetCFileOpenErrorCause(e).Find(L"/data/part.prg"), 0);
-  EXPECT_EQ(GetUserPath(), GetAppPath() + L"/" + GetUserNameW());
+  EXPECT_EQ(GetUserPath().Find(GetAppPath() + L"/"), -1);  // never beside the program
+  EXPECT_EQ(GetUserPath().Right(5), CString(L"/user"));
   EXPECT_EQ(ShutDownVeltrix(L"no-such-program.exe"), 0);
 }
 
