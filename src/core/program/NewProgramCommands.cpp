@@ -295,10 +295,10 @@ void RescaleDistanceCommands(CVTXpart_program* program) {
       auto* header = dynamic_cast<CVTXFile_Header*>(c);
       const DWORD flags = header ? header->GetHeaderFlags() : 0;
       if (flags & kHeaderDivideBy254) {
-        header->SetHeaderFlags(flags & ~kHeaderDivideBy254);
+        header->SetHeaderFlags(kHeaderDivideBy254, 0);
         x = 1.0 / 25.4;
       } else if (flags & kHeaderMultiplyBy254) {
-        header->SetHeaderFlags(flags & ~kHeaderMultiplyBy254);
+        header->SetHeaderFlags(kHeaderMultiplyBy254, 0);
         x = 25.4;
       } else {
         break;

@@ -184,7 +184,7 @@ int CVTXpart_program::Serialize(int& result, int clearAfterSave, int saveCadMode
     }
     ar << static_cast<WORD>(12345);
     {
-      Restore<int> shortForm(CVTXFile_Header::ShortForm, 0);
+      Restore<int> headerOnly(global_HeaderOnly, 0);
       ProgramFile::StoreRecord(ar, header, schema);
     }
     ar << static_cast<DWORD>(count - 1);

@@ -186,7 +186,7 @@ int CVTXpart_program::LoadFromFile(int withoutCadModel, int commandsOnly) {
     CVTXcommand* header = headerType == 12345 ? CreateCommandByType(this, 12345, nullptr) : nullptr;
     if (!header) return fail(nullptr, ProgramFile::ERR_ARCHIVE);
     {
-      Restore<int> shortForm(CVTXFile_Header::ShortForm, 0);
+      Restore<int> headerOnly(global_HeaderOnly, 0);
       std::unique_ptr<CVTXcommand> guard(header);
       ProgramFile::LoadRecord(ar, header, schema, this, fileName);
       guard.release();

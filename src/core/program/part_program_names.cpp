@@ -20,30 +20,30 @@ CVTXFile_Header* Header(const CVTXpart_program* p) {
 }
 }  // namespace
 
-CString CVTXpart_program::GetPartName() const { return Header(this) ? Header(this)->PartName : CString(); }
-CString CVTXpart_program::GetRevisionNumber() const { return Header(this) ? Header(this)->Revision : CString(); }
-CString CVTXpart_program::GetSerialNumber() const { return Header(this) ? Header(this)->SerialNumber : CString(); }
-LONG CVTXpart_program::GetStatsCount() const { return Header(this) ? Header(this)->StatisticsCount : 0; }
+CString CVTXpart_program::GetPartName() const { return Header(this) ? Header(this)->GetPartName() : CString(); }
+CString CVTXpart_program::GetRevisionNumber() const { return Header(this) ? Header(this)->GetRevisionNumber() : CString(); }
+CString CVTXpart_program::GetSerialNumber() const { return Header(this) ? Header(this)->GetSerialNumber() : CString(); }
+LONG CVTXpart_program::GetStatsCount() const { return Header(this) ? Header(this)->GetStatsCount() : 0; }
 
 int CVTXpart_program::SetPartName(const CString& text) {
   ProgramTrace(L"AUTOMATION: CVTXpart_program::SetPartName - %s\n", text.GetString());
   if (!Header(this)) return 0;
-  Header(this)->PartName = text;
+  Header(this)->SetPartName(text);
   return 1;
 }
 int CVTXpart_program::SetRevisionNumber(const CString& text) {
   if (!Header(this)) return 0;
-  Header(this)->Revision = text;
+  Header(this)->SetRevisionNumber(text);
   return 1;
 }
 int CVTXpart_program::SetSerialNumber(const CString& text) {
   if (!Header(this)) return 0;
-  Header(this)->SerialNumber = text;
+  Header(this)->SetSerialNumber(text);
   return 1;
 }
 int CVTXpart_program::SetStatsCount(LONG count) {
   if (!Header(this)) return 0;
-  Header(this)->StatisticsCount = count;
+  Header(this)->SetStatsCount(count);
   return 1;
 }
 

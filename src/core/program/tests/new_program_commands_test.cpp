@@ -269,7 +269,7 @@ TEST_F(NewProgramCommandsTest, RescaleFollowsTheProgramHeaders) {
   };
   auto header = [this, &add](DWORD flags) {
     auto* h = new CVTXFile_Header(program.get());
-    h->SetHeaderFlags(flags | 0x100);
+    h->SetHeaderFlags(flags | 0x100, 1);
     add(h);
     return h;
   };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <memory>
 
 #include "core/command/command.h"
@@ -110,8 +112,11 @@ TEST_F(ProgramFileTest, SavedAndReopenedProgramsWriteTheSameBytes) {
   };
   for (const Case& c : cases) {
     const CString first = dir.WPath("first" + std::to_string(c.schema) + ".PRG");
-    const CString second = dir.WPath("second" + std::to_string(c.schema) + ".PRG");
+    // The copy keeps the file name (the header records it), in a folder of its own.
+    std::filesystem::create_directories(dir.Path("again"));
+    const CString second = dir.WPath("again/first" + std::to_string(c.schema) + ".PRG");
     CVTXpart_program p(first);
+    (new CVTXFile_Header(&p))->InsertAtEnd(0, 0);  // the header owns the first identifier
     Fill(p, 0, c.schema >= 3000);
     ASSERT_EQ(Save(p, c.schema), 1) << c.schema;
     EXPECT_EQ(p.FileSchema, c.schema);

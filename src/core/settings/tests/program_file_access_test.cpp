@@ -55,7 +55,7 @@ TEST_F(ProgramFileAccessTest, ReadsTheHeaderOfAPlainFile) {
   CProgramFileAccess access(&program_);
   CVTXcommand* header = access.ReadHeaderCommand(path);
   ASSERT_NE(header, nullptr);
-  EXPECT_EQ(static_cast<CVTXFile_Header*>(header)->PartName, CString(L"BRACKET"));
+  EXPECT_EQ(static_cast<CVTXFile_Header*>(header)->GetPartName(), CString(L"BRACKET"));
   EXPECT_EQ(program_.SchemaNumber, schema);
   EXPECT_EQ(global_header_access, 0);
   EXPECT_TRUE(g_messages.empty());
