@@ -219,7 +219,7 @@ DTypeInfoObjectList* CVTXFile_Header::InitializeDTypeInformation() {
   auto* list = new (std::nothrow) DTypeInfoObjectList(12345);
   if (!list) return nullptr;
   auto add = [list](int type, const CString& name, unsigned flags) {
-    list->Add(std::make_unique<DTypeInfoObject>(static_cast<D_TYPES::D_TYPE>(type), name, flags, 1, 0));
+    list->AddDType(static_cast<D_TYPES::D_TYPE>(type), name, 1, flags, 0);
   };
   add(PART_NAME, S_TV_DTYPE_PART_NAME, 1);
   add(REVISION_NUMBER, S_TV_DTYPE_REVISION_NUMBER, 1);
