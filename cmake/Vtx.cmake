@@ -57,6 +57,13 @@ endfunction()
 
 function(vtx_test name)
   cmake_parse_arguments(A "" "" "SOURCES;AREAS;LIBS" ${ARGN})
+  if(VTX_FUZZ)
+    # The fuzz build makes the fuzz targets; the tests stay out of it (the normal
+    # builds replay the fuzz inputs), declared so that folders may still set them up.
+    add_executable(${name} EXCLUDE_FROM_ALL ${A_SOURCES})
+    target_link_libraries(${name} PRIVATE vtxapp_lib GTest::gtest GTest::gtest_main GTest::gmock ${A_LIBS})
+    return()
+  endif()
   add_executable(${name} ${A_SOURCES})
   # Every test links the program's shared library, so it sees every area with its
   # registrations exactly once; AREAS only documents what the test exercises.
