@@ -20,6 +20,84 @@ struct FftWork {
   std::vector<Complex> input, line, out, twiddle, rotor;
 } g_work;
 
+// Bluestein's method for one large odd radix p: the length-p transform becomes a
+// circular convolution of power-of-two length M >= 2p - 1, so a transform whose
+// length has a large prime factor stays O(n log n). A plan keeps the chirp
+// w_j = exp(s i pi j^2 / p) and the transform of its conjugate for one p and sign.
+struct BluesteinPlan {
+  int p = 0, sign = 0, M = 0;
+  std::vector<Complex> chirp, filter, buffer, roots;
+};
+std::vector<BluesteinPlan> g_plans;
+
+// Radices up to this size are combined directly (p^2 per output group).
+const int kDirectRadix = 64;
+
+// In-place power-of-two transform, exp(s 2 pi i j k / M), iterative radix 2; roots
+// holds exp(-2 pi i k / M) for k < M / 2 (conjugated for s = +1).
+void fftPow2(Complex* a, int M, int sign, const Complex* roots) {
+  for (int i = 1, j = 0; i < M; ++i) {
+    int bit = M >> 1;
+    for (; j & bit; bit >>= 1) j ^= bit;
+    j ^= bit;
+    if (i < j) std::swap(a[i], a[j]);
+  }
+  for (int len = 2; len <= M; len <<= 1) {
+    const int half = len / 2, stride = M / len;
+    for (int i = 0; i < M; i += len)
+      for (int k = 0; k < half; ++k) {
+        const Complex w = roots[k * stride];
+        const double c = w.real(), s = sign > 0 ? -w.imag() : w.imag();
+        const Complex u = a[i + k], v = a[i + k + half];
+        const Complex t(v.real() * c - v.imag() * s, v.real() * s + v.imag() * c);
+        a[i + k] = u + t;
+        a[i + k + half] = u - t;
+      }
+  }
+}
+
+BluesteinPlan& bluesteinPlan(int p, int sign) {
+  for (BluesteinPlan& plan : g_plans)
+    if (plan.p == p && plan.sign == sign) return plan;
+  BluesteinPlan plan;
+  plan.p = p;
+  plan.sign = sign;
+  plan.M = 1;
+  while (plan.M < 2 * p - 1) plan.M <<= 1;
+  plan.chirp.resize(p);
+  for (int j = 0; j < p; ++j) {
+    // j^2 mod 2p keeps the angle small and exact.
+    const long long e = static_cast<long long>(j) * j % (2LL * p);
+    const double a = sign * M_PI * static_cast<double>(e) / p;
+    plan.chirp[j] = Complex(std::cos(a), std::sin(a));
+  }
+  plan.roots.resize(plan.M / 2);
+  for (int k = 0; k < plan.M / 2; ++k) {
+    const double a = -2 * M_PI * k / plan.M;
+    plan.roots[k] = Complex(std::cos(a), std::sin(a));
+  }
+  plan.filter.assign(plan.M, Complex(0, 0));
+  plan.filter[0] = std::conj(plan.chirp[0]);
+  for (int j = 1; j < p; ++j) plan.filter[j] = plan.filter[plan.M - j] = std::conj(plan.chirp[j]);
+  fftPow2(plan.filter.data(), plan.M, -1, plan.roots.data());
+  plan.buffer.resize(plan.M);
+  g_plans.push_back(std::move(plan));
+  return g_plans.back();
+}
+
+// x (length p) into its transform in place: X_q = w_q sum_r (x_r w_r) conj(w_(q-r)).
+void bluestein(Complex* x, BluesteinPlan& plan) {
+  const int p = plan.p, M = plan.M;
+  Complex* b = plan.buffer.data();
+  for (int r = 0; r < p; ++r) b[r] = x[r] * plan.chirp[r];
+  for (int r = p; r < M; ++r) b[r] = Complex(0, 0);
+  fftPow2(b, M, -1, plan.roots.data());
+  for (int k = 0; k < M; ++k) b[k] *= plan.filter[k];
+  fftPow2(b, M, 1, plan.roots.data());
+  const double scale = 1.0 / M;
+  for (int q = 0; q < p; ++q) x[q] = plan.chirp[q] * b[q] * scale;
+}
+
 void memoryMessage() { std::fputs("Error: fftradix() - insufficient memory.\n", stderr); }
 
 bool grow(int maxFactors, int maxPerm) {
@@ -34,14 +112,16 @@ bool grow(int maxFactors, int maxPerm) {
 }
 
 // Decimation in time over the factor table: in has stride `stride`, out is dense.
-void transform(const Complex* in, Complex* out, int n, int stride, const int* factors, int level, int total) {
+void transform(const Complex* in, Complex* out, int n, int stride, const int* factors, int level, int total,
+               int sign) {
   if (n == 1) {
     out[0] = in[0];
     return;
   }
   const int p = factors[level];
   const int m = n / p;
-  for (int r = 0; r < p; ++r) transform(in + r * stride, out + r * m, m, stride * p, factors, level + 1, total);
+  for (int r = 0; r < p; ++r)
+    transform(in + r * stride, out + r * m, m, stride * p, factors, level + 1, total, sign);
   // Combine the p sub-transforms; twiddle[j] = exp(s 2 pi i j / total).
   const int step = total / n;
   Complex* rot = g_work.rotor.data();
@@ -54,6 +134,12 @@ void transform(const Complex* in, Complex* out, int n, int stride, const int* fa
       rot[r] = Complex(a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real());
       e += kStep;
       if (e >= total) e -= total;
+    }
+    if (p > kDirectRadix) {
+      // A large radix: its length-p transform by Bluestein's method.
+      bluestein(rot, bluesteinPlan(p, sign));
+      for (int q = 0; q < p; ++q) out[q * m + k] = rot[q];
+      continue;
     }
     for (int q = 0; q < p; ++q) {
       // Plain products: std::complex's guards against infinities cost a call each.
@@ -172,7 +258,7 @@ int fftradix(double* re, double* im, int nTotal, int nPass, int nSpan, int iSign
         const long at = (first + static_cast<long>(k) * stride) * inc;
         in[k] = Complex(re[at], im[at]);
       }
-      transform(in, g_work.out.data(), nPass, 1, factors, 0, nPass);
+      transform(in, g_work.out.data(), nPass, 1, factors, 0, nPass, iSign > 0 ? 1 : -1);
       for (int k = 0; k < nPass; ++k) {
         const long at = (first + static_cast<long>(k) * stride) * inc;
         re[at] = g_work.out[k].real();
@@ -237,6 +323,7 @@ void fft_release() {
   std::vector<Complex>().swap(g_work.out);
   std::vector<Complex>().swap(g_work.twiddle);
   std::vector<Complex>().swap(g_work.rotor);
+  std::vector<BluesteinPlan>().swap(g_plans);
 }
 
 int fft_size_pow2(int n, int* exponent) {

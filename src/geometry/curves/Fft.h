@@ -2,7 +2,8 @@
 
 // Mixed-radix fast Fourier transform of complex data held in two arrays (real and
 // imaginary parts), in place, for any length whose factor table has at most 11
-// factors (powers of two up to 2^22).
+// factors (powers of two up to 2^22). Large prime factors go through Bluestein's
+// method, so every length costs O(n log n).
 //
 // X[k] = sum_j x[j] exp(s 2 pi i j k / N) with s the sign of iSign; no scaling.
 // Work storage persists between transforms until fft_release.

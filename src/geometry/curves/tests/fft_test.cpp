@@ -44,6 +44,12 @@ TEST(Fft, MatchesDirectTransformOnEveryLengthUpTo64) {
 
 TEST(Fft, MatchesDirectTransformOnPrimeAndMixedLengths) {
   for (int n : {97, 101, 127, 210, 243, 360, 1000, 1024}) checkAgainstDft(n, 1);
+  // Large prime factors (alone, beside small ones, twice over) in both directions.
+  for (int n : {4099, 3 * 1031, 4 * 3 * 257, 67 * 71}) {
+    checkAgainstDft(n, 1);
+    checkAgainstDft(n, -1);
+  }
+  fft_release();
 }
 
 TEST(Fft, ForwardThenBackwardRestoresData) {
