@@ -55,6 +55,9 @@ class CTerminal {
   void Hide();
   int IsShown() const { return m_nState != 0 ? 1 : 0; }
   int IsFileOpen() const { return m_pFile ? 1 : 0; }
+  // Whether text written now reaches the file or a live window (so that callers can
+  // skip formatting what nobody would see).
+  bool Writes() const { return m_pFile || WindowLive(); }
 
   // Formatted writes to the window (unless paused) and the file. The result is the
   // characters written, -1 without a format or with neither file nor live window, 0

@@ -1,5 +1,7 @@
 #include "platform/afx/CArchive.h"
 
+#include <cstdint>
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -92,14 +94,14 @@ void CArchive::FillBuffer(size_t nNeeded) {
   }
 }
 
-void CArchive::PutBytes(const BYTE* p, size_t n) {
+void CArchive::PutBytesChecked(const BYTE* p, size_t n) {
   CheckStoring();
   if (m_nCur + n > m_buf.size()) WriteBuffer();
   std::memcpy(m_buf.data() + m_nCur, p, n);
   m_nCur += n;
 }
 
-void CArchive::GetBytes(BYTE* p, size_t n) {
+void CArchive::GetBytesChecked(BYTE* p, size_t n) {
   CheckLoading();
   FillBuffer(n);
   if (m_nMax - m_nCur < n) Throw(CArchiveException::endOfFile);
@@ -283,7 +285,34 @@ UINT_PTR AfxReadStringLength(CArchive& ar, int& nCharSize) {
 
 CArchive& CArchive::operator<<(const CString& str) {
   CheckStoring();
-  std::u16string units = AfxWideToUtf16(str.str());
+  const std::wstring& text = str.str();
+  bool plain = true;  // one UTF-16 unit per character
+  for (wchar_t ch : text)
+    if ((ch >= 0xD800 && ch <= 0xDFFF) || static_cast<std::uint32_t>(ch) > 0xFFFF) {
+      plain = false;
+      break;
+    }
+  if (plain) {
+    AfxWriteStringLength(*this, text.size(), TRUE);
+    if (m_nCur + 2 * text.size() > m_buf.size()) WriteBuffer();
+    if (m_nCur + 2 * text.size() <= m_buf.size()) {
+      BYTE* at = m_buf.data() + m_nCur;
+      for (size_t i = 0; i < text.size(); ++i) {
+        at[2 * i] = static_cast<BYTE>(text[i]);
+        at[2 * i + 1] = static_cast<BYTE>(static_cast<std::uint32_t>(text[i]) >> 8);
+      }
+      m_nCur += 2 * text.size();
+      return *this;
+    }
+    std::vector<BYTE> bytes(text.size() * 2);
+    for (size_t i = 0; i < text.size(); ++i) {
+      bytes[2 * i] = static_cast<BYTE>(text[i]);
+      bytes[2 * i + 1] = static_cast<BYTE>(static_cast<std::uint32_t>(text[i]) >> 8);
+    }
+    Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    return *this;
+  }
+  std::u16string units = AfxWideToUtf16(text);
   AfxWriteStringLength(*this, units.size(), TRUE);
   std::vector<BYTE> bytes(units.size() * 2);
   for (size_t i = 0; i < units.size(); ++i) {
@@ -300,6 +329,23 @@ CArchive& CArchive::operator>>(CString& str) {
   UINT_PTR nLength = AfxReadStringLength(*this, nCharSize);
   if (nLength > static_cast<UINT_PTR>(INT_MAX / 2)) Throw(CArchiveException::endOfFile);
   EnsureAvailable(nLength, static_cast<size_t>(nCharSize));
+  if (nCharSize == 2 && m_nMax - m_nCur >= nLength * 2) {
+    // The text is in the buffer: decoded from there unless it holds surrogates,
+    // which the general path below pairs up.
+    const BYTE* at = m_buf.data() + m_nCur;
+    std::wstring text(nLength, L'\0');
+    bool plain = true;
+    for (size_t i = 0; i < nLength && plain; ++i) {
+      const unsigned unit = at[2 * i] | (at[2 * i + 1] << 8);
+      plain = unit < 0xD800 || unit > 0xDFFF;
+      text[i] = static_cast<wchar_t>(unit);
+    }
+    if (plain) {
+      m_nCur += nLength * 2;
+      str = CString(text);
+      return *this;
+    }
+  }
   std::vector<BYTE> bytes(nLength * static_cast<size_t>(nCharSize));
   if (Read(bytes.data(), static_cast<UINT>(bytes.size())) != bytes.size()) Throw(CArchiveException::endOfFile);
   std::wstring text;

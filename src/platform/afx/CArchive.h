@@ -11,6 +11,10 @@
 // file itself pass through as CFileException.
 
 #include <cstddef>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +26,27 @@
 #include "platform/afx/WinTypes.h"
 
 class CDocument;
+
+// An allocator whose resize leaves new elements uninitialised (an archive's buffer
+// is always written before it is read, so it need not be zeroed).
+template <class T>
+struct AfxUninitialisedAllocator : std::allocator<T> {
+  AfxUninitialisedAllocator() = default;
+  template <class U>
+  AfxUninitialisedAllocator(const AfxUninitialisedAllocator<U>&) {}
+  template <class U>
+  struct rebind {
+    using other = AfxUninitialisedAllocator<U>;
+  };
+  template <class U>
+  void construct(U* p) {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
 
 class CArchive {
  public:
@@ -153,9 +178,26 @@ class CArchive {
     for (size_t i = 0; i < sizeof(T); ++i) value |= static_cast<ULONGLONG>(bytes[i]) << (8 * i);
     return static_cast<T>(value);
   }
-  // Fixed-size values: all bytes or an exception.
-  void PutBytes(const BYTE* p, size_t n);
-  void GetBytes(BYTE* p, size_t n);
+  // Fixed-size values: all bytes or an exception. The buffer holds them in the
+  // common case; the rest goes through the checked path.
+  void PutBytes(const BYTE* p, size_t n) {
+    if (!(m_nMode & load) && m_pFile && m_nCur + n <= m_buf.size()) {
+      std::memcpy(m_buf.data() + m_nCur, p, n);
+      m_nCur += n;
+      return;
+    }
+    PutBytesChecked(p, n);
+  }
+  void GetBytes(BYTE* p, size_t n) {
+    if ((m_nMode & load) && m_pFile && m_nMax - m_nCur >= n) {
+      std::memcpy(p, m_buf.data() + m_nCur, n);
+      m_nCur += n;
+      return;
+    }
+    GetBytesChecked(p, n);
+  }
+  void PutBytesChecked(const BYTE* p, size_t n);
+  void GetBytesChecked(BYTE* p, size_t n);
   void CheckStoring() const;
   void CheckLoading() const;
   [[noreturn]] void Throw(int cause) const;
@@ -172,7 +214,9 @@ class CArchive {
 
   CFile* m_pFile;  // not owned
   UINT m_nMode;
-  std::vector<BYTE> m_buf;
+  // Bytes are written before they are read, so growing the buffer leaves them as
+  // they come (no zeroing of every archive's buffer).
+  std::vector<BYTE, AfxUninitialisedAllocator<BYTE>> m_buf;
   size_t m_nCur = 0;  // next byte to read or write
   size_t m_nMax = 0;  // loading: end of the valid bytes
   UINT m_nObjectSchema = static_cast<UINT>(-1);
