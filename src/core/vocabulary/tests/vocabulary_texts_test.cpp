@@ -366,6 +366,8 @@ TEST_F(ShippedTables, FormatTextsTakeTheArgumentsTheirCallersPass) {
       {"library not loaded (file)", S_ES_ERR_DLLLOADFAILED, "s"},
       {"callback not registered (name)", S_ES_ERR_BASICEXEC_REGCALLBACKFUNC, "s"},
       {"sensors replaced (old list)", S_ES_REPLACED_SENSOR_NUM, "s"},
+      {"temperatures (X, Y, Z, part)", S_TEMPS_OUTPUT, "ssss"},
+      {"temperature compensation (ON or OFF)", S_TEMPS_ON_OFF, "s"},
   };
   std::set<std::wstring> formats;
   for (const Case& c : vocabulary) {
