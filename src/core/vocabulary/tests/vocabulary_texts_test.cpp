@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
+#include <cwchar>
 #include <cwctype>
 #include <fstream>
 #include <map>
@@ -82,6 +84,16 @@ std::string Conversions(const CString& text) {
     }
   }
   return out;
+}
+
+// The highest numbered placeholder ("%1", "%2" ...) of a template filled by
+// VTXFormatString; 0 when it has none.
+int NumberedPlaceholders(const CString& text) {
+  int highest = 0;
+  const wchar_t* s = text.GetString();
+  for (int i = 0; s[i]; ++i)
+    if (s[i] == L'%' && iswdigit(s[i + 1])) highest = std::max(highest, static_cast<int>(std::wcstol(s + i + 1, nullptr, 10)));
+  return highest;
 }
 
 // What follows a row's family prefix in its resource name: "IDS_TV_DTYPE_MEAS_X" gives
@@ -354,9 +366,6 @@ TEST_F(ShippedTables, FormatTextsTakeTheArgumentsTheirCallersPass) {
       {"measured from hits (count)", S_AFET_MEAS_FROM_HITS, "d"},
       {"measured from hit (count)", S_ES_MEASURED_FROM_HIT, "d"},
       {"measured from hits (count)", S_ES_MEASURED_FROM_HITS, "d"},
-      {"built from features (count)", S_ES_BUILT_FROM_FEATURES, "d"},
-      {"built from feature (id)", S_ES_BUILT_FROM_FEATURE, "s"},
-      {"built from alignment (id)", S_ES_BUILT_FROM_ALIGNMENT, "s"},
       {"iteration pass (number)", S_ALI_REPORT_FOR_ITER, "d"},
       {"iteration line (id, x, y, z, d)", S_ALI_REPORT_STRING, "sffff"},
       {"head move (A, B)", S_ES_PROMPT_MOVE_PH9_AB, "ss"},
@@ -374,10 +383,6 @@ TEST_F(ShippedTables, FormatTextsTakeTheArgumentsTheirCallersPass) {
     EXPECT_EQ(Conversions(c.text), c.conversions) << c.name << " \"" << Utf8(c.text) << "\"";
     formats.insert(c.text.GetString());
   }
-  // No other vocabulary text holds a placeholder that no caller fills.
-  for (const auto& [row, text] : Rows())
-    if (!formats.count(text.GetString()))
-      EXPECT_EQ(Conversions(text), "") << AfxWideToUtf8(row->resName) << " \"" << Utf8(text) << "\"";
 
   struct ResourceCase {
     unsigned id;
@@ -391,6 +396,30 @@ TEST_F(ShippedTables, FormatTextsTakeTheArgumentsTheirCallersPass) {
       // file errors: the file name is put in place of the one placeholder
       {2380, "s"},  {5483, "s"},  {5741, "s"},  {5905, "s"},  {61729, "s"}, {61730, "s"}, {61732, "s"}, {61734, "s"},
   };
+  // Templates with numbered placeholders take exactly as many texts as their callers pass.
+  struct Template {
+    const char* name;
+    CString text;
+    int texts;
+  };
+  const Template templates[] = {
+      {"built from features (kind, count)", S_ES_BUILT_FROM_FEATURES, 2},
+      {"built from feature (kind)", S_ES_BUILT_FROM_FEATURE, 1},
+      {"file not renamed (file, reason)", Resource(3331), 2},
+      {"file not deleted (file, reason)", Resource(3332), 2},
+  };
+  for (const Template& t : templates) {
+    EXPECT_EQ(NumberedPlaceholders(t.text), t.texts) << t.name << " \"" << Utf8(t.text) << "\"";
+    EXPECT_EQ(Conversions(t.text), "") << t.name;
+    formats.insert(t.text.GetString());
+  }
+  // No other vocabulary text holds a placeholder that no caller fills.
+  for (const auto& [row, text] : Rows())
+    if (!formats.count(text.GetString())) {
+      EXPECT_EQ(Conversions(text), "") << AfxWideToUtf8(row->resName) << " \"" << Utf8(text) << "\"";
+      EXPECT_EQ(NumberedPlaceholders(text), 0) << AfxWideToUtf8(row->resName) << " \"" << Utf8(text) << "\"";
+    }
+
   std::set<unsigned> listed;
   for (const ResourceCase& c : resources) {
     EXPECT_EQ(Conversions(Resource(c.id)), c.conversions) << "resource " << c.id << " \"" << Utf8(Resource(c.id)) << "\"";
