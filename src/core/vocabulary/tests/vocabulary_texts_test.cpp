@@ -364,8 +364,6 @@ TEST_F(ShippedTables, FormatTextsTakeTheArgumentsTheirCallersPass) {
       {"RIRU export error (text)", S_ES_WARNINGDIALOG_ERROR, "s"},
       {"measured from hit (count)", S_AFET_MEAS_FROM_HIT, "d"},
       {"measured from hits (count)", S_AFET_MEAS_FROM_HITS, "d"},
-      {"measured from hit (count)", S_ES_MEASURED_FROM_HIT, "d"},
-      {"measured from hits (count)", S_ES_MEASURED_FROM_HITS, "d"},
       {"iteration pass (number)", S_ALI_REPORT_FOR_ITER, "d"},
       {"iteration line (id, x, y, z, d)", S_ALI_REPORT_STRING, "sffff"},
       {"head move (A, B)", S_ES_PROMPT_MOVE_PH9_AB, "ss"},
@@ -375,6 +373,9 @@ TEST_F(ShippedTables, FormatTextsTakeTheArgumentsTheirCallersPass) {
       {"library not loaded (file)", S_ES_ERR_DLLLOADFAILED, "s"},
       {"callback not registered (name)", S_ES_ERR_BASICEXEC_REGCALLBACKFUNC, "s"},
       {"sensors replaced (old list)", S_ES_REPLACED_SENSOR_NUM, "s"},
+      {"manual scan hits left (id, count)", S_MANUALHIT_SCAN_COUNT, "sd"},
+      {"calibration summary start (command, probe, parameter set)", S_ES_AUTOCALIB_PROBE_BEGINSUMMARY, "sss"},
+      {"calibration summary end (command, probe, parameter set)", S_ES_AUTOCALIB_PROBE_ENDSUMMARY, "sss"},
       {"temperatures (X, Y, Z, part)", S_TEMPS_OUTPUT, "ssss"},
       {"temperature compensation (ON or OFF)", S_TEMPS_ON_OFF, "s"},
   };
@@ -405,6 +406,9 @@ TEST_F(ShippedTables, FormatTextsTakeTheArgumentsTheirCallersPass) {
   const Template templates[] = {
       {"built from features (kind, count)", S_ES_BUILT_FROM_FEATURES, 2},
       {"built from feature (kind)", S_ES_BUILT_FROM_FEATURE, 1},
+      {"built from alignment (kind)", S_ES_BUILT_FROM_ALIGNMENT, 1},
+      {"measured from hit (kind, count)", S_ES_MEASURED_FROM_HIT, 2},
+      {"measured from hits (kind, count)", S_ES_MEASURED_FROM_HITS, 2},
       {"file not renamed (file, reason)", Resource(3331), 2},
       {"file not deleted (file, reason)", Resource(3332), 2},
   };
