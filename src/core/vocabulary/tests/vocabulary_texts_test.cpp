@@ -252,13 +252,9 @@ class ShippedTables : public ::testing::Test {
 }  // namespace
 
 TEST_F(ShippedTables, NoWordIsItsNameRecased) {
-  // Reviewed: dimension titles whose words are the plain phrase of the report.
-  const std::set<std::string> phrases = {"2D_ANGLE_FROM",   "2D_DISTANCE_FROM",  "3D_ANGLE_FROM",     "3D_DISTANCE_FROM",
-                                         "END_OF_DIMENSION", "TOTAL_RUNOUT_OF", "CIRCULAR_RUNOUT_OF"};
   for (const auto& [row, text] : Rows()) {
     if (text.Find(L'\x01') >= 0) continue;  // toggle lists are checked below
     const std::string stem = Stem(row->resName);
-    if (phrases.count(stem)) continue;
     const std::string why = MadeFromName(text, stem);
     EXPECT_TRUE(why.empty()) << Utf8(row->resName) << " \"" << Utf8(text) << "\": " << why;
   }
@@ -378,6 +374,14 @@ TEST_F(ShippedTables, FormatTextsTakeTheArgumentsTheirCallersPass) {
       {"calibration summary end (command, probe, parameter set)", S_ES_AUTOCALIB_PROBE_ENDSUMMARY, "sss"},
       {"temperatures (X, Y, Z, part)", S_TEMPS_OUTPUT, "ssss"},
       {"temperature compensation (ON or OFF)", S_TEMPS_ON_OFF, "s"},
+      {"dimension title (feature kind)", S_ES_CIRCULARITY_OF, "s"},
+      {"dimension title (feature kind)", S_ES_CYLINDRICITY_OF, "s"},
+      {"dimension title (feature kind)", S_ES_FLATNESS_OF, "s"},
+      {"dimension title (feature kind)", S_ES_STRAIGHTNESS_OF, "s"},
+      {"dimension title (feature kind)", S_ES_SYMMETRY_OF, "s"},
+      {"dimension title (feature kind)", S_ES_LOCATION_OF, "s"},
+      {"dimension title (feature kind)", S_ES_TRUE_POSITION_OF, "s"},
+      {"end of dimension (header id)", S_ES_END_OF_DIMENSION, "s"},
   };
   std::set<std::wstring> formats;
   for (const Case& c : vocabulary) {
