@@ -2,15 +2,21 @@
 
 #include <benchmark/benchmark.h>
 
+#include <Eigen/Dense>
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
+#include <functional>
 #include <random>
 #include <vector>
 
 #include "geometry/numeric/bestfit.h"
+#include "geometry/curves/tests/reference_fits.h"
 #include "geometry/numeric/circlefit.h"
+#include "geometry/numeric/element_fit.h"
 #include "geometry/numeric/refcircle.h"
 #include "geometry/numeric/svd.h"
 
@@ -158,5 +164,75 @@ void BM_reference_circle(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(reference_circle(rows.data(), count, criterion, centre, &radius));
 }
 BENCHMARK(BM_reference_circle)->Arg(BF_MATH_MAX_INSCRIBED)->Arg(BF_MATH_MIN_CIRCUMSCRIBED);
+
+
+// fit_element on cylinders and cones beside the independent Eigen fit of the same
+// points (points taken along the generators, noise 0.002 mm along the normals). The
+// reference starts 2 degrees off the true axis at the true radius and half-angle; the
+// counter "ratio" is fit_element's time divided by the reference's in the same run.
+struct AxisCloud {
+  Eigen::Matrix3Xd P;
+  std::vector<double> block;
+  std::vector<double*> rows;
+  ReferenceAxisFit start;
+};
+
+AxisCloud axisCloud(bool cone, int n) {
+  AxisCloud c;
+  const Eigen::Vector3d a = Eigen::Vector3d(0.1, 0.2, 1).normalized(), o(10, 20, -5);
+  const Eigen::Vector3d u = a.unitOrthogonal(), w = a.cross(u);
+  const double th = cone ? 20 * M_PI / 180 : 0, radius = 15;
+  std::mt19937 gen(7 + n);
+  std::normal_distribution<double> noise(0, 0.002);
+  const int generators = std::max(8, static_cast<int>(std::sqrt(n / 2.0)));
+  const int perLine = (n + generators - 1) / generators;
+  c.P.resize(3, n);
+  for (int i = 0; i < n; ++i) {
+    const int g = i / perLine, k = i % perLine;
+    const double phi = 2 * M_PI * (g + 0.5 * (k % 2)) / generators, h = 60.0 * k / perLine;
+    const Eigen::Vector3d radial = std::cos(phi) * u + std::sin(phi) * w;
+    const Eigen::Vector3d normal = std::cos(th) * radial - std::sin(th) * a;
+    c.P.col(i) = o + h * a + (radius + h * std::tan(th)) * radial + noise(gen) * normal;
+  }
+  c.block.assign(c.P.data(), c.P.data() + 3 * static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) c.rows.push_back(&c.block[3 * static_cast<size_t>(i)]);
+  c.start.point = o;
+  c.start.axis = (a + std::tan(2 * M_PI / 180) * u).normalized();
+  c.start.radius = radius;
+  c.start.halfAngle = th;
+  return c;
+}
+
+double secondsOf(const std::function<void()>& run) {
+  const auto t0 = std::chrono::steady_clock::now();
+  run();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void BM_fit_element_axis(benchmark::State& state, bool cone) {
+  const int n = static_cast<int>(state.range(0));
+  AxisCloud c = axisCloud(cone, n);
+  double fitTime = 0, referenceTime = 0;
+  for (auto _ : state) {
+    double result[7];
+    const double t = secondsOf([&] {
+      benchmark::DoNotOptimize(fit_element(cone ? 5 : 6, n, c.rows.data(), nullptr, 3, result, nullptr, nullptr,
+                                           nullptr, 0, 0, 0, 0, 0));
+    });
+    fitTime += t;
+    state.SetIterationTime(t);
+    referenceTime += secondsOf([&] {
+      ReferenceAxisFit f = c.start;
+      referenceAxisFit(c.P, cone, f);
+      benchmark::DoNotOptimize(f.radius);
+    });
+  }
+  state.counters["ratio"] = fitTime / referenceTime;
+  state.SetComplexityN(n);
+}
+BENCHMARK_CAPTURE(BM_fit_element_axis, Cylinder, false)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000);
+BENCHMARK_CAPTURE(BM_fit_element_axis, Cone, true)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000);
 
 }  // namespace

@@ -68,6 +68,15 @@ double fit_objective_sum(ElementDistance distance, int m, int d, const double* p
   double full[8];
   mask_unpack(packed, full);
   double sum = 0;
+  const FitElement* e = current_fit_element();
+  if (e && (e->type == 5 || e->type == 6)) {   // the axis and angle taken once
+    const CylConeFrame frame = cylcone_frame(static_cast<int>(e->type), full);
+    for (int k = 0; k < m; ++k) {
+      const double r = cylcone_distance_row(frame, points[k], footWork[k], nullptr);
+      sum += r * r;
+    }
+    return sum;
+  }
   for (int k = 0; k < m; ++k) {
     const double r = distance(g_mask.nparams, d, full, points[k], startFoot ? startFoot[k] : points[k],
                               footWork[k], 1);
@@ -83,12 +92,17 @@ void fit_jacobian(ElementDerivative derivative, int m, int d, double** points, d
   const int nf = g_mask.nFree;
   for (int j = 0; j < nf; ++j) g[j] = 0;
   double fullRow[8];
+  const FitElement* e = current_fit_element();
+  const bool axial = e && (e->type == 5 || e->type == 6);
+  const CylConeFrame frame = axial ? cylcone_frame(static_cast<int>(e->type), full) : CylConeFrame{};
+  int columns[8], c = 0;
+  for (int i = 0; i < g_mask.nparams; ++i)
+    if (g_mask.freeFlags[i]) columns[c++] = i;
   for (int k = 0; k < m; ++k) {
     for (double& v : fullRow) v = 0;
-    r[k] = derivative(d, g_mask.nparams, points[k], foot[k], full, fullRow);
-    int c = 0;
-    for (int i = 0; i < g_mask.nparams; ++i)
-      if (g_mask.freeFlags[i]) row[c++] = fullRow[i];
+    r[k] = axial ? cylcone_distance_row(frame, points[k], nullptr, fullRow)
+                 : derivative(d, g_mask.nparams, points[k], foot[k], full, fullRow);
+    for (int j = 0; j < nf; ++j) row[j] = fullRow[columns[j]];
     for (int j = 0; j < nf; ++j) {
       g[j] -= r[k] * row[j];
       J[k][j] = row[j];

@@ -23,30 +23,6 @@ int g_permutation = 2;
 // Sets no larger than this get the thorough search for the start axis.
 constexpr int kThoroughSearch = 100;
 
-struct AxisGeometry {
-  double a[3], u[3];
-  double h, D, rho;
-};
-
-AxisGeometry geometryOf(const double* p, const double* point) {
-  AxisGeometry g;
-  unit_axis(p, g.a);
-  for (int i = 0; i < 3; ++i) g.u[i] = point[i] - p[i];
-  g.h = vec_dot(3, g.u, g.a);
-  g.D = vec_norm(3, g.u);
-  const double prod = (g.D - g.h) * (g.D + g.h);
-  g.rho = prod > 0 ? std::sqrt(prod) : 0;
-  return g;
-}
-
-// Derivative of the unit axis along ax (k = 0) or ay (k = 1), dotted with v; a zero
-// axis z component contributes nothing.
-double axisDerivativeDot(const double* a, int k, const double* v) {
-  double s = v[k];
-  if (a[2] != 0) s -= v[2] * a[k] / a[2];
-  return s;
-}
-
 // Moves v's coordinates by the permutation (forward) or its inverse.
 void applyPermutation(double* v, bool forward) {
   if (g_permutation == 2) return;
@@ -287,63 +263,77 @@ void unit_axis(const double* p, double* a) {
   a[2] = (p[7] < 0 ? -1 : 1) * std::sqrt(1 - (s < 1 ? s : 1));
 }
 
-double cylinder_distance(int, const double* p, const double* point, double* foot, int flag) {
-  const AxisGeometry g = geometryOf(p, point);
-  const double R = p[5];
-  double k = 0;
-  if (R != 0) {
-    const double prod = ((g.D - g.h) / R) * ((g.D + g.h) / R);
-    k = prod > 0 ? std::sqrt(prod) : 0;
+CylConeFrame cylcone_frame(int type, const double* p) {
+  CylConeFrame f;
+  f.cone = type == 5;
+  for (int k = 0; k < 3; ++k) f.p0[k] = p[k];
+  unit_axis(p, f.a);
+  f.p5 = p[5];
+  f.c = f.cone ? std::cos(p[6]) : 1;
+  f.s = f.cone ? std::sin(p[6]) : 0;
+  f.tanTheta = f.cone ? std::tan(p[6]) : 0;
+  return f;
+}
+
+double cylcone_distance_row(const CylConeFrame& f, const double* point, double* foot, double* row) {
+  const double u[3] = {point[0] - f.p0[0], point[1] - f.p0[1], point[2] - f.p0[2]};
+  const double h = u[0] * f.a[0] + u[1] * f.a[1] + u[2] * f.a[2];
+  const double D = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+  const double prod = (D - h) * (D + h);
+  double dist, rho;
+  if (!f.cone) {
+    const double R = f.p5;
+    double k = 0;
+    if (R != 0) {
+      const double q = ((D - h) / R) * ((D + h) / R);
+      k = q > 0 ? std::sqrt(q) : 0;
+    }
+    rho = prod > 0 ? std::sqrt(prod) : 0;
+    dist = R != 0 ? (k - 1) * R : rho;
+    if (foot) {
+      const double m = k != 0 ? 1 / k - 1 : 0;
+      for (int i = 0; i < 3; ++i) foot[i] = point[i] + m * (u[i] - h * f.a[i]);
+    }
+  } else {
+    rho = prod > 0 ? std::sqrt(prod) : 0;
+    dist = rho * f.c - h * f.s - f.p5;
+    if (foot) {
+      const double g = rho != 0 ? 1 - (dist / rho) * f.c : 1;
+      const double along = (1 - g) * (h + rho * f.tanTheta);
+      for (int i = 0; i < 3; ++i) foot[i] = f.p0[i] + g * u[i] + along * f.a[i];
+    }
   }
-  const double dist = R != 0 ? (k - 1) * R : g.rho;
-  if (flag == 1) {
-    const double m = k != 0 ? 1 / k - 1 : 0;
-    for (int i = 0; i < 3; ++i) foot[i] = point[i] + m * (g.u[i] - g.h * g.a[i]);
+  if (row) {
+    const double r = rho > 0 ? rho : 1e-8;
+    double e[3];
+    for (int i = 0; i < 3; ++i) e[i] = (u[i] - h * f.a[i]) / r;
+    const double ex = f.a[2] != 0 ? e[0] - e[2] * f.a[0] / f.a[2] : e[0];
+    const double ey = f.a[2] != 0 ? e[1] - e[2] * f.a[1] / f.a[2] : e[1];
+    const double turn = -h * f.c - r * f.s;
+    for (int i = 0; i < 3; ++i) row[i] = -f.c * e[i] + f.s * f.a[i];
+    row[3] = turn * ex;
+    row[4] = turn * ey;
+    row[5] = -1;
+    row[6] = f.cone ? -rho * f.s - h * f.c : 0;
+    row[7] = 0;
   }
   return dist;
+}
+
+double cylinder_distance(int, const double* p, const double* point, double* foot, int flag) {
+  return cylcone_distance_row(cylcone_frame(6, p), point, flag == 1 ? foot : nullptr, nullptr);
 }
 
 double cone_distance(int, const double* p, const double* point, double* foot, int flag) {
-  const AxisGeometry g = geometryOf(p, point);
-  const double c = std::cos(p[6]), s = std::sin(p[6]);
-  const double dist = g.rho * c - g.h * s - p[5];
-  if (flag == 1) {
-    const double f = g.rho != 0 ? 1 - (dist / g.rho) * c : 1;
-    const double along = (1 - f) * (g.h + g.rho * std::tan(p[6]));
-    for (int i = 0; i < 3; ++i) foot[i] = p[i] + f * g.u[i] + along * g.a[i];
-  }
-  return dist;
+  return cylcone_distance_row(cylcone_frame(5, p), point, flag == 1 ? foot : nullptr, nullptr);
 }
 
 void cylinder_derivatives(int, const double* point, const double* p, double* row) {
-  const AxisGeometry g = geometryOf(p, point);
-  // The radial distance itself in the denominators: with the radius in its place the
-  // rows are right only on the surface, and noisy fits stop short of their minimum.
-  const double rho = g.rho > 0 ? g.rho : 1e-8;
-  double e[3];
-  for (int i = 0; i < 3; ++i) e[i] = (g.u[i] - g.h * g.a[i]) / rho;
-  for (int i = 0; i < 3; ++i) row[i] = -e[i];
-  row[3] = -g.h * axisDerivativeDot(g.a, 0, e);
-  row[4] = -g.h * axisDerivativeDot(g.a, 1, e);
-  row[5] = -1;
-  row[6] = 0;
-  row[7] = 0;
+  cylcone_distance_row(cylcone_frame(6, p), point, nullptr, row);
 }
 
 void cone_derivatives(int, const double* point, const double* p, double* row) {
-  const AxisGeometry g = geometryOf(p, point);
-  const double rho = g.rho > 0 ? g.rho : 1e-8;
-  const double c = std::cos(p[6]), s = std::sin(p[6]);
-  double e[3];
-  for (int i = 0; i < 3; ++i) e[i] = (g.u[i] - g.h * g.a[i]) / rho;
-  for (int i = 0; i < 3; ++i) row[i] = -c * e[i] + s * g.a[i];
-  // d rho / d a = -h e, d h / d a = rho e (along the constrained axis directions).
-  const double f = -g.h * c - rho * s;
-  row[3] = f * axisDerivativeDot(g.a, 0, e);
-  row[4] = f * axisDerivativeDot(g.a, 1, e);
-  row[5] = -1;
-  row[6] = -g.rho * s - g.h * c;
-  row[7] = 0;
+  cylcone_distance_row(cylcone_frame(5, p), point, nullptr, row);
 }
 
 int choose_axis_permutation(const double* a) {

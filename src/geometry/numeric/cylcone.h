@@ -11,9 +11,23 @@ struct FitElement;
 
 double cylinder_distance(int dim, const double* params, const double* point, double* foot, int flag);
 double cone_distance(int dim, const double* params, const double* point, double* foot, int flag);
-// Partial derivatives of the distance with respect to the eight parameters.
+// Partial derivatives of the distance with respect to the eight parameters. The
+// radial distance itself (1e-8 when not positive) stands in their denominators: with
+// the radius in its place the rows are right only on the surface.
 void cylinder_derivatives(int dim, const double* point, const double* params, double* row);
 void cone_derivatives(int dim, const double* point, const double* params, double* row);
+
+// The unit axis and the cone's trigonometry of one parameter vector, taken once for a
+// pass over the points.
+struct CylConeFrame {
+  double p0[3], a[3];
+  double p5 = 0, c = 1, s = 0, tanTheta = 0;
+  bool cone = false;
+};
+CylConeFrame cylcone_frame(int type, const double* params);
+// Signed distance of a point to the element of the frame, its foot point when foot is
+// given and the row of derivatives when row is given: the values of the routines above.
+double cylcone_distance_row(const CylConeFrame& frame, const double* point, double* foot, double* row);
 
 // 1 with start values in the element, the points (and the foot matrix, a copy)
 // permuted; 0 when the points determine no circle across the axis (all on one line,

@@ -4,6 +4,7 @@
 // tests and benchmarks of the element fits: Gauss-Newton on a minimal parameter set
 // (the axis turned in its tangent plane, the axis point moved across the axis), from
 // a start the caller gives, until the step is below 1e-14 of the size of the points.
+// The normal equations are summed point by point; no Jacobian is stored.
 
 #include <Eigen/Dense>
 #include <cmath>
@@ -19,54 +20,59 @@ struct ReferenceAxisFit {
 
 // P: 3 x n points. Cone when cone is set. The start values are read from fit.
 inline void referenceAxisFit(const Eigen::Matrix3Xd& P, bool cone, ReferenceAxisFit& fit) {
+  using Mat6 = Eigen::Matrix<double, 6, 6>;
+  using Vec6 = Eigen::Matrix<double, 6, 1>;
   const Eigen::Vector3d mean = P.rowwise().mean();
-  const Eigen::Matrix3Xd Q = P.colwise() - mean;
-  const double size = std::sqrt(Q.colwise().squaredNorm().mean()) + fit.radius;
-  Eigen::Vector3d p = fit.point - mean, a = fit.axis.normalized();
-  double R = fit.radius, th = fit.halfAngle;
-  R -= a.dot(p) * std::tan(th);
+  double spread = 0;
+  for (Eigen::Index i = 0; i < P.cols(); ++i) spread += (P.col(i) - mean).squaredNorm();
+  const double size = std::sqrt(spread / static_cast<double>(P.cols())) + fit.radius;
+  Eigen::Vector3d a = fit.axis.normalized(), p = fit.point - mean;
+  double R = fit.radius - a.dot(p) * std::tan(fit.halfAngle), th = fit.halfAngle;
   p -= a * a.dot(p);
   const int k = cone ? 6 : 5;
-  Eigen::MatrixXd J(P.cols(), k);
-  Eigen::VectorXd r(P.cols());
-  auto residuals = [&](bool jacobian) {
-    const Eigen::Vector3d u = a.unitOrthogonal(), w = a.cross(u);
+  double sse = 0;
+  // Sums the normal equations (with jacobian) or only the squared distances.
+  auto accumulate = [&](bool jacobian, Mat6& JtJ, Vec6& Jtr, const Eigen::Vector3d& u, const Eigen::Vector3d& w) {
     const double c = std::cos(th), s = std::sin(th);
+    JtJ.setZero();
+    Jtr.setZero();
+    sse = 0;
+    Vec6 row = Vec6::Zero();
     for (Eigen::Index i = 0; i < P.cols(); ++i) {
-      const Eigen::Vector3d d = Q.col(i) - p;
+      const Eigen::Vector3d d = P.col(i) - mean - p;
       const double h = a.dot(d);
       const Eigen::Vector3d q = d - h * a;
       const double rho = q.norm();
       // Cone: (rho - R - h tan th) cos th; the cylinder is th = 0.
-      r(i) = rho * c - h * s - R * c;
+      const double r = rho * c - h * s - R * c;
+      sse += r * r;
       if (!jacobian) continue;
-      const Eigen::Vector3d e = q / rho;
-      const double eu = e.dot(u), ew = e.dot(w);
-      J(i, 0) = -c * eu;                      // axis point across the axis
-      J(i, 1) = -c * ew;
-      J(i, 2) = (-h * c - rho * s) * eu;      // axis turned towards u, w
-      J(i, 3) = (-h * c - rho * s) * ew;
-      J(i, 4) = -c;                           // radius
-      if (cone) J(i, 5) = -rho * s - h * c + R * s;
+      const double eu = q.dot(u) / rho, ew = q.dot(w) / rho, turn = -h * c - rho * s;
+      row << -c * eu, -c * ew, turn * eu, turn * ew, -c, -rho * s - h * c + R * s;
+      JtJ.selfadjointView<Eigen::Lower>().rankUpdate(row);
+      Jtr += r * row;
     }
-    return std::make_pair(u, w);
   };
+  Mat6 JtJ;
+  Vec6 Jtr;
   for (fit.iterations = 0; fit.iterations < 100; ++fit.iterations) {
-    const auto [u, w] = residuals(true);
-    const Eigen::VectorXd step = J.colPivHouseholderQr().solve(-r);
+    const Eigen::Vector3d u = a.unitOrthogonal(), w = a.cross(u);
+    accumulate(true, JtJ, Jtr, u, w);
+    Vec6 step = Vec6::Zero();
+    step.head(k) = JtJ.topLeftCorner(k, k).selfadjointView<Eigen::Lower>().ldlt().solve(-Jtr.head(k));
     p += step(0) * u + step(1) * w;
     a = (a + step(2) * u + step(3) * w).normalized();
     R += step(4);
-    if (cone) th += step(5);
+    th += step(5);
     const double t = a.dot(p);   // back level with the mean: the radius there
     p -= t * a;
     R -= t * std::tan(th);
     if (step.norm() <= 1e-14 * (1 + size)) break;
   }
-  residuals(false);
+  accumulate(false, JtJ, Jtr, a, a);
   fit.point = p + mean;
   fit.axis = a;
   fit.radius = R;
   fit.halfAngle = th;
-  fit.rms = std::sqrt(r.squaredNorm() / static_cast<double>(P.cols()));
+  fit.rms = std::sqrt(sse / static_cast<double>(P.cols()));
 }
