@@ -90,7 +90,7 @@ void fit_jacobian(ElementDerivative derivative, int m, int d, double** points, d
   double full[8];
   mask_unpack(packed, full);
   const int nf = g_mask.nFree;
-  for (int j = 0; j < nf; ++j) g[j] = 0;
+  for (int j = 0; j < nf; ++j) g[j] = 0;   // the minimiser forms J^T r from J itself
   double fullRow[8];
   const FitElement* e = current_fit_element();
   const bool axial = e && (e->type == 5 || e->type == 6);
@@ -103,10 +103,7 @@ void fit_jacobian(ElementDerivative derivative, int m, int d, double** points, d
     r[k] = axial ? cylcone_distance_row(frame, points[k], nullptr, fullRow)
                  : derivative(d, g_mask.nparams, points[k], foot[k], full, fullRow);
     for (int j = 0; j < nf; ++j) row[j] = fullRow[columns[j]];
-    for (int j = 0; j < nf; ++j) {
-      g[j] -= r[k] * row[j];
-      J[k][j] = row[j];
-    }
+    for (int j = 0; j < nf; ++j) J[k][j] = row[j];
   }
 }
 

@@ -1,52 +1,81 @@
 #include "geometry/numeric/circlefit.h"
 
 #include <cmath>
-#include <vector>
 
 #include "geometry/numeric/kernels.h"
 #include "geometry/numeric/pointset.h"
-#include "geometry/numeric/qr.h"
 
 namespace {
 
 constexpr int kMaxIterations = 30;
 
 // Gauss-Newton over the free parameters listed in freeIdx (centre coordinates
-// 0..d-1, the radius as d). The work arrays are taken once per call.
+// 0..d-1, the radius as d). Each iteration is one pass over the points that sums the
+// normal equations; nothing is stored per point. A pivot below 1e-16 of the largest
+// diagonal entry (a direction the points leave undetermined, as the rank tolerance
+// 1e-8 of a QR solution would) is not moved.
 double gaussNewton(int count, int d, double** points, double* c, double* R, const int* freeIdx, int k,
                    int* iterations) {
-  std::vector<double> jBlock(static_cast<size_t>(count) * k), r(count), rhs(count), dist(count);
-  std::vector<double*> J(count);
-  for (int j = 0; j < count; ++j) J[j] = jBlock.data() + static_cast<size_t>(j) * k;
+  double rr = 0;
   int i = 0;
   for (;; ++i) {
+    double N[4][4] = {}, g[4] = {};
+    rr = 0;
     for (int j = 0; j < count; ++j) {
       double v[3];
       for (int l = 0; l < d; ++l) v[l] = points[j][l] - c[l];
-      dist[j] = vec_norm(d, v);
-      r[j] = *R - dist[j];
-      const double f = dist[j] != 0 ? -1 / dist[j] : 0;
-      for (int l = 0; l < k; ++l) J[j][l] = freeIdx[l] < d ? f * v[freeIdx[l]] : -1;
+      double dd = 0;
+      for (int l = 0; l < d; ++l) dd += v[l] * v[l];
+      const double dist = std::sqrt(dd);
+      const double r = *R - dist;
+      const double f = dist != 0 ? -1 / dist : 0;
+      double row[4];
+      for (int l = 0; l < k; ++l) row[l] = freeIdx[l] < d ? f * v[freeIdx[l]] : -1;
+      for (int a = 0; a < k; ++a) {
+        g[a] += row[a] * r;
+        for (int b = 0; b <= a; ++b) N[a][b] += row[a] * row[b];
+      }
+      rr += r * r;
     }
     double g2 = 0;
-    for (int l = 0; l < k; ++l) {
-      double g = 0;
-      for (int j = 0; j < count; ++j) g += J[j][l] * r[j];
-      g2 += g * g;
-    }
+    for (int l = 0; l < k; ++l) g2 += g[l] * g[l];
     if (std::sqrt(g2) / count < 1e-12) break;
     if (!std::isfinite(g2) || i >= kMaxIterations) break;
-    rhs = r;
-    double rss;
-    lsq_qr_solve(count, k, J.data(), rhs.data(), 1e-8, &rss);
+    // Cholesky of N, then N delta = g.
+    double scale = 0;
+    for (int a = 0; a < k; ++a) scale = std::fmax(scale, N[a][a]);
+    double L[4][4] = {}, y[4], delta[4];
+    bool used[4];
+    for (int a = 0; a < k; ++a) {
+      for (int b = 0; b <= a; ++b) {
+        double t = N[a][b];
+        for (int q = 0; q < b; ++q) t -= L[a][q] * L[b][q];
+        if (a == b) {
+          used[a] = t > 1e-16 * scale;
+          L[a][a] = used[a] ? std::sqrt(t) : 1;
+        } else {
+          L[a][b] = used[b] ? t / L[b][b] : 0;
+        }
+      }
+    }
+    for (int a = 0; a < k; ++a) {
+      double t = g[a];
+      for (int q = 0; q < a; ++q) t -= L[a][q] * y[q];
+      y[a] = used[a] ? t / L[a][a] : 0;
+    }
+    for (int a = k - 1; a >= 0; --a) {
+      double t = y[a];
+      for (int q = a + 1; q < k; ++q) t -= L[q][a] * delta[q];
+      delta[a] = used[a] ? t / L[a][a] : 0;
+    }
     for (int l = 0; l < k; ++l) {
-      if (freeIdx[l] < d) c[freeIdx[l]] += rhs[l];
-      else *R += rhs[l];
+      if (freeIdx[l] < d) c[freeIdx[l]] += delta[l];
+      else *R += delta[l];
     }
   }
   *iterations = i;
-  if (i >= kMaxIterations || !std::isfinite(vec_norm(count, r.data()))) return -1;
-  return vec_norm(count, r.data()) / std::sqrt(static_cast<double>(count));
+  if (i >= kMaxIterations || !std::isfinite(rr)) return -1;
+  return std::sqrt(rr / count);
 }
 
 double rmsAbout(int count, int d, double** points, const double* c, double R) {

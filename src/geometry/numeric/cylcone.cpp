@@ -272,30 +272,27 @@ CylConeFrame cylcone_frame(int type, const double* p) {
   f.c = f.cone ? std::cos(p[6]) : 1;
   f.s = f.cone ? std::sin(p[6]) : 0;
   f.tanTheta = f.cone ? std::tan(p[6]) : 0;
+  f.axz = f.a[2] != 0 ? f.a[0] / f.a[2] : 0;
+  f.ayz = f.a[2] != 0 ? f.a[1] / f.a[2] : 0;
   return f;
 }
 
 double cylcone_distance_row(const CylConeFrame& f, const double* point, double* foot, double* row) {
   const double u[3] = {point[0] - f.p0[0], point[1] - f.p0[1], point[2] - f.p0[2]};
   const double h = u[0] * f.a[0] + u[1] * f.a[1] + u[2] * f.a[2];
-  const double D = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
-  const double prod = (D - h) * (D + h);
-  double dist, rho;
+  // The radial part itself, not |u|^2 - h^2: its rounding grows only with h / rho.
+  const double q[3] = {u[0] - h * f.a[0], u[1] - h * f.a[1], u[2] - h * f.a[2]};
+  const double rho = std::sqrt(q[0] * q[0] + q[1] * q[1] + q[2] * q[2]);
+  double dist;
   if (!f.cone) {
     const double R = f.p5;
-    double k = 0;
-    if (R != 0) {
-      const double q = ((D - h) / R) * ((D + h) / R);
-      k = q > 0 ? std::sqrt(q) : 0;
-    }
-    rho = prod > 0 ? std::sqrt(prod) : 0;
+    const double k = R != 0 ? rho / std::fabs(R) : 0;   // rho / R for the usual R > 0
     dist = R != 0 ? (k - 1) * R : rho;
     if (foot) {
       const double m = k != 0 ? 1 / k - 1 : 0;
-      for (int i = 0; i < 3; ++i) foot[i] = point[i] + m * (u[i] - h * f.a[i]);
+      for (int i = 0; i < 3; ++i) foot[i] = point[i] + m * q[i];
     }
   } else {
-    rho = prod > 0 ? std::sqrt(prod) : 0;
     dist = rho * f.c - h * f.s - f.p5;
     if (foot) {
       const double g = rho != 0 ? 1 - (dist / rho) * f.c : 1;
@@ -304,12 +301,10 @@ double cylcone_distance_row(const CylConeFrame& f, const double* point, double* 
     }
   }
   if (row) {
-    const double r = rho > 0 ? rho : 1e-8;
-    double e[3];
-    for (int i = 0; i < 3; ++i) e[i] = (u[i] - h * f.a[i]) / r;
-    const double ex = f.a[2] != 0 ? e[0] - e[2] * f.a[0] / f.a[2] : e[0];
-    const double ey = f.a[2] != 0 ? e[1] - e[2] * f.a[1] / f.a[2] : e[1];
-    const double turn = -h * f.c - r * f.s;
+    const double inv = 1 / (rho > 0 ? rho : 1e-8);
+    const double e[3] = {q[0] * inv, q[1] * inv, q[2] * inv};
+    const double ex = e[0] - e[2] * f.axz, ey = e[1] - e[2] * f.ayz;
+    const double turn = -h * f.c - (rho > 0 ? rho : 1e-8) * f.s;
     for (int i = 0; i < 3; ++i) row[i] = -f.c * e[i] + f.s * f.a[i];
     row[3] = turn * ex;
     row[4] = turn * ey;
@@ -350,14 +345,7 @@ void unpermute_vector(double* v) { applyPermutation(v, false); }
 
 void permute_points(int n, double** points) {
   if (g_permutation == 2) return;
-  double** work = element_fit_axis_work();
-  for (int i = 0; i < n; ++i) {
-    double* dst = work ? work[i] : points[i];
-    double v[3] = {points[i][0], points[i][1], points[i][2]};
-    permute_vector(v);
-    for (int j = 0; j < 3; ++j) dst[j] = v[j];
-  }
-  if (work) copy_Dmatrix(n, 3, work, points);
+  for (int i = 0; i < n; ++i) permute_vector(points[i]);
 }
 
 void unpermute_points(int n, double** points) {

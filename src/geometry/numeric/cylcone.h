@@ -22,6 +22,7 @@ void cone_derivatives(int dim, const double* point, const double* params, double
 struct CylConeFrame {
   double p0[3], a[3];
   double p5 = 0, c = 1, s = 0, tanTheta = 0;
+  double axz = 0, ayz = 0;   // -d az / d ax and -d az / d ay (0 for a level axis)
   bool cone = false;
 };
 CylConeFrame cylcone_frame(int type, const double* params);

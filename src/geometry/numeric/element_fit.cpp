@@ -64,6 +64,52 @@ void centringPoint(int n, int d, double** points, const FitElement* e, double* c
       if (e->openFlags[j] == 0) c[j] = e->params[j];
 }
 
+// The algebraic circle or sphere through centred points, |p|^2 = 2 c.p + k, as the start
+// of the geometric fit: one pass and a d x d solve. Left as given when the points
+// leave it undetermined (all on a line or a plane of the sphere's dimension): false.
+bool algebraicStart(int n, int d, double** points, double* params) {
+  double S[3][3] = {}, t[3] = {}, k = 0;
+  for (int i = 0; i < n; ++i) {
+    const double* p = points[i];
+    double q = 0;
+    for (int a = 0; a < d; ++a) q += p[a] * p[a];
+    k += q;
+    for (int a = 0; a < d; ++a) {
+      t[a] += p[a] * q;
+      for (int b = 0; b <= a; ++b) S[a][b] += p[a] * p[b];
+    }
+  }
+  k /= n;
+  double L[3][3] = {}, c[3];
+  for (int a = 0; a < d; ++a)
+    for (int b = 0; b <= a; ++b) {
+      double v = S[a][b];
+      for (int q = 0; q < b; ++q) v -= L[a][q] * L[b][q];
+      if (a == b) {
+        if (!(v > 1e-12 * S[a][a])) return false;
+        L[a][a] = std::sqrt(v);
+      } else {
+        L[a][b] = v / L[b][b];
+      }
+    }
+  for (int a = 0; a < d; ++a) {
+    double v = t[a] / 2;
+    for (int q = 0; q < a; ++q) v -= L[a][q] * c[q];
+    c[a] = v / L[a][a];
+  }
+  for (int a = d - 1; a >= 0; --a) {
+    double v = c[a];
+    for (int q = a + 1; q < d; ++q) v -= L[q][a] * c[q];
+    c[a] = v / L[a][a];
+  }
+  double cc = 0;
+  for (int a = 0; a < d; ++a) cc += c[a] * c[a];
+  if (!(k + cc > 0) || !std::isfinite(cc)) return false;
+  for (int a = 0; a < d; ++a) params[a] = c[a];
+  params[d] = std::sqrt(k + cc);
+  return true;
+}
+
 int solveCircleSphere(int n, int d, double** points, FitElement* e, double** foot, int method, int option) {
   double c[3] = {0, 0, 0};
   centringPoint(n, d, points, e, c);
@@ -82,7 +128,7 @@ int solveCircleSphere(int n, int d, double** points, FitElement* e, double** foo
       started = true;
     }
   }
-  if (!started && e->freeFlags[d]) {
+  if (!started && e->freeFlags[d] && !(free == d + 1 && algebraicStart(n, d, points, e->params))) {
     double s = 0;
     for (int i = 0; i < n; ++i) s += vec_norm(d, points[i]);
     e->params[d] = s / n;
@@ -293,7 +339,10 @@ int fit_element(unsigned type, int n, double** points, double** normals, int d, 
   if (d != 2 && d != 3) return FIT_BAD_DIMENSION;
   double** P = calloc_Dmatrix(n, d);
   double** N = normals ? calloc_Dmatrix(n, d) : nullptr;
-  double** F = calloc_Dmatrix(n, d);
+  // The foot matrix serves the nonlinear fits only (fit_element asks no per-point
+  // foot points of the others).
+  const bool nonlinear = type == 5 || type == 6 || type == 9 || type == 11;
+  double** F = nonlinear ? calloc_Dmatrix(n, d) : nullptr;
   copy_Dmatrix(n, d, points, P);
   if (N) copy_Dmatrix(n, d, normals, N);
   if ((type == 5 || type == 6) && useNormals && !useGiven && N && g_services.start_axis_from_normals && d == 3) {

@@ -14,7 +14,8 @@ struct ElementWork {
   // Least-squares work, sized by m points and n parameters.
   int m = 0, n = 0;
   double* r = nullptr;
-  double** J = nullptr;
+  double** J = nullptr;   // jRows x jCols: the points by the parameters fitted
+  int jRows = 0, jCols = 0;
   double* g = nullptr;
   double* s = nullptr;
   double* row = nullptr;
@@ -22,8 +23,6 @@ struct ElementWork {
   int pm = 0, pd = 0;
   double** foot = nullptr;
   double** second = nullptr;
-  double** axisWork = nullptr;
-  int axisRows = 0;
   double** rotation = nullptr;
   // Cached sqrt(M) of the gradient measure, and the squared Frobenius norm of J that
   // the gradient measure found.
@@ -41,16 +40,19 @@ void free_lm_work() {
   ElementWork& w = work();
   free_Dvector(&w.r);
   free_Dmatrix(&w.J);
+  w.jRows = w.jCols = 0;
   free_Dvector(&w.g);
   free_Dvector(&w.s);
   free_Dvector(&w.row);
   w.m = w.n = 0;
 }
 
+// The Jacobian is sized by the minimiser to the parameters it fits (see ensureJacobian);
+// the vectors here by the element's parameter count.
 void alloc_lm_work(int n, int m) {
   ElementWork& w = work();
   free_Dmatrix(&w.J);
-  w.J = calloc_Dmatrix(m, n);
+  w.jRows = w.jCols = 0;
   if (n != w.n || !w.g) {
     free_Dvector(&w.g);
     free_Dvector(&w.s);
@@ -67,20 +69,6 @@ void alloc_lm_work(int n, int m) {
   w.n = n;
 }
 
-void free_axis_work() {
-  ElementWork& w = work();
-  free_Dmatrix(&w.axisWork);
-  w.axisRows = 0;
-}
-
-void resize_axis_work(int m, int) {
-  ElementWork& w = work();
-  if (w.axisWork && w.axisRows == m) return;
-  free_axis_work();
-  w.axisWork = calloc_Dmatrix(m, 3);
-  w.axisRows = m;
-}
-
 void alloc_projection_work(int m, const FitElement* e) {
   ElementWork& w = work();
   if (!w.rotation) {
@@ -92,10 +80,8 @@ void alloc_projection_work(int m, const FitElement* e) {
   free_Dmatrix(&w.foot);
   free_Dmatrix(&w.second);
   w.foot = calloc_Dmatrix(m, d);
-  if (e->type != 11) {
-    w.second = calloc_Dmatrix(m, d);
-    resize_axis_work(m, d);
-  }
+  // Cones and cylinders permute their points in place: no work matrix for it.
+  if (e->type != 11) w.second = calloc_Dmatrix(m, d);
   w.pm = m;
   w.pd = d;
 }
@@ -104,7 +90,6 @@ void free_projection_work() {
   ElementWork& w = work();
   free_Dmatrix(&w.foot);
   free_Dmatrix(&w.second);
-  free_axis_work();
   w.pm = w.pd = 0;
 }
 
@@ -121,7 +106,6 @@ double** element_fit_rotation() {
 
 void element_fit_free_rotation() { free_Dmatrix(&work().rotation); }
 double** element_fit_foot_work() { return work().foot; }
-double** element_fit_axis_work() { return work().axisWork; }
 
 void element_fit_setup(int m, FitElement* e) {
   if (!e) return;
@@ -225,7 +209,13 @@ int element_lm_minimize(int m, int n, int d, const int* flags, double** points, 
   constexpr double kLambdaMax = 1e10;
   ElementWork& w = work();
   const FitElement* e = current_fit_element();
-  if (!w.J || w.m != m || w.n < n) alloc_lm_work(n, m);
+  if (!w.g || w.m != m || w.n < n) alloc_lm_work(n, m);
+  if (!w.J || w.jRows != m || w.jCols != n) {   // no larger than the parameters fitted
+    free_Dmatrix(&w.J);
+    w.J = calloc_Dmatrix(m, n);
+    w.jRows = m;
+    w.jCols = n;
+  }
   double** foot = w.second ? w.second : w.foot;
   auto hook = [&](double* v, int mode) {
     if (e && e->normalise) e->normalise(m, static_cast<int>(type), v, points, foot, mode);

@@ -26,6 +26,5 @@ double element_gradient_measure(int M, int n, const double* r, double* g);
 // The working 3 x 3 rotation of the element fits (identity when created).
 double** element_fit_rotation();
 void element_fit_free_rotation();
-// Foot points of the last evaluation (m rows of d) and the axis-permutation work.
+// Foot points of the last evaluation (m rows of d).
 double** element_fit_foot_work();
-double** element_fit_axis_work();
