@@ -201,6 +201,8 @@ class CVeltrixlApp : public CWinApp {
   std::vector<CVTXReport*> m_reports;  // not owned: reports link themselves in and out
   bool m_bMainClassRegistered = false;
   int m_nLastKey = 0;
+  int m_nIdleCalls = 0;                   // idle calls since the last full pass, 0 to 4
+  const void* m_lastProgress[3] = {};     // the executing command last seen, arms 1 to 3
 };
 
 // The one application object, made by the program's main (and by the headless

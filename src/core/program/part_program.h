@@ -666,6 +666,16 @@ class CVTXpart_program {
   std::list<CAutoFeature*> AutoFeatureKinds;  // owned
   std::vector<int> SortedKindTypes;
 
+  // ---- notices for the next idle moment (shown by the application's idle work) ----
+  // Code that may not show a message box when it notices something sets these.
+  int PendingMessage31144 = 0;
+  int PendingMessage50618 = 0;
+  int PendingWarning[4] = {};         // strings 636, 5725, 5726 and 5153
+  CString PendingComposedWarning;     // replaces the four when not empty
+  std::vector<CString> DimensionsWithoutFeatureId;
+  int TipCheckRequested = 0;
+  int ArmRequestState[4] = {};        // arms 2 to 4: 1 asks for command 8524, 2 asked
+
   // ---- deferred clean-up (part_program_cleanup.cpp) ----
   // Records that automation changed a field of a command; the command is told that
   // the field's group was left when the changes are flushed, once per field.
