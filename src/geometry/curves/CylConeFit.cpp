@@ -237,9 +237,11 @@ int cylcone_fit(int n, FitElement* e, double** P, double** foot, double* sse, do
     double s1 = 0, s2 = 0;
     int status = -1;
     g_holdAxisPoint = true;
+    fit_want_foot_points(mode % 10 != 0);
     fit_minimise_masked(n, e->nparams, 3, P, foot, static_cast<int>(e->type), e->params, nullptr, lmFree, &s1, &s2,
                         &status);
     g_holdAxisPoint = false;
+    fit_want_foot_points(true);
     cylcone_normalise(n, static_cast<int>(e->type), e->params, nullptr, nullptr, 1);
     unpermute_points(n, P);
     if (mode % 10 && foot) unpermute_points(n, foot);

@@ -18,7 +18,11 @@ struct MaskState {
   double full[8] = {0, 0, 0, 0, 0, 0, 0, 0};
 } g_mask;
 
+bool g_wantFoot = true;
+
 }  // namespace
+
+void fit_want_foot_points(bool wanted) { g_wantFoot = wanted; }
 
 void mask_set(int nparams, const int* freeFlags, const double* full) {
   g_mask.nparams = nparams;
@@ -72,7 +76,7 @@ double fit_objective_sum(ElementDistance distance, int m, int d, const double* p
   if (e && (e->type == 5 || e->type == 6)) {   // the axis and angle taken once
     const CylConeFrame frame = cylcone_frame(static_cast<int>(e->type), full);
     for (int k = 0; k < m; ++k) {
-      const double r = cylcone_distance_row(frame, points[k], footWork[k], nullptr);
+      const double r = cylcone_distance_row(frame, points[k], g_wantFoot ? footWork[k] : nullptr, nullptr);
       sum += r * r;
     }
     return sum;

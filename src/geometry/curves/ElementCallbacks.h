@@ -21,6 +21,9 @@ int mask_free_count();
 // The mask state of a minimisation (set by fit_minimise_masked).
 void mask_set(int nparams, const int* freeFlags, const double* full);
 
+// Whether the residual loop of cones and cylinders writes each point's foot point (the
+// driver asks for them only when the caller wants them back). Default: written.
+void fit_want_foot_points(bool wanted);
 double fit_objective_sum(ElementDistance distance, int m, int d, const double* packed, double** points,
                          double** startFoot, double** footWork);
 void fit_jacobian(ElementDerivative derivative, int m, int d, double** points, double** foot, const double* packed,

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -48,7 +47,64 @@ struct PointMoments {
   double scale = 0;
   int n = 0;
   double sum[5][5][5] = {};   // sum[a][b][c] = sum of x^a y^b z^c, a + b + c from 2 to 4
+  // The same sums as symmetric tensors: t2[i][j] = sum of y_i y_j, and so on.
+  double t2[3][3], t3[3][3][3], t4[3][3][3][3];
 };
+
+// Exponents of the monomial y_i y_j ... in the entries of the tensors.
+double momentOf(const PointMoments& M, std::initializer_list<int> index) {
+  int e[3] = {0, 0, 0};
+  for (int i : index) ++e[i];
+  return M.sum[e[0]][e[1]][e[2]];
+}
+
+void fillTensors(PointMoments& M) {
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      M.t2[i][j] = momentOf(M, {i, j});
+      for (int k = 0; k < 3; ++k) {
+        M.t3[i][j][k] = momentOf(M, {i, j, k});
+        for (int l = 0; l < 3; ++l) M.t4[i][j][k][l] = momentOf(M, {i, j, k, l});
+      }
+    }
+}
+
+// Contractions of the tensors with direction vectors.
+using Mat3 = std::array<std::array<double, 3>, 3>;
+using Ten3 = std::array<Mat3, 3>;
+
+Mat3 contract3(const double (&t)[3][3][3], const double* x) {
+  Mat3 m{};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      for (int k = 0; k < 3; ++k) m[j][k] += x[i] * t[i][j][k];
+  return m;
+}
+
+Ten3 contract4(const double (&t)[3][3][3][3], const double* x) {
+  Ten3 c{};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      for (int k = 0; k < 3; ++k)
+        for (int l = 0; l < 3; ++l) c[j][k][l] += x[i] * t[i][j][k][l];
+  return c;
+}
+
+Mat3 contract(const Ten3& t, const double* x) {
+  Mat3 m{};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      for (int k = 0; k < 3; ++k) m[j][k] += x[i] * t[i][j][k];
+  return m;
+}
+
+template <class M>
+double form(const M& m, const double* x, const double* y) {
+  double s = 0;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) s += x[i] * m[i][j] * y[j];
+  return s;
+}
 
 void collectMoments(int n, double* const* P, PointMoments& M) {
   M.n = n;
@@ -80,28 +136,7 @@ void collectMoments(int n, double* const* P, PointMoments& M) {
   for (int k = 0; k < 10; ++k) M.sum[e3[k][0] + 1][e3[k][1]][e3[k][2]] = s4[k] * f4;
   for (int k = 0; k < 4; ++k) M.sum[e3[6 + k][0]][e3[6 + k][1] + 1][e3[6 + k][2]] = s4[10 + k] * f4;
   M.sum[0][0][4] = s4[14] * f4;
-}
-
-// Sum over the (scaled, centred) points of the product of the linear forms l·y.
-double formSum(const PointMoments& M, std::initializer_list<const double*> forms) {
-  double c[5][5] = {{1}}, next[5][5];
-  int d = 0;
-  for (const double* l : forms) {
-    for (auto& row : next)
-      for (double& v : row) v = 0;
-    for (int a = 0; a <= d; ++a)
-      for (int b = 0; a + b <= d; ++b) {
-        next[a + 1][b] += c[a][b] * l[0];
-        next[a][b + 1] += c[a][b] * l[1];
-        next[a][b] += c[a][b] * l[2];
-      }
-    ++d;
-    std::memcpy(c, next, sizeof c);
-  }
-  double s = 0;
-  for (int a = 0; a <= d; ++a)
-    for (int b = 0; a + b <= d; ++b) s += c[a][b] * M.sum[a][b][d - a - b];
-  return s;
+  fillTensors(M);
 }
 
 // The algebraic fit across the axis direction a: the projections q of the points on
@@ -124,25 +159,29 @@ double algebraicFit(const PointMoments& M, const double* a, bool cone, Algebraic
   cross3(a, f.u, f.v);
   const double *U = f.u, *V = f.v, *A = a;
   const double n = M.n;
-  const double uu = formSum(M, {U, U}), uv = formSum(M, {U, V}), vv = formSum(M, {V, V});
+  const double uu = form(M.t2, U, U), uv = form(M.t2, U, V), vv = form(M.t2, V, V);
   const double sw = uu + vv;
-  const double wu = formSum(M, {U, U, U}) + formSum(M, {U, V, V});
-  const double wv = formSum(M, {U, U, V}) + formSum(M, {V, V, V});
-  const double uuuu = formSum(M, {U, U, U, U}), uuvv = formSum(M, {U, U, V, V}), vvvv = formSum(M, {V, V, V, V});
-  const double ww = uuuu + 2 * uuvv + vvvv;
+  const Mat3 t3u = contract3(M.t3, U), t3v = contract3(M.t3, V);
+  const double wu = form(t3u, U, U) + form(t3u, V, V);
+  const double wv = form(t3v, U, U) + form(t3v, V, V);
+  const Ten3 t4u = contract4(M.t4, U), t4v = contract4(M.t4, V);
+  const Mat3 t4uu = contract(t4u, U), t4vv = contract(t4v, V);
+  const double ww = form(t4uu, U, U) + 2 * form(t4uu, V, V) + form(t4vv, V, V);
   const int k = cone ? 5 : 3;
   double N[5][5] = {}, b[5] = {};
   N[0][0] = uu, N[0][1] = N[1][0] = uv, N[1][1] = vv, N[2][2] = n;
   b[0] = wu, b[1] = wv, b[2] = sw;
   if (cone) {
-    const double ua = formSum(M, {U, A}), va = formSum(M, {V, A}), aa = formSum(M, {A, A});
-    const double uaa = formSum(M, {U, A, A}), vaa = formSum(M, {V, A, A}), aaa = formSum(M, {A, A, A});
+    const double ua = form(M.t2, U, A), va = form(M.t2, V, A), aa = form(M.t2, A, A);
+    const Mat3 t3a = contract3(M.t3, A);
+    const double uaa = form(t3a, U, A), vaa = form(t3a, V, A), aaa = form(t3a, A, A);
     N[0][3] = N[3][0] = ua, N[1][3] = N[3][1] = va;
     N[0][4] = N[4][0] = uaa, N[1][4] = N[4][1] = vaa;
     N[2][4] = N[4][2] = aa, N[3][3] = aa, N[3][4] = N[4][3] = aaa;
-    N[4][4] = formSum(M, {A, A, A, A});
-    b[3] = formSum(M, {U, U, A}) + formSum(M, {V, V, A});
-    b[4] = formSum(M, {U, U, A, A}) + formSum(M, {V, V, A, A});
+    const Mat3 t4aa = contract(contract4(M.t4, A), A);
+    N[4][4] = form(t4aa, A, A);
+    b[3] = form(t3a, U, U) + form(t3a, V, V);
+    b[4] = form(t4uu, A, A) + form(t4vv, A, A);
   }
   // Cholesky of the normal matrix; a pivot lost to rounding leaves the fit undetermined.
   double L[5][5] = {}, y[5], x[5];
@@ -190,10 +229,10 @@ void directionOf(double polar, double azimuth, double* a) {
 }
 
 // Pattern search for the least algebraic residual on the tangent plane of a, down to
-// steps of 1e-7 rad.
-double refineAxis(const PointMoments& M, bool cone, double* a, double value) {
+// steps of finest rad.
+double refineAxis(const PointMoments& M, bool cone, double* a, double value, double finest) {
   double step = 0.05;
-  while (step > 1e-7) {
+  while (step > finest) {
     double u[3], v[3], trial[3];
     const double t[3] = {std::fabs(a[0]) < 0.6 ? 1.0 : 0.0, std::fabs(a[0]) < 0.6 ? 0.0 : 1.0, 0};
     cross3(a, t, u);
@@ -222,8 +261,11 @@ double refineAxis(const PointMoments& M, bool cone, double* a, double value) {
 // several elements may pass near the points) spreads more directions and refines more.
 double searchAxis(const PointMoments& M, bool cone, const double (*seeds)[3], int seedCount, bool thorough,
                   double* best) {
-  const int spread = thorough ? 600 : 40;   // a Fibonacci spiral over the half sphere
+  // The minimiser takes the axis on from a fraction of a degree; small sets, where a
+  // near start may still lead elsewhere, are refined further.
+  const int spread = thorough ? 600 : 30;   // a Fibonacci spiral over the half sphere
   const int refined = thorough ? 8 : 1;
+  const double finest = thorough ? 1e-7 : 1e-4;
   std::vector<std::pair<double, std::array<double, 3>>> tried;
   tried.reserve(spread + seedCount);
   for (int s = 0; s < seedCount; ++s)
@@ -245,7 +287,7 @@ double searchAxis(const PointMoments& M, bool cone, const double (*seeds)[3], in
     if (near) continue;
     starts.push_back(a);
     double d[3] = {a[0], a[1], a[2]};
-    const double f = refineAxis(M, cone, d, value);
+    const double f = refineAxis(M, cone, d, value, finest);
     if (f < bestValue) {
       bestValue = f;
       vec_copy(3, d, best);

@@ -29,6 +29,7 @@ struct ElementWork {
   int lastM = -1;
   double rootM = 1;
   double jacobianNorm2 = 0;
+  double** normalFor = nullptr;   // the Jacobian whose J^T J the gradient measure left in levmq
 };
 
 ElementWork& work() {
@@ -138,17 +139,26 @@ void element_fit_release(FitElement* e) {
 
 double element_gradient_measure(int M, int n, const double* r, double* g) {
   ElementWork& w = work();
-  // g = J^T r and the squared Frobenius norm of J in one pass over the rows.
+  // g = J^T r, the squared Frobenius norm of J and the normal matrix J^T J of the
+  // damped step in one pass over the rows (each entry summed in row order, as levmq
+  // sums it).
+  double** N = levmq_normal_matrix(levmq_element_instance(), n);
+  for (int a = 0; a < n; ++a)
+    for (int b = 0; b <= a; ++b) N[a][b] = 0;
   for (int j = 0; j < n; ++j) g[j] = 0;
   double jj = 0;
   for (int i = 0; i < M; ++i) {
     const double* row = w.J[i];
     const double ri = r[i];
-    for (int j = 0; j < n; ++j) {
-      g[j] += row[j] * ri;
-      jj += row[j] * row[j];
+    for (int a = 0; a < n; ++a) {
+      const double ra = row[a];
+      g[a] += ra * ri;
+      jj += ra * ra;
+      double* out = N[a];
+      for (int b = 0; b <= a; ++b) out[b] += ra * row[b];
     }
   }
+  w.normalFor = w.J;
   w.jacobianNorm2 = jj;
   if (M != w.lastM) {
     w.lastM = M;
@@ -183,13 +193,17 @@ namespace {
 // Root-mean-square distance of the points from their mean: the length against which
 // the minimiser judges residuals and steps.
 double pointSpread(int m, int d, double* const* points) {
-  double mean[3] = {0, 0, 0}, s = 0;
+  // One pass about the first point, which lies among the others: no cancellation to
+  // speak of however far they are from the origin.
+  double sum[3] = {0, 0, 0}, s = 0;
   for (int i = 0; i < m; ++i)
-    for (int k = 0; k < d; ++k) mean[k] += points[i][k];
-  for (int k = 0; k < d; ++k) mean[k] /= m;
-  for (int i = 0; i < m; ++i)
-    for (int k = 0; k < d; ++k) s += (points[i][k] - mean[k]) * (points[i][k] - mean[k]);
-  return std::sqrt(s / m);
+    for (int k = 0; k < d; ++k) {
+      const double v = points[i][k] - points[0][k];
+      sum[k] += v;
+      s += v * v;
+    }
+  for (int k = 0; k < d; ++k) s -= sum[k] * sum[k] / m;
+  return std::sqrt(std::max(s, 0.0) / m);
 }
 
 }  // namespace
@@ -245,7 +259,10 @@ int element_lm_minimize(int m, int n, int d, const int* flags, double** points, 
   if (SSE <= floorSSE || orthogonal(SSE)) return 0;
   for (int i = 1;; ++i) {
     double len = 0, pred = 0;
-    const int stepResult = levmq(levmq_element_instance(), m, n, w.J, w.g, w.s, radius, &len, lambda, &pred, recompute);
+    // The gradient measure has just summed J^T J with J^T r: levmq takes it as it is.
+    const int stepResult = levmq(levmq_element_instance(), m, n, w.J, w.g, w.s, radius, &len, lambda, &pred,
+                                 recompute && w.normalFor != w.J);
+    w.normalFor = nullptr;
     for (int k = 0; k < n; ++k) xt[k] = x[k] - w.s[k];
     if (carriesSign) xt[7] = x[7];
     hook(xt, 1);

@@ -137,10 +137,15 @@ double vec_mean(int n, const double* x) {
 }
 
 void mat_column_means(int rows, int cols, double** a, double* means) {
-  for (int j = 0; j < cols; ++j) {
-    CompensatedSum s;
-    for (int i = 0; i < rows; ++i) s.add(a[i][j]);
-    means[j] = rows > 0 ? s.sum / rows : 0;
+  // Row by row with one compensated sum per column: every column still sums in row
+  // order, and the sums run side by side.
+  constexpr int kSideBySide = 8;
+  for (int j0 = 0; j0 < cols; j0 += kSideBySide) {
+    const int width = cols - j0 < kSideBySide ? cols - j0 : kSideBySide;
+    CompensatedSum s[kSideBySide];
+    for (int i = 0; i < rows; ++i)
+      for (int j = 0; j < width; ++j) s[j].add(a[i][j0 + j]);
+    for (int j = 0; j < width; ++j) means[j0 + j] = rows > 0 ? s[j].sum / rows : 0;
   }
 }
 

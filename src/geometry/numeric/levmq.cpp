@@ -203,6 +203,11 @@ void levmq_release(LevmqInstance& inst) {
   inst.order = 0;
 }
 
+double** levmq_normal_matrix(LevmqInstance& inst, int n) {
+  ensureLevmqWork(inst, n);
+  return inst.JtJ;
+}
+
 int levmq(LevmqInstance& inst, int m, int n, double** J, const double* g, double* s, double radius, double* length,
           double* lambda, double* pred, int recompute) {
   constexpr double kLambdaMax = 10000;

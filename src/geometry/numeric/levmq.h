@@ -46,6 +46,9 @@ void levmq_release(LevmqInstance& inst);
 // Returns 1 (in the band, or too long after 30 trials), 0 (damping at the floor and
 // the step inside the radius) or -1 (too short after 30 trials). pred receives
 // -(g.s + lambda |s|^2).
+// The instance's normal matrix J^T J (lower triangle, n x n) for a caller that sums it
+// in its own pass over J and then runs levmq without recomputing it.
+double** levmq_normal_matrix(LevmqInstance& inst, int n);
 int levmq(LevmqInstance& inst, int m, int n, double** J, const double* g, double* s, double radius, double* length,
           double* lambda, double* pred, int recompute);
 

@@ -7,16 +7,18 @@
 #include "geometry/numeric/pointfit.h"
 #include "platform/crt/Rand.h"
 
+// One pass over the rows. Adding a zero changes nothing but the sign of a zero
+// entry, which is kept as it was.
 void add_to_columns(int rows, int cols, const double* v, double** A) {
-  for (int j = 0; j < cols; ++j)
-    if (v[j] != 0)
-      for (int r = 0; r < rows; ++r) A[r][j] += v[j];
+  for (int r = 0; r < rows; ++r)
+    for (int j = 0; j < cols; ++j)
+      if (v[j] != 0) A[r][j] += v[j];
 }
 
 void subtract_from_columns(int rows, int cols, const double* v, double** A) {
-  for (int j = 0; j < cols; ++j)
-    if (v[j] != 0)
-      for (int r = 0; r < rows; ++r) A[r][j] -= v[j];
+  for (int r = 0; r < rows; ++r)
+    for (int j = 0; j < cols; ++j)
+      if (v[j] != 0) A[r][j] -= v[j];
 }
 
 double axis_angle_to_z(const double* nrm, double* axis) {
