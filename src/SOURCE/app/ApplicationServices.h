@@ -37,6 +37,14 @@ struct CApplicationServices {
   // Releases the active object factories and the automation event object. Empty: none exist. Provided by: the automation objects.
   void (*ReleaseAutomationObjects)() = nullptr;
 
+  // ---- single instance ----
+  // The main window's title. Empty: an empty title. Provided by: the main frame.
+  CString (*MainWindowTitle)() = nullptr;
+  // Restores the main window and brings its last active pop-up to the front. Empty: nothing is raised. Provided by: the main frame.
+  void (*ActivateMainWindow)() = nullptr;
+  // Opens a file that a later start handed over. Empty: the file is not opened. Provided by: the main frame.
+  void (*OpenHandedOverFile)(const CString& path) = nullptr;
+
   // ---- application commands ----
   // Asks the operator a question; the answer (IDYES, IDNO ...). Empty: IDCANCEL, never a silent Yes. Provided by: the main frame.
   int (*AskOperator)(UINT messageId, UINT type) = nullptr;

@@ -17,6 +17,17 @@ void ReadLanguagePair(const CString& rest, int* oldId, int* newId) {
   }
 }
 
+// A switch begins with '-' or '/'; with '/', the word before any ':' holds no further
+// '/', so that an absolute path names a file.
+bool IsSwitch(const CString& arg) {
+  if (arg.GetLength() < 2) return false;
+  if (arg[0] == L'-') return true;
+  if (arg[0] != L'/') return false;
+  const int colon = arg.Find(L':');
+  const CString word = colon < 0 ? arg.Mid(1) : arg.Mid(1, colon - 1);
+  return word.Find(L'/') < 0;
+}
+
 }  // namespace
 
 void CVTXCommandLineInfo::Parse(const std::vector<CString>& arguments) {
@@ -24,7 +35,7 @@ void CVTXCommandLineInfo::Parse(const std::vector<CString>& arguments) {
   global_CommandLineFiles.RemoveAll();
   for (size_t i = 0; i < arguments.size(); ++i) {
     const CString& arg = arguments[i];
-    const bool isSwitch = !arg.IsEmpty() && (arg[0] == L'/' || arg[0] == L'-');
+    const bool isSwitch = IsSwitch(arg);
     if (!isSwitch) {
       if (m_strFileName.IsEmpty()) m_strFileName = arg;
       global_CommandLineFiles.Add(arg);

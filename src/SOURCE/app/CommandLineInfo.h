@@ -12,7 +12,8 @@ class CVTXCommandLineInfo {
  public:
   enum ShellCommand { FileNew, FileOpen, FilePrintTo, FileNothing };
 
-  // Reads the arguments after the program name. A switch begins with '/' or '-'.
+  // Reads the arguments after the program name. A switch begins with '-' or with '/'
+  // (an absolute path is a file: its word before any ':' holds a further '/').
   void Parse(const std::vector<CString>& arguments);
   // Whether the switch word was given (compared lower-cased).
   bool HasSwitch(const wchar_t* word) const;

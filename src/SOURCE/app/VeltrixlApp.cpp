@@ -6,6 +6,7 @@
 #include "SOURCE/app/AppGlobals.h"
 #include "SOURCE/app/ApplicationServices.h"
 #include "SOURCE/app/CommandLineInfo.h"
+#include "SOURCE/app/InstanceServer.h"
 #include "SOURCE/app/RestartScript.h"
 #include "SOURCE/app/StartupLock.h"
 #include "SOURCE/custom/CustomMenuItem.h"

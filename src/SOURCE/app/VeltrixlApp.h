@@ -22,6 +22,7 @@ class CXMenu;
 class CXMenuItem;
 class CReportTables;
 class CStartupLock;
+class CInstanceServer;
 class MessageBoxMap;
 
 // One record per renumbered custom command identifier: the identifier the item was
@@ -95,6 +96,9 @@ class CVeltrixlApp : public CWinApp {
   // True when this process may go on starting; false when a running instance took
   // over (it was activated and handed this start's files).
   bool FirstInstance();
+  // Starts answering later starts of the program (start-up calls it once the main
+  // window exists); false when the instance socket could not be made.
+  bool ListenForOtherStarts();
 
   // ---- application commands and start-up services ----
   bool CanCreateOrOpenProgram() const;
@@ -170,6 +174,7 @@ class CVeltrixlApp : public CWinApp {
   // ---- members (the state the whole process shares) ----
   CVTXAccelerator* m_pAccelerators[kAcceleratorTables] = {};
   std::unique_ptr<CStartupLock> m_pStartupLock;
+  std::unique_ptr<CInstanceServer> m_pInstanceServer;
   CXMenu* m_pMenus[kMenus] = {};
   CReportTables* m_pCustomTables = nullptr;  // owned
   CString m_strLaunchCommand;
