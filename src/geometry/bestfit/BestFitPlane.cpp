@@ -219,14 +219,14 @@ int CVTXbest_fit_plane::fit(const double* point, const double* vector, double) {
   min_dev = fmin;
   form = fform;
   // Spread of the hit vectors.
-  double sum = 0.0;
-  for (int k = 0; k < 3; ++k) {
-    double s = 0.0, s2 = 0.0;
-    for (int i = 0; i < n; ++i) {
-      s += vecs[i][k];
-      s2 += vecs[i][k] * vecs[i][k];
+  double sum = 0.0, s[3] = {0, 0, 0}, s2[3] = {0, 0, 0};
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < 3; ++k) {
+      s[k] += vecs[i][k];
+      s2[k] += vecs[i][k] * vecs[i][k];
     }
-    const double m = s / n, v = (s2 - n * m * m) / n;
+  for (int k = 0; k < 3; ++k) {
+    const double m = s[k] / n, v = (s2[k] - n * m * m) / n;
     const double sd = v > 0.0 ? std::sqrt(v) : v;
     sum += sd * sd;
   }

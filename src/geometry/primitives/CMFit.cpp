@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "geometry/primitives/CMFitKernels.h"
 #include "geometry/primitives/CMFrame.h"
 #include "geometry/primitives/CMValues.h"
 #include "geometry/primitives/PrimitiveSolvers.h"
@@ -17,6 +18,49 @@ CMPoint Centroid(const std::vector<CMPoint>& points) {
 }
 
 }  // namespace
+
+void cmfit::symmetricEigen3(const double S[3][3], double values[3], double V[3][3]) {
+  double A[3][3];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      A[i][j] = S[i][j];
+      V[i][j] = i == j ? 1.0 : 0.0;
+    }
+  for (int sweep = 0; sweep < 60; ++sweep) {
+    const double off = A[0][1] * A[0][1] + A[0][2] * A[0][2] + A[1][2] * A[1][2];
+    const double diag = A[0][0] * A[0][0] + A[1][1] * A[1][1] + A[2][2] * A[2][2];
+    if (off == 0.0 || off <= 1e-34 * diag) break;
+    for (int p = 0; p < 2; ++p)
+      for (int q = p + 1; q < 3; ++q) {
+        if (A[p][q] == 0.0) continue;
+        const double theta = (A[q][q] - A[p][p]) / (2.0 * A[p][q]);
+        const double t = (theta >= 0 ? 1.0 : -1.0) / (std::fabs(theta) + std::sqrt(theta * theta + 1.0));
+        const double c = 1.0 / std::sqrt(t * t + 1.0), s = t * c;
+        for (int k = 0; k < 3; ++k) {
+          const double akp = A[k][p], akq = A[k][q];
+          A[k][p] = c * akp - s * akq;
+          A[k][q] = s * akp + c * akq;
+        }
+        for (int k = 0; k < 3; ++k) {
+          const double apk = A[p][k], aqk = A[q][k];
+          A[p][k] = c * apk - s * aqk;
+          A[q][k] = s * apk + c * aqk;
+        }
+        for (int k = 0; k < 3; ++k) {
+          const double vkp = V[k][p], vkq = V[k][q];
+          V[k][p] = c * vkp - s * vkq;
+          V[k][q] = s * vkp + c * vkq;
+        }
+      }
+  }
+  for (int i = 0; i < 3; ++i) values[i] = A[i][i];
+  for (int i = 0; i < 2; ++i)
+    for (int j = i + 1; j < 3; ++j)
+      if (values[j] < values[i]) {
+        std::swap(values[i], values[j]);
+        for (int k = 0; k < 3; ++k) std::swap(V[k][i], V[k][j]);
+      }
+}
 
 void CMFit::resetStatistics(std::size_t n) {
   m_mean = m_stdDev = m_largest = m_smallest = 0.0;
@@ -43,23 +87,23 @@ bool CMFit::fitSphere(const std::vector<CMPoint>& points, CMSphere& out) {
   CMPoint c = Centroid(points);
   double r = c.distance(points[0]);
   bool failed = false;
-  std::vector<CMValues> rows(n);
-  std::vector<double> rhs(n);
-  CMValues delta(4, nullptr);
+  double delta[4];
   for (int pass = 0; pass < 20 && !failed; ++pass) {
-    for (std::size_t i = 0; i < n; ++i) {
-      const CMVector v(points[i], c);
+    // Each point's row (v / d, -1) and residual d - r go straight into the normal
+    // equations: nothing is kept per point.
+    cmfit::NormalEquations system(4);
+    for (const CMPoint& p : points) {
+      const CMVector v(p, c);
       const double d = v.length();
       if (d == 0.0) {
         failed = true;
         break;
       }
       const double row[4] = {v.x / d, v.y / d, v.z / d, -1.0};
-      rows[i] = CMValues(4, row);
-      rhs[i] = d - r;
+      system.add(row, d - r);
     }
     if (failed) break;
-    if (solveLeastSquares(rows, rhs.data(), delta)) {
+    if (system.solve(delta)) {
       failed = true;
       break;
     }
@@ -150,7 +194,7 @@ bool CMFit::fitLine(const std::vector<CMPoint>& points, CMLine& out) {
   out = line;
   // A NaN length (a zero direction divided by itself) fails here as well.
   if (!(line.length() > 0.0)) return false;
-  computeStatistics(points, [&](const CMPoint& p) { return p.distance(CMPoint::project(p, line)[0]); });
+  computeStatistics(points, [&](const CMPoint& p) { return cmfit::distanceFromLine(p, line); });
   return true;
 }
 
@@ -170,16 +214,19 @@ bool CMFit::fitPlane(const std::vector<CMPoint>& points, CMPlane& out, CMVector&
   } else {
     if (n < 4) return false;
     const CMPoint m = Centroid(points);
-    std::vector<CMValues> a;
-    a.reserve(n);
+    // The singular values and right singular vectors of the centred points are the
+    // square roots and eigenvectors of their 3 x 3 scatter matrix.
+    double S[3][3] = {};
     for (const CMPoint& p : points) {
-      const double row[3] = {p.x - m.x, p.y - m.y, p.z - m.z};
-      a.emplace_back(3, row);
+      const double q[3] = {p.x - m.x, p.y - m.y, p.z - m.z};
+      for (int i = 0; i < 3; ++i)
+        for (int j = i; j < 3; ++j) S[i][j] += q[i] * q[j];
     }
-    const double zero[3] = {0.0, 0.0, 0.0};
-    std::vector<CMValues> v(3, CMValues(3, zero));
-    double w[3];
-    if (decomposeSingularValues(a, w, v)) return false;
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < i; ++j) S[i][j] = S[j][i];
+    double w[3], v[3][3];
+    cmfit::symmetricEigen3(S, w, v);
+    for (double& x : w) x = std::sqrt(std::fmax(x, 0.0));
     int jmin = w[0] < w[1] ? 0 : 1;
     if (w[2] < w[jmin]) jmin = 2;
     int jmax = w[0] > w[1] ? 0 : 1;
@@ -190,10 +237,10 @@ bool CMFit::fitPlane(const std::vector<CMPoint>& points, CMPlane& out, CMVector&
   }
   out = plane;
   computeStatistics(points, [&](const CMPoint& p) {
-    const std::vector<CMPoint> f = CMPoint::project(p, plane);
-    if (f.empty()) return 0.0;
-    const double d = p.distance(f[0]);
-    return CMVector::dot(CMVector(f[0], p).xyz(), plane.normal().xyz()) < 0.0 ? -d : d;
+    CMPoint f;
+    if (!cmfit::footOnPlane(p, plane, f)) return 0.0;
+    const double d = p.distance(f);
+    return CMVector::dot(CMVector(f, p).xyz(), plane.normal().xyz()) < 0.0 ? -d : d;
   });
   return true;
 }
@@ -261,8 +308,11 @@ bool CMFit::solveCircle(std::vector<CMPoint> points, CMPoint& centre, CMVector& 
   CMPlane plane;
   if (!planeFit.fitPlane(points, plane)) return true;
   std::vector<CMPoint> projected;
-  for (const CMPoint& p : points)
-    for (const CMPoint& f : CMPoint::project(p, plane)) projected.push_back(f);
+  projected.reserve(points.size());
+  for (const CMPoint& p : points) {
+    CMPoint f;
+    if (cmfit::footOnPlane(p, plane, f)) projected.push_back(f);
+  }
   if (projected.empty()) return true;
   const CMPoint centroid = Centroid(projected);
   double r = centroid.distance(projected[0]);
@@ -270,24 +320,21 @@ bool CMFit::solveCircle(std::vector<CMPoint> points, CMPoint& centre, CMVector& 
   const CMFrame frame(centroid, first, plane.normal().cross(first));
   CMPoint c = centroid.transformBack(frame);
   for (CMPoint& q : projected) q = q.transformBack(frame);
-  const std::size_t n = projected.size();
-  std::vector<CMValues> rows(n);
-  std::vector<double> rhs(n);
-  CMValues step(3, nullptr);
+  double step[3];
   bool failed = false;
   for (int pass = 0; pass < 20; ++pass) {
-    for (std::size_t i = 0; i < n; ++i) {
-      const CMVector v(projected[i], c);
+    cmfit::NormalEquations system(3);
+    for (const CMPoint& q : projected) {
+      const CMVector v(q, c);
       const double d = v.length();
       if (d == 0.0) {
         failed = true;
         break;
       }
       const double row[3] = {v.x / d, v.y / d, -1.0};
-      rows[i] = CMValues(3, row);
-      rhs[i] = d - r;
+      system.add(row, d - r);
     }
-    if (failed || solveLeastSquares(rows, rhs.data(), step)) {
+    if (failed || system.solve(step)) {
       failed = true;
       break;
     }
@@ -322,6 +369,6 @@ bool CMFit::fitCircle(const std::vector<CMPoint>& points, CMCircle& circle) {
   if (failed) return false;
   const CMLine axis(circle.centre(), circle.normal());
   const double r = circle.diameter() / 2.0;
-  computeStatistics(points, [&](const CMPoint& p) { return p.distance(CMPoint::project(p, axis)[0]) - r; });
+  computeStatistics(points, [&](const CMPoint& p) { return cmfit::distanceFromLine(p, axis) - r; });
   return true;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "geometry/primitives/CMFit.h"
+#include "geometry/primitives/CMFitKernels.h"
 
 namespace {
 
@@ -261,8 +262,11 @@ bool CMFit::makeCylinder(std::vector<CMPoint> points, CMVector& axis, CMCylinder
   }
   const CMPlane plane(CMPoint(), axis);
   std::vector<CMPoint> projected;
-  for (const CMPoint& p : points)
-    for (const CMPoint& f : CMPoint::project(p, plane)) projected.push_back(f);
+  projected.reserve(points.size());
+  for (const CMPoint& p : points) {
+    CMPoint f;
+    if (cmfit::footOnPlane(p, plane, f)) projected.push_back(f);
+  }
   CMPoint centre;
   double radius = 0.0;
   // The held direction must come back unchanged, so the circle works on a copy then.
@@ -281,7 +285,7 @@ bool CMFit::fitCylinder(const std::vector<CMPoint>& points, CMVector& axis, CMCy
   if (!ok) return false;
   const CMLine line(cylinder.point(), cylinder.axis());
   const double r = cylinder.diameter() / 2.0;
-  computeStatistics(points, [&](const CMPoint& p) { return p.distance(CMPoint::project(p, line)[0]) - r; });
+  computeStatistics(points, [&](const CMPoint& p) { return cmfit::distanceFromLine(p, line) - r; });
   return true;
 }
 
@@ -291,7 +295,7 @@ bool CMFit::fitCylinderFixedAxis(const std::vector<CMPoint>& points, CMVector& a
   if (!ok) return false;
   const CMLine line(cylinder.point(), cylinder.axis());
   const double r = cylinder.diameter() / 2.0;
-  computeStatistics(points, [&](const CMPoint& p) { return p.distance(CMPoint::project(p, line)[0]) - r; });
+  computeStatistics(points, [&](const CMPoint& p) { return cmfit::distanceFromLine(p, line) - r; });
   return true;
 }
 
@@ -385,7 +389,7 @@ bool FinishCone(const std::vector<CMPoint>& points, const CMCone& cone, Stats st
   const CMLine line(cone.apex(), cone.axis());
   const double tanPsi = std::tan(std::fabs(cone.halfAngle()));
   return stats([&](const CMPoint& p) {
-    const CMPoint f = CMPoint::project(p, line)[0];
+    const CMPoint f = cmfit::footOnLine(p, line);
     return p.distance(f) - cone.apex().distance(f) * tanPsi;
   });
 }

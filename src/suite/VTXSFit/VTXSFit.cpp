@@ -172,6 +172,7 @@ bool KasaCircle(const CircleModel& frame, const FitData& d, double ox, double oy
 
 // Mean offset of the used points (the radius change of a compensated start).
 double MeanOffset(const FitData& d) {
+  if (!d.off) return 0.0;
   double s = 0.0;
   int c = 0;
   for (int i = 0; i < d.n; ++i)

@@ -19,7 +19,8 @@ class FakeFeature : public CVTXcommand {
     *count = 0;
     if (src.empty()) return;
     array = new CVTXGenArray(static_cast<int>(3 * sizeof(double)), 16);
-    for (const CPoint3& p : src) array->Add(p.GetXYZ());
+    array->SetSize(static_cast<int>(src.size()));
+    for (size_t i = 0; i < src.size(); ++i) array->SetItem(static_cast<int>(i), src[i].GetXYZ());
     *count = static_cast<int>(src.size());
   }
   void gp(int item, int kind, int, CVTXcommand*, CPoint3& out, int) override {
