@@ -194,7 +194,8 @@ bool CMFit::fitLine(const std::vector<CMPoint>& points, CMLine& out) {
   out = line;
   // A NaN length (a zero direction divided by itself) fails here as well.
   if (!(line.length() > 0.0)) return false;
-  computeStatistics(points, [&](const CMPoint& p) { return cmfit::distanceFromLine(p, line); });
+  const cmfit::LineFoot foot(line);
+  computeStatistics(points, [&](const CMPoint& p) { return foot.distance(p); });
   return true;
 }
 
@@ -236,9 +237,10 @@ bool CMFit::fitPlane(const std::vector<CMPoint>& points, CMPlane& out, CMVector&
     if (!(plane.normal().length() > 0.0)) return false;
   }
   out = plane;
+  const cmfit::PlaneFoot foot(plane);
   computeStatistics(points, [&](const CMPoint& p) {
-    CMPoint f;
-    if (!cmfit::footOnPlane(p, plane, f)) return 0.0;
+    if (!foot.valid()) return 0.0;
+    const CMPoint f = foot(p);
     const double d = p.distance(f);
     return CMVector::dot(CMVector(f, p).xyz(), plane.normal().xyz()) < 0.0 ? -d : d;
   });
@@ -309,10 +311,9 @@ bool CMFit::solveCircle(std::vector<CMPoint> points, CMPoint& centre, CMVector& 
   if (!planeFit.fitPlane(points, plane)) return true;
   std::vector<CMPoint> projected;
   projected.reserve(points.size());
-  for (const CMPoint& p : points) {
-    CMPoint f;
-    if (cmfit::footOnPlane(p, plane, f)) projected.push_back(f);
-  }
+  const cmfit::PlaneFoot foot(plane);
+  if (foot.valid())
+    for (const CMPoint& p : points) projected.push_back(foot(p));
   if (projected.empty()) return true;
   const CMPoint centroid = Centroid(projected);
   double r = centroid.distance(projected[0]);
@@ -369,6 +370,7 @@ bool CMFit::fitCircle(const std::vector<CMPoint>& points, CMCircle& circle) {
   if (failed) return false;
   const CMLine axis(circle.centre(), circle.normal());
   const double r = circle.diameter() / 2.0;
-  computeStatistics(points, [&](const CMPoint& p) { return cmfit::distanceFromLine(p, axis) - r; });
+  const cmfit::LineFoot foot(axis);
+  computeStatistics(points, [&](const CMPoint& p) { return foot.distance(p) - r; });
   return true;
 }

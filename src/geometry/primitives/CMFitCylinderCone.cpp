@@ -263,10 +263,9 @@ bool CMFit::makeCylinder(std::vector<CMPoint> points, CMVector& axis, CMCylinder
   const CMPlane plane(CMPoint(), axis);
   std::vector<CMPoint> projected;
   projected.reserve(points.size());
-  for (const CMPoint& p : points) {
-    CMPoint f;
-    if (cmfit::footOnPlane(p, plane, f)) projected.push_back(f);
-  }
+  const cmfit::PlaneFoot foot(plane);
+  if (foot.valid())
+    for (const CMPoint& p : points) projected.push_back(foot(p));
   CMPoint centre;
   double radius = 0.0;
   // The held direction must come back unchanged, so the circle works on a copy then.
@@ -285,7 +284,8 @@ bool CMFit::fitCylinder(const std::vector<CMPoint>& points, CMVector& axis, CMCy
   if (!ok) return false;
   const CMLine line(cylinder.point(), cylinder.axis());
   const double r = cylinder.diameter() / 2.0;
-  computeStatistics(points, [&](const CMPoint& p) { return cmfit::distanceFromLine(p, line) - r; });
+  const cmfit::LineFoot foot(line);
+  computeStatistics(points, [&](const CMPoint& p) { return foot.distance(p) - r; });
   return true;
 }
 
@@ -295,7 +295,8 @@ bool CMFit::fitCylinderFixedAxis(const std::vector<CMPoint>& points, CMVector& a
   if (!ok) return false;
   const CMLine line(cylinder.point(), cylinder.axis());
   const double r = cylinder.diameter() / 2.0;
-  computeStatistics(points, [&](const CMPoint& p) { return cmfit::distanceFromLine(p, line) - r; });
+  const cmfit::LineFoot foot(line);
+  computeStatistics(points, [&](const CMPoint& p) { return foot.distance(p) - r; });
   return true;
 }
 
@@ -388,8 +389,9 @@ template <class Stats>
 bool FinishCone(const std::vector<CMPoint>& points, const CMCone& cone, Stats stats) {
   const CMLine line(cone.apex(), cone.axis());
   const double tanPsi = std::tan(std::fabs(cone.halfAngle()));
+  const cmfit::LineFoot foot(line);
   return stats([&](const CMPoint& p) {
-    const CMPoint f = cmfit::footOnLine(p, line);
+    const CMPoint f = foot(p);
     return p.distance(f) - cone.apex().distance(f) * tanPsi;
   });
 }

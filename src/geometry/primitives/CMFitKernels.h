@@ -11,31 +11,49 @@
 
 namespace cmfit {
 
-// False when the plane's normal is 0 (no foot).
-inline bool footOnPlane(const CMPoint& p, const CMPlane& plane, CMPoint& foot) {
-  double u[3] = {plane.normal().x, plane.normal().y, plane.normal().z};
-  if (CMVector::normalize(u, u)) return false;
-  const double* n = plane.normal().xyz();
-  const double s = CMVector::dot(n, p.xyz()) + plane.constant();
-  const double b = CMVector::dot(n, u);
-  if (b == 0.0) return false;
-  const double t = s / b;
-  foot = CMPoint(p.x - t * u[0], p.y - t * u[1], p.z - t * u[2]);
-  return true;
-}
+// The foot of points on one plane: the line through the point along the plane's
+// normal meets the plane there. valid() is false when the normal is 0 or the line
+// misses the plane.
+class PlaneFoot {
+ public:
+  explicit PlaneFoot(const CMPlane& plane) : m_constant(plane.constant()) {
+    for (int k = 0; k < 3; ++k) m_n[k] = plane.normal().xyz()[k];
+    m_valid = !CMVector::normalize(m_n, m_u);
+    m_b = CMVector::dot(m_n, m_u);
+    if (m_b == 0.0) m_valid = false;
+  }
+  bool valid() const { return m_valid; }
+  CMPoint operator()(const CMPoint& p) const {
+    const double t = (CMVector::dot(m_n, p.xyz()) + m_constant) / m_b;
+    return CMPoint(p.x - t * m_u[0], p.y - t * m_u[1], p.z - t * m_u[2]);
+  }
 
-// The projection of a point onto a line.
-inline CMPoint footOnLine(const CMPoint& p, const CMLine& line) {
-  const CMVector v(line.origin(), p);
-  if (v.length() == 0.0) return p;
-  const double len = line.length();
-  const double t = len > 0.0 ? CMVector::dot(v.xyz(), line.direction().xyz()) / len : 0.0;
-  double u[3] = {line.direction().x, line.direction().y, line.direction().z};
-  CMVector::normalize(u, u);
-  return line.origin() + CMVector(u) * t;
-}
+ private:
+  double m_n[3], m_u[3];
+  double m_constant, m_b = 0.0;
+  bool m_valid = false;
+};
 
-inline double distanceFromLine(const CMPoint& p, const CMLine& line) { return p.distance(footOnLine(p, line)); }
+// The projection of points onto one line.
+class LineFoot {
+ public:
+  explicit LineFoot(const CMLine& line) : m_origin(line.origin()), m_length(line.length()) {
+    for (int k = 0; k < 3; ++k) m_d[k] = line.direction().xyz()[k];
+    CMVector::normalize(m_d, m_u);
+  }
+  CMPoint operator()(const CMPoint& p) const {
+    const CMVector v(m_origin, p);
+    if (v.length() == 0.0) return p;
+    const double t = m_length > 0.0 ? CMVector::dot(v.xyz(), m_d) / m_length : 0.0;
+    return m_origin + CMVector(m_u) * t;
+  }
+  double distance(const CMPoint& p) const { return p.distance((*this)(p)); }
+
+ private:
+  CMPoint m_origin;
+  double m_length;
+  double m_d[3], m_u[3];
+};
 
 // Normal equations of n <= 4 unknowns, gathered row by row.
 struct NormalEquations {

@@ -57,15 +57,54 @@ void Centroid(const FitData& d, double* c) {
 
 // Scatter matrix of the points about c; eigenvalues ascending, vectors in columns.
 void PointScatter(const FitData& d, const double* c, double values[3], double V[3][3]) {
-  double S[3][3] = {};
+  double xx = 0, xy = 0, xz = 0, yy = 0, yz = 0, zz = 0;
   double p[3];
   for (int i = 0; i < d.n; ++i) {
     if (!d.Used(i)) continue;
     d.Point(i, p);
-    const double q[3] = {p[0] - c[0], p[1] - c[1], p[2] - c[2]};
-    for (int a = 0; a < 3; ++a)
-      for (int b = 0; b < 3; ++b) S[a][b] += q[a] * q[b];
+    const double x = p[0] - c[0], y = p[1] - c[1], z = p[2] - c[2];
+    xx += x * x;
+    xy += x * y;
+    xz += x * z;
+    yy += y * y;
+    yz += y * z;
+    zz += z * z;
   }
+  const double S[3][3] = {{xx, xy, xz}, {xy, yy, yz}, {xz, yz, zz}};
+  SymmetricEigen3(S, values, V);
+}
+
+// Centroid and scatter in one pass over the points: sums are taken about the first
+// used point (so a shape far from the origin loses nothing) and moved to the centroid
+// at the end. The directions come out as accurate as from two passes; residuals are
+// always taken afresh from the points.
+void CentroidAndScatter(const FitData& d, double* c, double values[3], double V[3][3]) {
+  double o[3] = {0, 0, 0}, p[3];
+  int first = 0;
+  while (first < d.n && !d.Used(first)) ++first;
+  if (first < d.n) d.Point(first, o);
+  double sx = 0, sy = 0, sz = 0, xx = 0, xy = 0, xz = 0, yy = 0, yz = 0, zz = 0;
+  int count = 0;
+  for (int i = first; i < d.n; ++i) {
+    if (!d.Used(i)) continue;
+    d.Point(i, p);
+    const double x = p[0] - o[0], y = p[1] - o[1], z = p[2] - o[2];
+    sx += x;
+    sy += y;
+    sz += z;
+    xx += x * x;
+    xy += x * y;
+    xz += x * z;
+    yy += y * y;
+    yz += y * z;
+    zz += z * z;
+    ++count;
+  }
+  const double m[3] = {count ? sx / count : 0.0, count ? sy / count : 0.0, count ? sz / count : 0.0};
+  for (int k = 0; k < 3; ++k) c[k] = o[k] + m[k];
+  const double S[3][3] = {{xx - count * m[0] * m[0], xy - count * m[0] * m[1], xz - count * m[0] * m[2]},
+                          {xy - count * m[0] * m[1], yy - count * m[1] * m[1], yz - count * m[1] * m[2]},
+                          {xz - count * m[0] * m[2], yz - count * m[1] * m[2], zz - count * m[2] * m[2]}};
   SymmetricEigen3(S, values, V);
 }
 
@@ -203,8 +242,7 @@ int FitLine(const Request& q, CDSFitVals& out) {
   const FitData& d = q.data;
   if (UsedCount(d) < 2) return DSFIT_ERR_TOO_FEW;
   double c[3], ev[3], V[3][3], dir[3];
-  Centroid(d, c);
-  PointScatter(d, c, ev, V);
+  CentroidAndScatter(d, c, ev, V);
   if (!(ev[2] > 0.0)) return DSFIT_ERR_DEGENERATE;  // all points coincide
   Column(V, 2, dir);
   // With equal offsets the principal direction through the centroid, moved by the
@@ -275,6 +313,7 @@ int FitPlane(const Request& q, const double* hitSum, CDSFitVals& out) {
   const FitData& d = q.data;
   if (UsedCount(d) < 3) return DSFIT_ERR_TOO_FEW;
   double c[3], ev[3], V[3][3], n[3];
+  // Two passes: the collinearity test below needs the scatter about the exact centroid.
   Centroid(d, c);
   PointScatter(d, c, ev, V);
   Column(V, 0, n);
