@@ -19,49 +19,6 @@ CMPoint Centroid(const std::vector<CMPoint>& points) {
 
 }  // namespace
 
-void cmfit::symmetricEigen3(const double S[3][3], double values[3], double V[3][3]) {
-  double A[3][3];
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) {
-      A[i][j] = S[i][j];
-      V[i][j] = i == j ? 1.0 : 0.0;
-    }
-  for (int sweep = 0; sweep < 60; ++sweep) {
-    const double off = A[0][1] * A[0][1] + A[0][2] * A[0][2] + A[1][2] * A[1][2];
-    const double diag = A[0][0] * A[0][0] + A[1][1] * A[1][1] + A[2][2] * A[2][2];
-    if (off == 0.0 || off <= 1e-34 * diag) break;
-    for (int p = 0; p < 2; ++p)
-      for (int q = p + 1; q < 3; ++q) {
-        if (A[p][q] == 0.0) continue;
-        const double theta = (A[q][q] - A[p][p]) / (2.0 * A[p][q]);
-        const double t = (theta >= 0 ? 1.0 : -1.0) / (std::fabs(theta) + std::sqrt(theta * theta + 1.0));
-        const double c = 1.0 / std::sqrt(t * t + 1.0), s = t * c;
-        for (int k = 0; k < 3; ++k) {
-          const double akp = A[k][p], akq = A[k][q];
-          A[k][p] = c * akp - s * akq;
-          A[k][q] = s * akp + c * akq;
-        }
-        for (int k = 0; k < 3; ++k) {
-          const double apk = A[p][k], aqk = A[q][k];
-          A[p][k] = c * apk - s * aqk;
-          A[q][k] = s * apk + c * aqk;
-        }
-        for (int k = 0; k < 3; ++k) {
-          const double vkp = V[k][p], vkq = V[k][q];
-          V[k][p] = c * vkp - s * vkq;
-          V[k][q] = s * vkp + c * vkq;
-        }
-      }
-  }
-  for (int i = 0; i < 3; ++i) values[i] = A[i][i];
-  for (int i = 0; i < 2; ++i)
-    for (int j = i + 1; j < 3; ++j)
-      if (values[j] < values[i]) {
-        std::swap(values[i], values[j]);
-        for (int k = 0; k < 3; ++k) std::swap(V[k][i], V[k][j]);
-      }
-}
-
 void CMFit::resetStatistics(std::size_t n) {
   m_mean = m_stdDev = m_largest = m_smallest = 0.0;
   m_count = static_cast<std::uint32_t>(n);
@@ -215,19 +172,33 @@ bool CMFit::fitPlane(const std::vector<CMPoint>& points, CMPlane& out, CMVector&
   } else {
     if (n < 4) return false;
     const CMPoint m = Centroid(points);
-    // The singular values and right singular vectors of the centred points are the
-    // square roots and eigenvectors of their 3 x 3 scatter matrix.
+    // The centred points A and the triangle R with R^T R = A^T A (the Cholesky factor
+    // of their scatter matrix, gathered in one pass) share their singular values and
+    // right singular vectors: the decomposition runs on the 3 x 3 R.
     double S[3][3] = {};
     for (const CMPoint& p : points) {
       const double q[3] = {p.x - m.x, p.y - m.y, p.z - m.z};
       for (int i = 0; i < 3; ++i)
         for (int j = i; j < 3; ++j) S[i][j] += q[i] * q[j];
     }
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < i; ++j) S[i][j] = S[j][i];
-    double w[3], v[3][3];
-    cmfit::symmetricEigen3(S, w, v);
-    for (double& x : w) x = std::sqrt(std::fmax(x, 0.0));
+    double R[3][3] = {};
+    for (int i = 0; i < 3; ++i) {
+      double d = S[i][i];
+      for (int k = 0; k < i; ++k) d -= R[k][i] * R[k][i];
+      R[i][i] = std::sqrt(std::fmax(d, 0.0));
+      for (int j = i + 1; j < 3; ++j) {
+        double t = S[i][j];
+        for (int k = 0; k < i; ++k) t -= R[k][i] * R[k][j];
+        R[i][j] = R[i][i] > 0.0 ? t / R[i][i] : 0.0;
+      }
+    }
+    std::vector<CMValues> a;
+    a.reserve(3);
+    for (const auto& row : R) a.emplace_back(3, row);
+    const double zero[3] = {0.0, 0.0, 0.0};
+    std::vector<CMValues> v(3, CMValues(3, zero));
+    double w[3];
+    if (decomposeSingularValues(a, w, v)) return false;
     int jmin = w[0] < w[1] ? 0 : 1;
     if (w[2] < w[jmin]) jmin = 2;
     int jmax = w[0] > w[1] ? 0 : 1;

@@ -98,8 +98,4 @@ struct NormalEquations {
   }
 };
 
-// Eigenvalues (ascending) and unit eigenvectors (columns of V) of a symmetric 3 x 3
-// matrix by Jacobi rotations.
-void symmetricEigen3(const double S[3][3], double values[3], double V[3][3]);
-
 }  // namespace cmfit
