@@ -1,9 +1,10 @@
 // Every least-squares fit route of the program (the best-fit classes over a
-// feature's hits, the form-fitting library DSFit, the numeric library's
-// fit_element and the primitive fitter CMFit) timed beside an independent Eigen
+// feature's hits, the form-fitting library DSFit, the numeric library's fit_element
+// and the primitive fitter CMFit) timed beside an independent Eigen
 // orthogonal-distance fit on the same points in the same run. Each benchmark's
 // time is the route's; the counter "ratio" is the route's time divided by the
-// reference's (1.0: as fast as the reference).
+// reference's (1.0: as fast as the reference). A best-fit class's time is its fit;
+// "ratio_with_loading" adds its construction, which loads the hits from the feature.
 //
 // The default run covers 1,000 and 10,000 points; run with --large (or the
 // variable VTX_BENCH_LARGE=1) for 100,000 and 1,000,000 as well.
@@ -183,45 +184,24 @@ void RunCMFit(const Cloud& c) {
   benchmark::DoNotOptimize(fit.stdDev());
 }
 
-// The best-fit class constructed on a feature (loading its hits) and fitted.
+// The best-fit class of a shape constructed on a feature: it loads the hits.
 struct ClassFixture {
   CVTXpart_program program;
   std::unique_ptr<FakeFeature> feature;
 };
 
-void RunClass(const Cloud& c, ClassFixture& f) {
-  switch (c.shape) {
-    case reffit::kCircle: {
-      CVTXbest_fit_circle fit(&f.program, f.feature.get(), 3, 2, 2, 0, 0, nullptr, 360);
-      benchmark::DoNotOptimize(fit.fit(nullptr, nullptr, 0.0));
-      benchmark::DoNotOptimize(fit.diameter);
-      break;
-    }
-    case reffit::kSphere: {
-      CVTXbest_fit_sphere fit(&f.program, f.feature.get(), 3, 2, 2);
-      benchmark::DoNotOptimize(fit.fit(nullptr, nullptr, 0.0));
-      benchmark::DoNotOptimize(fit.diameter);
-      break;
-    }
-    case reffit::kPlane: {
-      CVTXbest_fit_plane fit(&f.program, f.feature.get(), 3, 2, nullptr);
-      benchmark::DoNotOptimize(fit.fit(nullptr, nullptr, 0.0));
-      benchmark::DoNotOptimize(fit.form);
-      break;
-    }
-    case reffit::kLine: {
-      CVTXbest_fit_line fit(&f.program, f.feature.get(), 3, nullptr, -1);
-      benchmark::DoNotOptimize(fit.fit(nullptr, nullptr, 0.0));
-      benchmark::DoNotOptimize(fit.form);
-      break;
-    }
-    case reffit::kCylinder: {
-      CVTXbest_fit_cylinder fit(&f.program, f.feature.get(), 3, 0, 0, nullptr, nullptr, 0);
-      benchmark::DoNotOptimize(fit.fit(nullptr, nullptr, 0.0));
-      benchmark::DoNotOptimize(fit.cyl_diameter);
-      break;
-    }
+std::unique_ptr<CVTXbest_fit> MakeClass(Shape shape, ClassFixture& f) {
+  CVTXcommand* owner = f.feature.get();
+  switch (shape) {
+    case reffit::kCircle:
+      return std::make_unique<CVTXbest_fit_circle>(&f.program, owner, 3, 2, 2, 0, 0, nullptr, 360);
+    case reffit::kSphere: return std::make_unique<CVTXbest_fit_sphere>(&f.program, owner, 3, 2, 2);
+    case reffit::kPlane: return std::make_unique<CVTXbest_fit_plane>(&f.program, owner, 3, 2, nullptr);
+    case reffit::kLine: return std::make_unique<CVTXbest_fit_line>(&f.program, owner, 3, nullptr, -1);
+    case reffit::kCylinder:
+      return std::make_unique<CVTXbest_fit_cylinder>(&f.program, owner, 3, 0, 0, nullptr, nullptr, 0);
   }
+  return nullptr;
 }
 
 enum Route { kClass, kDSFit, kFitElement, kCMFit };
@@ -242,22 +222,33 @@ void Compare(benchmark::State& state, Route route, Shape shape) {
     fixture.feature = std::make_unique<FakeFeature>(&fixture.program, kTypes[shape][0], kTypes[shape][1]);
     fixture.feature->SetHits(cloud->hits, cloud->hitVectors, 0.0);
     if (shape == reffit::kLine) fixture.feature->sbit(LINE_3D, 1);
+    // A plane is turned to the side of its nominal vector.
+    const Eigen::Vector3d& a = cloud->points.axis;
+    if (shape == reffit::kPlane) fixture.feature->values[{1, 2}] = CPoint3(a.x(), a.y(), a.z());
   }
+  // The classes: the fit is timed; the construction, which loads the hits from the
+  // feature, is counted apart.
+  std::unique_ptr<CVTXbest_fit> object;
+  double loading = 0.0;
   std::function<void()> run;
   switch (route) {
-    case kClass: run = [&] { RunClass(*cloud, fixture); }; break;
+    case kClass:
+      run = [&] { benchmark::DoNotOptimize(object->fit(nullptr, nullptr, 0.0)); };
+      break;
     case kDSFit: run = [&] { RunDSFit(*cloud); }; break;
     case kFitElement: run = [&] { RunFitElement(*cloud); }; break;
     case kCMFit: run = [&] { RunCMFit(*cloud); }; break;
   }
   double routeTime = 0.0, referenceTime = 0.0;
   for (auto _ : state) {
+    if (route == kClass) loading += Seconds([&] { object = MakeClass(shape, fixture); });
     const double t = Seconds(run);
     routeTime += t;
     state.SetIterationTime(t);
     referenceTime += Seconds([&] { RunReference(*cloud); });
   }
   state.counters["ratio"] = referenceTime > 0.0 ? routeTime / referenceTime : 0.0;
+  if (route == kClass && referenceTime > 0.0) state.counters["ratio_with_loading"] = (routeTime + loading) / referenceTime;
   state.counters["reference_ms"] = 1e3 * referenceTime / static_cast<double>(state.iterations());
   state.SetComplexityN(n);
 }

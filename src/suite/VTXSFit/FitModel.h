@@ -73,16 +73,47 @@ template <class D>
 class ModelLoops : public FitModel {
  public:
   double Accumulate(const FitData& d, const double* w, double A[kMaxParams][kMaxParams], double* g) const override {
+    // The plain case (every point used, unweighted, no offsets) runs a loop with
+    // nothing to test per point.
+    if (!w && !d.use && !d.off)
+      return d.dim >= 3 ? AccumulateOver<false, 3>(d, w, A, g) : AccumulateOver<false, 2>(d, w, A, g);
+    return AccumulateOver<true, 0>(d, w, A, g);
+  }
+  double SumSquares(const FitData& d, const double* w) const override {
+    const D& m = static_cast<const D&>(*this);
+    const int rows = m.D::RowsPerPoint();
+    double sse = 0.0, p[3], r[2];
+    for (int i = 0; i < d.n; ++i) {
+      if (!d.Used(i)) continue;
+      d.Point(i, p);
+      m.D::Eval(p, d.Offset(i), r, nullptr);
+      for (int k = 0; k < rows; ++k) sse += (w ? w[i] : 1.0) * r[k] * r[k];
+    }
+    return sse;
+  }
+  // Normal equations over the points; general: weights, use flags and offsets are
+  // read, dim (2 or 3) is taken from the data; otherwise the rows have `dim` values.
+  template <bool general, int dim>
+  double AccumulateOver(const FitData& d, const double* w, double A[kMaxParams][kMaxParams], double* g) const {
     const D& m = static_cast<const D&>(*this);
     const int np = m.D::ParamCount(), rows = m.D::RowsPerPoint();
     double a[kMaxParams * kMaxParams] = {}, gs[kMaxParams] = {};
     double sse = 0.0;
-    double p[3], r[2], J[2][kMaxParams];
+    double p[3] = {0.0, 0.0, 0.0}, r[2], J[2][kMaxParams];
     for (int i = 0; i < d.n; ++i) {
-      if (!d.Used(i)) continue;
-      const double wi = w ? w[i] : 1.0;
-      d.Point(i, p);
-      m.D::Eval(p, d.Offset(i), r, J);
+      double wi = 1.0, off = 0.0;
+      if constexpr (general) {
+        if (!d.Used(i)) continue;
+        wi = w ? w[i] : 1.0;
+        off = d.Offset(i);
+        d.Point(i, p);
+      } else {
+        const double* q = d.pts[i];
+        p[0] = q[0];
+        p[1] = q[1];
+        if constexpr (dim >= 3) p[2] = q[2];
+      }
+      m.D::Eval(p, off, r, J);
       for (int k = 0; k < rows; ++k) {
         sse += wi * r[k] * r[k];
         for (int x = 0; x < np; ++x) {
@@ -95,18 +126,6 @@ class ModelLoops : public FitModel {
     for (int x = 0; x < np; ++x) {
       g[x] = gs[x];
       for (int y = x; y < np; ++y) A[x][y] = A[y][x] = a[x * kMaxParams + y];
-    }
-    return sse;
-  }
-  double SumSquares(const FitData& d, const double* w) const override {
-    const D& m = static_cast<const D&>(*this);
-    const int rows = m.D::RowsPerPoint();
-    double sse = 0.0, p[3], r[2];
-    for (int i = 0; i < d.n; ++i) {
-      if (!d.Used(i)) continue;
-      d.Point(i, p);
-      m.D::Eval(p, d.Offset(i), r, nullptr);
-      for (int k = 0; k < rows; ++k) sse += (w ? w[i] : 1.0) * r[k] * r[k];
     }
     return sse;
   }
