@@ -12,27 +12,10 @@
 #include "platform/afx/CException.h"
 #include "platform/afx/CMemFile.h"
 
-namespace {
-
-const std::vector<int>& Types() {
-  static const std::vector<int> types = [] {
-    std::vector<int> t;
-    for (int type = 0; type < 65536; ++type) {
-      uint32_t size = 0;
-      CreateCommandByType(nullptr, type, &size);
-      if (size) t.push_back(type);
-    }
-    return t;
-  }();
-  return types;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::UseFuzzFolders();
   fuzz::Input in(data, size);
-  const auto& types = Types();
+  const auto& types = fuzz::RegisteredCommandTypes();
   if (types.empty()) return 0;
   const int type = types[in.Take<uint16_t>() % types.size()];
   const int schema = 1 + static_cast<int>(in.Take<uint16_t>() % global_VTXSCHEMA);

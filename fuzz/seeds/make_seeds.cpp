@@ -69,16 +69,6 @@ void Le(Bytes& b, uint64_t v, int n) {
 
 Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
-std::vector<int> RegisteredTypes() {
-  std::vector<int> t;
-  for (int type = 0; type < 65536; ++type) {
-    uint32_t size = 0;
-    CreateCommandByType(nullptr, type, &size);
-    if (size) t.push_back(type);
-  }
-  return t;
-}
-
 // The schema prefix the targets turn into the current schema.
 constexpr uint16_t kCurrentSchemaPrefix = global_VTXSCHEMA - 1;
 
@@ -100,7 +90,7 @@ CVTXload_probes* MakeProbe(CVTXpart_program* p, const wchar_t* name) {
 }
 
 void ProgramFiles() {
-  const std::vector<int> types = RegisteredTypes();
+  const std::vector<int>& types = fuzz::RegisteredCommandTypes();
   for (int schema : {3091, 906}) {
     const CString path = fuzz::WPathOf("SEED.PRG");
     CVTXpart_program p(path);
@@ -123,7 +113,7 @@ void ProgramFiles() {
 }
 
 void CommandRecords() {
-  const std::vector<int> types = RegisteredTypes();
+  const std::vector<int>& types = fuzz::RegisteredCommandTypes();
   CVTXpart_program p;
   p.SchemaNumber = p.FileSchema = global_VTXSCHEMA;
   for (size_t i = 0; i < types.size(); i += std::max<size_t>(1, types.size() / 48)) {

@@ -89,59 +89,42 @@ void CObList::Serialize(CArchive& ar) {
   }
 }
 
-void CMapStringToOb::Serialize(CArchive& ar) {
-  CObject::Serialize(ar);
+// The stored form of a map from keys to objects: the count, then each key with its
+// object. A written map holds each key once: a repeated key (which would lose an
+// object) is a damaged file.
+template <class KEY, class MAP>
+void SerializeObjectMap(MAP& map, CArchive& ar) {
   if (ar.IsStoring()) {
-    ar.WriteCount(GetCount());
-    CString key;
+    ar.WriteCount(map.GetCount());
+    KEY key{};
     CObject* pOb = nullptr;
-    for (POSITION pos = GetStartPosition(); pos;) {
-      GetNextAssoc(pos, key, pOb);
+    for (POSITION pos = map.GetStartPosition(); pos;) {
+      map.GetNextAssoc(pos, key, pOb);
       ar << key << pOb;
     }
-  } else {
-    DWORD_PTR n = ar.ReadCount();
-    ReadElements(
-        ar, n,
-        [&](DWORD_PTR) {
-          CString key;
-          CObject* pOb = nullptr;
-          ar >> key;
-          CObject* existing = nullptr;
-          // A written map holds each key once; a repeated key would lose an object.
-          if (Lookup(key, existing)) AfxThrowArchiveException(CArchiveException::badIndex);
-          ar >> pOb;
-          SetAt(key, pOb);
-          return pOb;
-        },
-        [&] { RemoveAll(); });
+    return;
   }
+  DWORD_PTR n = ar.ReadCount();
+  ReadElements(
+      ar, n,
+      [&](DWORD_PTR) {
+        KEY key{};
+        CObject* pOb = nullptr;
+        ar >> key;
+        if (map.Lookup(key, pOb)) AfxThrowArchiveException(CArchiveException::badIndex);
+        ar >> pOb;
+        map.SetAt(key, pOb);
+        return pOb;
+      },
+      [&] { map.RemoveAll(); });
+}
+
+void CMapStringToOb::Serialize(CArchive& ar) {
+  CObject::Serialize(ar);
+  SerializeObjectMap<CString>(*this, ar);
 }
 
 void CMapWordToOb::Serialize(CArchive& ar) {
   CObject::Serialize(ar);
-  if (ar.IsStoring()) {
-    ar.WriteCount(GetCount());
-    WORD key = 0;
-    CObject* pOb = nullptr;
-    for (POSITION pos = GetStartPosition(); pos;) {
-      GetNextAssoc(pos, key, pOb);
-      ar << key << pOb;
-    }
-  } else {
-    DWORD_PTR n = ar.ReadCount();
-    ReadElements(
-        ar, n,
-        [&](DWORD_PTR) {
-          WORD key = 0;
-          CObject* pOb = nullptr;
-          ar >> key;
-          CObject* existing = nullptr;
-          if (Lookup(key, existing)) AfxThrowArchiveException(CArchiveException::badIndex);
-          ar >> pOb;
-          SetAt(key, pOb);
-          return pOb;
-        },
-        [&] { RemoveAll(); });
-  }
+  SerializeObjectMap<WORD>(*this, ar);
 }

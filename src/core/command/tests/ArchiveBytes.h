@@ -12,7 +12,9 @@ namespace command_tests {
 
 typedef std::vector<unsigned char> Bytes;
 
-inline Bytes Store(CVTXcommand& c) {
+// A command, or any other stored object.
+template <class T>
+Bytes Store(T& c) {
   CMemFile file;
   {
     CArchive ar(&file, CArchive::store);
@@ -25,7 +27,8 @@ inline Bytes Store(CVTXcommand& c) {
   return out;
 }
 
-inline void Load(CVTXcommand& c, const Bytes& bytes) {
+template <class T>
+void Load(T& c, const Bytes& bytes) {
   CMemFile file;
   file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
   file.SeekToBegin();

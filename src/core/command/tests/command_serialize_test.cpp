@@ -247,28 +247,16 @@ TEST(CommandSerialize, AHitArrayCountBeyondTheDataFailsAndKeepsThePoints) {
   CVTXGenArray written(3 * sizeof(double), 16);
   ASSERT_EQ(written.SetSize(2), 1);
   written.get_item(1)[2] = 7.5;
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    written.Serialize(ar);
-    ar.Close();
-  }
-  Bytes bytes(static_cast<size_t>(file.GetLength()));
-  file.SeekToBegin();
-  file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+  Bytes bytes = Store(written);
   const uint32_t huge = 0x7FFFFFFFu / (3 * sizeof(double));
   for (int i = 0; i < 4; ++i) bytes[i] = static_cast<unsigned char>(huge >> (8 * i));
 
   CVTXGenArray kept(3 * sizeof(double), 16);
   ASSERT_EQ(kept.SetSize(1), 1);
   kept.get_item(0)[0] = 4.25;
-  CMemFile in;
-  in.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-  in.SeekToBegin();
-  CArchive ar(&in, CArchive::load);
   int cause = -1;
   try {
-    kept.Serialize(ar);
+    Load(kept, bytes);
   } catch (CArchiveException* e) {
     cause = e->m_cause;
     e->Delete();
