@@ -1,5 +1,6 @@
 // Run-time classes and the stored forms of the framework's non-template collections.
 
+#include <unordered_set>
 #include <vector>
 
 #include "platform/afx/CArchiveException.h"
@@ -35,9 +36,35 @@ IMPLEMENT_SERIAL(CMapWordToOb, CObject, 0)
 // can hold is caught before the array grows to it.
 constexpr size_t kMinObjectBytes = 2;
 
+// Adds the elements of the collections among the objects (and of the collections
+// among those) to the list: a collection does not own its elements.
+void AddCollectionElements(std::vector<CObject*>& objects) {
+  std::unordered_set<CObject*> seen(objects.begin(), objects.end());
+  auto add = [&](CObject* o) {
+    if (o && seen.insert(o).second) objects.push_back(o);
+  };
+  for (size_t i = 0; i < objects.size(); ++i) {
+    CObject* o = objects[i];
+    if (auto* a = dynamic_cast<CObArray*>(o)) {
+      for (INT_PTR k = 0; k < a->GetSize(); ++k) add(a->GetAt(k));
+    } else if (auto* l = dynamic_cast<CObList*>(o)) {
+      for (POSITION pos = l->GetHeadPosition(); pos;) add(l->GetNext(pos));
+    } else if (auto* m = dynamic_cast<CMapStringToOb*>(o)) {
+      CString key;
+      CObject* v = nullptr;
+      for (POSITION pos = m->GetStartPosition(); pos;) m->GetNextAssoc(pos, key, v), add(v);
+    } else if (auto* w = dynamic_cast<CMapWordToOb*>(o)) {
+      WORD key = 0;
+      CObject* v = nullptr;
+      for (POSITION pos = w->GetStartPosition(); pos;) w->GetNextAssoc(pos, key, v), add(v);
+    }
+  }
+}
+
 // Reads the elements of a collection through readOne, which answers each object it
-// read. When the reading fails part-way, the objects this reading created are
-// deleted, the collection is emptied through clear and the failure goes on.
+// read. When the reading fails part-way, the objects this reading created (with the
+// elements of collections among them) are deleted, the collection is emptied through
+// clear and the failure goes on.
 template <class ReadOne, class Clear>
 void ReadElements(CArchive& ar, DWORD_PTR n, ReadOne readOne, Clear clear) {
   const size_t mark = ar.GetLoadMark();
@@ -46,6 +73,7 @@ void ReadElements(CArchive& ar, DWORD_PTR n, ReadOne readOne, Clear clear) {
     for (DWORD_PTR i = 0; i < n; ++i) read.push_back(readOne(i));
   } catch (...) {
     clear();
+    AddCollectionElements(read);
     ar.DeleteObjectsLoadedSince(mark, read);
     throw;
   }

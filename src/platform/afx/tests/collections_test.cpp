@@ -365,8 +365,9 @@ class CCountedItem : public CObject {
 IMPLEMENT_SERIAL(CCountedItem, CObject, 1)
 
 TEST(StoredCollections, AReadFailingPartWayFreesTheObjectsItRead) {
-  // Each collection holds two objects, one of them twice; every cut of its stored form
-  // either reads whole or fails with the collection empty and nothing left over.
+  // Each collection holds two objects, one of them twice (one collection holds them in
+  // an array of its own); every cut of its stored form either reads whole or fails with
+  // the collection empty and nothing left over.
   CCountedItem a, b;
   a.m_id = 1, b.m_id = 2;
   struct Kind {
@@ -409,6 +410,27 @@ TEST(StoredCollections, AReadFailingPartWayFreesTheObjectsItRead) {
            for (POSITION pos = x.GetHeadPosition(); pos;) s.insert(x.GetNext(pos));
            return s;
          });
+       }},
+      {"array in a list",
+       [&] {
+         CObArray inner;
+         inner.Add(&a), inner.Add(&b);
+         CObList c;
+         c.AddTail(&inner), c.AddTail(&a);
+         return StoreBytes([&](CArchive& ar) { c.Serialize(ar); });
+       },
+       [&](const Bytes& bytes) {
+         CObList c;
+         return loadInto(c, bytes, [](CObList& x) {
+           std::set<CObject*> s;
+           for (POSITION pos = x.GetHeadPosition(); pos;) {
+             CObject* o = x.GetNext(pos);
+             s.insert(o);
+             if (auto* inner = dynamic_cast<CObArray*>(o))
+               for (INT_PTR i = 0; i < inner->GetSize(); ++i) s.insert(inner->GetAt(i));
+           }
+           return s;
+         }) - 1;  // the array itself
        }},
       {"string map",
        [&] {
