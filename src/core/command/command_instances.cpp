@@ -8,13 +8,33 @@
 #include "core/command/CommandServices.h"
 #include "core/command/CommandTypeRegistry.h"
 #include "core/command/command.h"
+#include "core/helpers/FeatureIds.h"
+#include "core/helpers/HelperServices.h"
 #include "core/helpers/search_UID.h"
+#include "core/program/VTXsearch_id.h"
 #include "core/program/part_program.h"
 #include "core/settings/Terminal.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CMemFile.h"
 
 int CVTXcommand::m_bDeletingInstances = 0;
+
+namespace {
+// Whether the command stands after the start of the loop the execution runs now
+// (walking back no further than that loop's end): its label keeps the loop's ids.
+bool RunsInsideCurrentLoop(CVTXpart_program* p, CVTXcommand* command) {
+  auto& h = HelperServices();
+  CVTXcommand* loop = h.RunningLoop ? h.RunningLoop(p) : nullptr;
+  if (!loop) return false;
+  CVTXcommand* end = h.LoopEndReached ? h.LoopEndReached(p, loop) : nullptr;
+  for (CVTXcommand* c = command->GetPrev(); c && c != end; c = c->GetPrev()) {
+    if (c == loop) return true;
+    for (CVTXcommand* i = loop->GetPrevInstance(); i && i != loop; i = i->GetPrevInstance())
+      if (c == i) return true;
+  }
+  return false;
+}
+}  // namespace
 
 int CVTXcommand::needs_to_be_duplicated() {
   if (bit(COMMAND_DUPLICATED_ELSEWHERE) || bit(EXECUTED_OUT_OF_ORDER) ||
@@ -47,9 +67,17 @@ CVTXcommand* CVTXcommand::duplicate_object(int negate, int detached) {
   }
   file.SeekToBegin();
 
+  // The copy makes up neither an id nor a UID of its own while it is created.
   CVTXpart_program* p = m_owner;
   const int savedAutoUID = p ? p->AutoUID : 0;
   if (p) p->AutoUID = 0;
+  CIdTables* ids = GetIdTables(p);
+  const int savedAutoIds = ids ? ids->AutoIds : 0;
+  if (ids) ids->AutoIds = 0;
+  auto restoreSwitches = [&] {
+    if (p) p->AutoUID = savedAutoUID;
+    if (ids) ids->AutoIds = savedAutoIds;
+  };
   CVTXcommand* copy = CreateCommandByType(p, type(), nullptr);
   if (copy) {
     CVTXcommand* converted = copy->ConvertToNewFeature();
@@ -61,12 +89,17 @@ CVTXcommand* CVTXcommand::duplicate_object(int negate, int detached) {
     }
   }
   if (!copy) {
-    if (p) p->AutoUID = savedAutoUID;
+    restoreSwitches();
     return nullptr;
   }
   if (!detached) {
     copy->m_prev = m_prev;
     copy->m_next = m_next;
+  }
+  // The held machine-to-part transform travels with the copy while the program keeps it.
+  if (p && p->MainProgram && (p->MainProgram->SetupOptions2 & 0x200)) {
+    copy->m_hasOriginalTransform = m_hasOriginalTransform;
+    if (m_originalMachineToParts) copy->m_originalMachineToParts = std::make_unique<CTransform>(*m_originalMachineToParts);
   }
   CString idText;
   if (!detached) {
@@ -75,7 +108,7 @@ CVTXcommand* CVTXcommand::duplicate_object(int negate, int detached) {
     const int n = std::abs(copy->m_measureCount) + 1;
     m_measureCount = negate ? -n : n;
   }
-  if (p) p->AutoUID = savedAutoUID;
+  restoreSwitches();
 
   if (!detached && m_prev) {
     CVTXcommand* same = m_prev->GetArrayPointer(-1 - std::abs(copy->m_measureCount));
@@ -106,6 +139,17 @@ CVTXcommand* CVTXcommand::duplicate_object(int negate, int detached) {
     m_prevInstance = copy;
     if (!m_instanceRing) m_instanceRing = copy;
   }
+  // Each search-ID proxy the command uses gets a copy of its own for the copy.
+  if (p) {
+    std::vector<CVTXsearch_id*> used;
+    for (CVTXsearch_id* s = p->FirstSearchId; s; s = s->NextSearchId)
+      if (use_pointer(s)) used.push_back(s);
+    for (CVTXsearch_id* s : used) {
+      auto* own = new CVTXsearch_id(p, CBitVector());
+      own->CopyFrom(s);
+      copy->replace_ptr(s, own, -1);
+    }
+  }
   if (rename) {
     copy->SetDisplayID(CString());
     copy->GetDisplayID(1);
@@ -128,11 +172,20 @@ CVTXcommand* CVTXcommand::duplicate_object(int negate, int detached) {
     }
   }
 
+  // References by UID to this run's results now name the copy.
+  if (!detached && p && p->MainProgram)
+    for (ULONGLONG& uid : p->MainProgram->ExecutedCommandUids)
+      if (uid == m_uid) uid = copy->m_uid;
+
   copy->CopyNeededInfoFromOriginal(this);
 
   if (!detached) {
     if (const DWORD element = get_id_element(0)) {
       copy->set_id_element(element);
+      if (p) {
+        p->SetElementCommand(static_cast<long>(element), copy);
+        if (!RunsInsideCurrentLoop(p, this)) p->SetGraphicsElementText(static_cast<long>(element), copy->get_id(0, 1));
+      }
       set_id_element(0);
     }
   }

@@ -856,6 +856,8 @@ class CVTXpart_program {
   int DeleteElementsWithAppData(void* appData);
   long GetNextGraphicsElement(int list, long element) const;
   CVTXcommand* GetElementCommand(long element) const;
+  // The command that owns an element from now on; 0 without such an element.
+  int SetElementCommand(long element, CVTXcommand* owner);
   int SelectGraphicsElement(long element, int redraw);
 
   // Element creation into `target` (null: the program's display data). Every

@@ -406,6 +406,11 @@ long CVTXpart_program::GetNextGraphicsElement(int list, long element) const {
   return d ? d->GetNext(list, element) : 0;
 }
 
+int CVTXpart_program::SetElementCommand(long element, CVTXcommand* owner) {
+  CGDispData* d = GetDisplayData();
+  return d ? d->SetElemAppID(element, owner) : 0;
+}
+
 CVTXcommand* CVTXpart_program::GetElementCommand(long element) const {
   CGDispData* d = GetDisplayData();
   const GElement* e = d ? d->Find(element) : nullptr;

@@ -200,6 +200,13 @@ int CGDispData::ReplaceAppID(void* oldId, void* newId) {
   return n;
 }
 
+int CGDispData::SetElemAppID(long id, void* appId) {
+  auto it = m_elements.find(id);
+  if (it == m_elements.end()) return 0;
+  it->second->Params.AppID = appId;
+  return 1;
+}
+
 int CGDispData::SetElemAppData(long id, void* data) {
   GElement* e = Find(id);
   if (!e) return 0;

@@ -46,6 +46,8 @@ class CGDispData {
   // Every element of `oldId` gets `newId`; the number of elements changed.
   int ReplaceAppID(void* oldId, void* newId);
   int SetElemAppData(long id, void* data);
+  // The element's owner becomes `appId`; 0 when there is no such element.
+  int SetElemAppID(long id, void* appId);
   void* GetElemAppID(long id) const;
   void* GetElemAppData(long id) const;
   int DelElemsWithAppID(void* appId);

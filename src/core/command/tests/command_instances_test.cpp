@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/command/CommandFlags.h"
 #include "core/command/CommandTypeRegistry.h"
 #include "core/command/basic_feature.h"
 #include "core/command/command.h"
 #include "core/helpers/search_UID.h"
+#include "core/program/GraphicsDrawRequest.h"
+#include "core/program/VTXsearch_id.h"
 #include "core/program/part_program.h"
+#include "platform/afx/CArchive.h"
 
 namespace {
 constexpr int kCountedType = 4242;  // no command type of the program has this number
@@ -146,4 +151,78 @@ TEST(CommandInstances, StationCopiesOfABundledFeature) {
   EXPECT_EQ(f->GetStationCopy(1), nullptr);
   EXPECT_EQ(f->GetStationCopy(2), replaced);
   p.RemoveCommand(f);  // deletes the remaining copies
+}
+
+namespace {
+constexpr int kReferringType = 4271;  // no other command type of this test has this number
+
+// A command that refers to one other command (a search-ID proxy here) and owns a
+// graphics label element. Its reference travels through the archive form as an
+// address: the snapshot never leaves the process.
+class Referring : public CVTXcommand {
+ public:
+  explicit Referring(CVTXpart_program* p) : CVTXcommand(p) {}
+  int type() override { return kReferringType; }
+  int use_pointer(CVTXcommand* c) override { return c && c == ref; }
+  void replace_ptr(CVTXcommand* from, CVTXcommand* to, int) override {
+    if (ref == from) ref = to;
+  }
+  DWORD set_id_element(DWORD e) override { return element = e; }
+  DWORD get_id_element(int) override { return element; }
+  CString get_id(int, int) override { return L"PNT1"; }
+  void Serialize(CArchive& ar) override {
+    CVTXcommand::Serialize(ar);
+    if (ar.IsStoring()) {
+      ar << static_cast<ULONGLONG>(reinterpret_cast<uintptr_t>(ref));
+    } else {
+      ULONGLONG v = 0;
+      ar >> v;
+      ref = reinterpret_cast<CVTXcommand*>(static_cast<uintptr_t>(v));
+    }
+  }
+  CVTXcommand* ref = nullptr;
+  DWORD element = 0;
+};
+const bool kReferringRegistered = RegisterCommandClass<Referring>(kReferringType);
+}  // namespace
+
+TEST(CommandInstances, ACopyGetsItsOwnProxiesTheRunsReferencesLabelAndTransform) {
+  CVTXpart_program p;
+  auto* proxy = new CVTXsearch_id(&p, CBitVector());
+  auto* c = new Referring(&p);
+  c->InsertAtEnd(0, 0);
+  c->ref = proxy;
+  CGraphicsDrawRequest request;
+  request.List = 30;
+  request.Owner = c;
+  c->element = static_cast<DWORD>(p.AddGraphicsArc(request, CPoint3(), CPoint3(0, 0, 1), 2.0, 0, 90));
+  ASSERT_NE(c->element, 0u);
+  const DWORD element = c->element;
+  p.MainProgram->ExecutedCommandUids = {c->get_UID(), 77};
+  p.MainProgram->SetupOptions2 |= 0x200;
+  c->SetOriginalMachineToParts();
+  c->GetOriginalMachineToParts().m_origin[0] = 12.5;
+
+  c->duplicate_object(0, 0);
+  auto* copy = dynamic_cast<Referring*>(c->GetPrevInstance());
+  ASSERT_NE(copy, nullptr);
+  // The copy refers to a proxy of its own; the command keeps the old one.
+  EXPECT_EQ(c->ref, proxy);
+  ASSERT_NE(copy->ref, nullptr);
+  EXPECT_NE(copy->ref, proxy);
+  EXPECT_NE(dynamic_cast<CVTXsearch_id*>(copy->ref), nullptr);
+  // The run's references by UID name the copy that holds its results.
+  EXPECT_EQ(p.MainProgram->ExecutedCommandUids, (std::vector<ULONGLONG>{copy->get_UID(), 77}));
+  // The label element belongs to the copy now.
+  EXPECT_EQ(copy->element, element);
+  EXPECT_EQ(c->element, 0u);
+  EXPECT_EQ(p.GetElementCommand(static_cast<long>(element)), copy);
+  // The held machine-to-part transform is kept with the copy.
+  EXPECT_EQ(copy->HasOriginalMachineToParts(), 1);
+  EXPECT_EQ(copy->GetOriginalMachineToParts().m_origin[0], 12.5);
+  // The copy made up no id and no UID of its own; the switches are back.
+  EXPECT_EQ(p.AutoUID, 1);
+  p.MainProgram->SetupOptions2 &= ~0x200u;
+  c->duplicate_object(0, 0);
+  EXPECT_EQ(c->GetPrevInstance()->HasOriginalMachineToParts(), 0);
 }
