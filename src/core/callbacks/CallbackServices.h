@@ -33,6 +33,11 @@ struct CCallbackServices {
   bool (*EditWindowDeletingSelection)(CVTXpart_program* program) = nullptr;
   // Non-zero once the main frame exists.
   int (*MainFrameExists)() = nullptr;
+  // Takes a move (types 150 and 154) made in a dialog into the program's collection of
+  // commands taught in learn mode, marked for the learn arm, when the program collects
+  // them; non-zero when taken. Empty: 0, the command is inserted into the list.
+  // Provided by: learn-mode hit intake.
+  int (*CollectLearnedCommand)(CVTXpart_program* program, CVTXcommand* command) = nullptr;
 };
 
 CCallbackServices& CallbackServices();

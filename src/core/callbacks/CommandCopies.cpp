@@ -5,10 +5,21 @@
 #include <vector>
 
 #include "core/callbacks/ArchiveReferences.h"
+#include "core/callbacks/CallbackServices.h"
+#include "core/command/CommandFlags.h"
 #include "core/command/CommandServices.h"
 #include "core/command/CommandTypeRegistry.h"
 #include "core/command/command.h"
+#include "core/helpers/DialogFeatureLists.h"
+#include "core/helpers/FeatureIds.h"
+#include "core/helpers/Marking.h"
+#include "core/helpers/UpdateGlobalParameters.h"
+#include "core/helpers/WindowPlacement.h"
+#include "core/helpers/search_id.h"
+#include "core/program/EditWindowServices.h"
 #include "core/program/part_program.h"
+#include "core/settings/ProgramSettings.h"
+#include "platform/ui/CDialog.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CArchiveException.h"
 #include "platform/afx/CFileException.h"
@@ -160,6 +171,15 @@ void command_dialog_cleanup(CVTXpart_program* program) {
   delete[] s.sources;
   delete[] s.copies;
   delete[] s.marks;
+  // The dimension-list dialog and the frame editor stay registered while open.
+  if (s.dimensionListDialog || s.frameEditor) {
+    CDialogCopyState kept;
+    kept.dimensionListDialog = s.dimensionListDialog;
+    kept.frameEditor = s.frameEditor;
+    kept.frameEditorDimensions = s.frameEditorDimensions;
+    s = kept;
+    return;
+  }
   States().erase(it);
 }
 
@@ -214,10 +234,193 @@ void command_dialog_cancel(CVTXpart_program* program) {
   command_dialog_cleanup(program);
 }
 
-void command_dialog_ok(CVTXpart_program* program) {
+namespace {
+
+bool InRange(int t, int lo, int hi) { return t >= lo && t <= hi; }
+
+bool IsConstruction(int t) { return InRange(t, 505, 599) || t == 38 || t == 39; }
+
+// A command the dialog has not put into the program yet.
+bool IsNewCommand(CVTXpart_program* program, CVTXcommand* c) {
+  if (c == program->GetFirstCommand() || c->GetPrev()) return false;
+  if (c->is_start_block()) {
+    CVTXcommand* end = LastOfBlock(c);
+    return !end || !end->GetNext();
+  }
+  return !c->GetNext();
+}
+
+// The replacement takes the edited command's place; the edited command is deleted.
+void Replace(CVTXpart_program* program, CVTXcommand* edited, CVTXcommand* replacement) {
+  CVTXcommand* before = edited->GetPrev();
+  CVTXcommand* after = edited->GetNext();
+  replacement->SetPrevLink(before);
+  replacement->SetNextLink(after);
+  if (before) before->SetNextLink(replacement);
+  if (after) after->SetPrevLink(replacement);
+  if (program->GetFirstCommand() == edited) program->SetFirstCommand(replacement);
+  if (program->GetCurrentCommand() == edited) program->CurrentCommand = replacement;
+  edited->MatchExecutionArmsToMine(replacement);
+  replace_pointer(program, edited, replacement);
+  RemoveCommandText(edited);
+  edited->SetPrevLink(nullptr);
+  edited->SetNextLink(nullptr);
+  delete edited;
+}
+
+// The top-left corner of a closing command dialog is where the next one opens.
+void StoreDialogPosition(CVTXpart_program* program, CDialog* dialog) {
+  if (!dialog) return;
+  RECT rect{};
+  dialog->GetWindowRect(&rect);
+  CProgramSettings& settings = ProgramSettings(program);
+  settings.dialog_x = rect.left;
+  settings.dialog_y = rect.top;
+}
+
+// The commands of the dialog (a block from its start) and the extra commands go.
+void DropCommands(CVTXcommand* command, CVTXcommand* extra) {
+  if (command && !command->GetPrev()) DeleteChain(command);
+  DeleteChain(extra);
+}
+
+// Redraws what the command's graphics depend on or what depends on them.
+void RedrawAfterDialog(CVTXpart_program* program, CVTXcommand* c) {
+  if (!c) return;
+  if (c->does_draw_element_depend()) {
+    RedrawElementsFollowing(program, c, 1, 1, 1);
+    return;
+  }
+  if (!c->is_dimension() && !c->feature()) return;
+  CVTXcommand* related = c;
+  if (c->is_dim_location_axis() || c->is_dim_tp_location_axis()) {
+    const int header = c->is_dim_location_axis() ? 1000 : 1200;
+    while (related && related->type() != header) related = related->GetPrev();
+    if (!related) related = c;
+  }
+  RedrawRelatedElements(program, related);
+}
+
+}  // namespace
+
+CVTXcommand* command_dialog_ok(CVTXpart_program* program, CDialog* dialog, int* keepOpen, int* takenOver) {
+  if (!program) return nullptr;
+  program->SuspendUpdates(true);
+  auto finish = [program](CVTXcommand* answer) {
+    program->SuspendUpdates(false);
+    return answer;
+  };
+  if (takenOver) *takenOver = 0;
   CDialogCopyState& s = DialogCopyState(program);
-  if (s.command && !InProgram(program, s.command)) s.command->InsertAtEnd(0, 1, 1);
+  StoreDialogPosition(program, dialog);
+  s.pendingAlignments.clear();
+  const bool keep = keepOpen && *keepOpen == 1;
+  const bool frameEditorOnFrame = s.frameEditor && !s.frameEditorDimensions;
+
+  CVTXcommand* command = s.command;
+  CVTXcommand* replacement = nullptr;
+  if (command) {
+    const int type = command->type();
+    bool isNew = IsNewCommand(program, command);
+
+    // A dimension needs the features its dialog picked.
+    if (InRange(type, 1000, 1999) && type != 1113 && type != 1300) {
+      if (dialog && dialog == s.dimensionListDialog) return finish(nullptr);
+      if (frameEditorOnFrame) {
+        isNew = false;
+      } else {
+        CVTXcommand** picked = nullptr;
+        if (get_dialog_features(program, dialog, &picked) <= 0) {
+          decrement_id_count(program, type, 0);
+          command_dialog_cancel(program);
+          return finish(nullptr);
+        }
+      }
+    }
+
+    CVTXcommand* extra = nullptr;
+    CVTXcommand* read = command->read_dialog(dialog, &extra);
+    if (read && read != command) replacement = read;
+    // Reading may end the dialog; a start of alignment stays the dialog command.
+    CVTXcommand* const previousDialogCommand = s.command;
+    const bool keptAlignment = !s.command && type == 1;
+    if (keptAlignment) s.command = command;
+
+    if (IsConstruction(type) && command->bit(BADMATHOPN)) {
+      command->sbit(BADMATHOPN, 0);
+      if (isNew && !replacement && !extra) return finish(nullptr);
+    }
+    CVTXcommand* firstChanged = isNew ? nullptr : command;
+
+    if (replacement) {
+      Replace(program, command, replacement);
+      if (firstChanged == command) firstChanged = replacement;
+      command = replacement;
+      s.command = replacement;
+    }
+    CVTXcommand* last = command->is_start_block() ? LastOfBlock(command) : command;
+    if (!last) last = command;
+
+    if (isNew) {
+      const int t = command->type();
+      bool dropped = false;
+      if (t == 1 && !InProgram(program, command)) {
+        dropped = true;
+      } else if (t == 1) {
+        s.refreshComboBoxes = 1;
+      } else {
+        if (t == 50 || t == 61) s.refreshComboBoxes = 1;
+        auto collect = CallbackServices().CollectLearnedCommand;
+        if ((t == 150 || t == 154) && collect && collect(program, command)) {
+          // The learn-mode collection holds it now.
+        } else if (command->InsertAtEnd(0, 1, 1)) {
+          dropped = true;
+        }
+      }
+      if (dropped) {
+        DropCommands(command, extra);
+        if (takenOver) *takenOver = 1;
+        command_dialog_cleanup(program);
+        update_global_parameters(program, program->GetCurrentCommand(), 0, 1);
+        return finish(replacement == command ? nullptr : replacement);
+      }
+    }
+
+    if (extra) {
+      if (extra->InsertAtEnd(firstChanged ? 1 : 0, 1, 1)) {
+        DeleteChain(extra);
+        if (takenOver) *takenOver = 1;
+      } else if (program->GetCurrentCommand()) {
+        last = program->GetCurrentCommand();
+      }
+    }
+
+    // The edit window shows the commands' new text.
+    const bool textWritten = !(IsConstruction(command->type()) && !command->GetPrev()) &&
+                             !(command->is_dimension() && frameEditorOnFrame);
+    if (textWritten) {
+      if (isNew) {
+        if (command->GetPrev()) MoveEditCursorToCommand(command->GetPrev(), 1);
+        const int mode = program->GetEditViewOption() ? 1 : 4;
+        for (CVTXcommand* c = command; c; c = c->GetNext()) {
+          c->CallCreateText(mode);
+          if (c == last || keep) break;
+        }
+        RefreshCommandText(program, command);
+      } else {
+        RefreshCommandRangeText(firstChanged ? firstChanged : command, last, 1);
+      }
+    }
+    if (keptAlignment) s.command = previousDialogCommand;
+  }
+
+  RedrawAfterDialog(program, s.command ? s.command : command);
+  update_global_parameters(program, program->GetCurrentCommand(), 0, 1);
+  if (keep) return finish(nullptr);
+  const bool refresh = s.refreshComboBoxes != 0;
   command_dialog_cleanup(program);
+  if (refresh) refresh_global_combo_boxes(program);
+  return finish(replacement);
 }
 
 int report_file_error(CVTXpart_program* program, UINT stringId) {

@@ -5,6 +5,9 @@
 #include "platform/afx/CString.h"
 #include "platform/afx/WinTypes.h"
 
+#include <vector>
+
+class CDialog;
 class CException;
 class CVTXcommand;
 class CVTXpart_program;
@@ -16,7 +19,8 @@ class CVTXpart_program;
 CVTXcommand* duplicate_objects(CVTXpart_program* target, CVTXcommand* first, CVTXcommand* last,
                                CVTXcommand*** sources, CVTXcommand*** copies, int* count, int** marks, int copyById);
 
-// The dialog state of a program: the command being edited and the copy of it.
+// The dialog state of a program: the command being edited and the copy of it, and the
+// dialogs that register themselves while open.
 struct CDialogCopyState {
   CVTXcommand* command = nullptr;  // the command whose dialog is open (not owned)
   CVTXcommand* saved = nullptr;    // first copy; owns the copy chain until restored
@@ -24,6 +28,11 @@ struct CDialogCopyState {
   CVTXcommand** copies = nullptr;
   int* marks = nullptr;
   int count = 0;
+  CDialog* dimensionListDialog = nullptr;  // not owned: the open dimension-list dialog
+  CDialog* frameEditor = nullptr;          // not owned: the open feature-control-frame editor
+  int frameEditorDimensions = 0;           // the editor works on a dimension
+  std::vector<CVTXcommand*> pendingAlignments;  // not owned: starts of alignment an open dialog made
+  int refreshComboBoxes = 0;               // the main window's combo boxes are refreshed on close
 };
 CDialogCopyState& DialogCopyState(CVTXpart_program* program);
 
@@ -32,8 +41,12 @@ void command_dialog_init(CVTXpart_program* program, CVTXcommand* command);
 // Cancel: a new command is deleted (except a trace field); an existing one is replaced
 // by its copy, which takes back the unique identifiers of the originals.
 void command_dialog_cancel(CVTXpart_program* program);
-// OK: the copy is dropped and the edited command stays (a new one is inserted).
-void command_dialog_ok(CVTXpart_program* program);
+// OK: the command reads its dialog (possibly giving a replacement and extra commands),
+// a new command is inserted and an edited one keeps its place, their text and graphics
+// are brought up to date and the copy is dropped. With `keepOpen` at 1 (an intermediate
+// apply) the dialog state stays. `takenOver` is set when the commands went elsewhere
+// (or were dropped) instead of into the list. Answers the replacement, or null.
+CVTXcommand* command_dialog_ok(CVTXpart_program* program, CDialog* dialog, int* keepOpen, int* takenOver);
 // Frees the copy and clears the state.
 void command_dialog_cleanup(CVTXpart_program* program);
 

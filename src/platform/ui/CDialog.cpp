@@ -1,6 +1,7 @@
 #include "platform/ui/CDialog.h"
 
 #include <QApplication>
+#include <QRect>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -283,4 +284,10 @@ int CDialog::GetSelectionOrder(int id, int max, int* items) const {
     items[n++] = l->row(item);
   }
   return n;
+}
+
+void CDialog::GetWindowRect(RECT* rect) const {
+  if (!rect) return;
+  const QRect r = m_dialog->frameGeometry();
+  *rect = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }

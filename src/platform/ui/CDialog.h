@@ -70,6 +70,8 @@ class CDialog {
   int GetSelectionOrder(int id, int max, int* items) const;
 
   QDialog* Window() const { return m_dialog; }
+  // The dialog's frame on the screen.
+  void GetWindowRect(RECT* rect) const;
 
  private:
   QWidget* Control(int id) const;

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "core/callbacks/CommandCopies.h"
+#include "core/callbacks/CallbackServices.h"
+#include "core/command/CommandFlags.h"
 #include "core/command/CommandTypeRegistry.h"
 #include "core/command/command.h"
 #include "core/program/part_program.h"
@@ -115,6 +117,117 @@ TEST_F(CommandCopiesTest, CancelDeletesANewCommandAndOkInsertsIt) {
   auto* kept = new Valued(&program);
   kept->value = 7;
   command_dialog_init(&program, kept);
-  command_dialog_ok(&program);
+  command_dialog_ok(&program, nullptr, nullptr, nullptr);
   EXPECT_EQ(program.GetFirstCommand()->GetNext(), kept);
+}
+
+namespace {
+
+// A command whose dialog reading may hand back a replacement or extra commands, and
+// whose type may be set to that of a dimension, a construction or a move.
+class Dialogued : public Valued {
+ public:
+  explicit Dialogued(CVTXpart_program* p, int type = kType) : Valued(p), m_type(type) {}
+  int type() override { return m_type; }
+  CVTXcommand* read_dialog(CDialog*, CVTXcommand** extra) override {
+    ++reads;
+    if (extra) *extra = extraToGive;
+    return replacementToGive;
+  }
+  int is_pointed_to() override { return 1; }
+  int use_pointer(CVTXcommand* c) override { return c && c == ref; }
+  void replace_ptr(CVTXcommand* from, CVTXcommand* to, int) override {
+    if (ref == from) ref = to;
+  }
+  int m_type;
+  int reads = 0;
+  CVTXcommand* replacementToGive = nullptr;
+  CVTXcommand* extraToGive = nullptr;
+  CVTXcommand* ref = nullptr;
+};
+
+std::vector<CVTXcommand*> ListOf(CVTXpart_program& p) {
+  std::vector<CVTXcommand*> list;
+  for (CVTXcommand* c = p.GetFirstCommand(); c; c = c->GetNext()) list.push_back(c);
+  return list;
+}
+
+}  // namespace
+
+TEST_F(CommandCopiesTest, OkInsertsANewCommandWithItsExtrasAndClosesTheDialog) {
+  Valued* first = Add<Valued>(1);
+  auto* fresh = new Dialogued(&program);
+  auto* extra = new Valued(&program);
+  fresh->extraToGive = extra;
+  command_dialog_init(&program, fresh);
+  int taken = -1;
+  EXPECT_EQ(command_dialog_ok(&program, nullptr, nullptr, &taken), nullptr);
+  EXPECT_EQ(fresh->reads, 1);
+  EXPECT_EQ(taken, 0);
+  EXPECT_EQ(ListOf(program), (std::vector<CVTXcommand*>{first, fresh, extra}));
+  EXPECT_EQ(DialogCopyState(&program).command, nullptr);
+}
+
+TEST_F(CommandCopiesTest, OkPutsTheReplacementInTheEditedCommandsPlace) {
+  Valued* first = Add<Valued>(1);
+  auto* edited = new Dialogued(&program);
+  edited->InsertAtEnd(0, 0);
+  auto* user = new Dialogued(&program);
+  user->InsertAtEnd(0, 0);
+  user->ref = edited;
+  auto* replacement = new Valued(&program);
+  edited->replacementToGive = replacement;
+  command_dialog_init(&program, edited);
+  EXPECT_EQ(command_dialog_ok(&program, nullptr, nullptr, nullptr), replacement);
+  EXPECT_EQ(ListOf(program), (std::vector<CVTXcommand*>{first, replacement, user}));
+  EXPECT_EQ(user->ref, replacement);
+}
+
+TEST_F(CommandCopiesTest, OkKeepsTheDialogOpenForAnIntermediateApply) {
+  Add<Valued>(1);
+  auto* edited = new Dialogued(&program);
+  edited->InsertAtEnd(0, 0);
+  command_dialog_init(&program, edited);
+  int keepOpen = 1;
+  EXPECT_EQ(command_dialog_ok(&program, nullptr, &keepOpen, nullptr), nullptr);
+  EXPECT_EQ(DialogCopyState(&program).command, edited);
+  EXPECT_NE(DialogCopyState(&program).saved, nullptr);  // Cancel can still restore
+  command_dialog_ok(&program, nullptr, nullptr, nullptr);
+  EXPECT_EQ(DialogCopyState(&program).command, nullptr);
+}
+
+TEST_F(CommandCopiesTest, OkRefusesADimensionWithoutFeaturesAndAFailedConstruction) {
+  Valued* first = Add<Valued>(1);
+  // A new dimension whose dialog picked no feature goes as on Cancel.
+  auto* dimension = new Dialogued(&program, 1102);
+  command_dialog_init(&program, dimension);
+  EXPECT_EQ(command_dialog_ok(&program, nullptr, nullptr, nullptr), nullptr);
+  EXPECT_EQ(ListOf(program), (std::vector<CVTXcommand*>{first}));
+  EXPECT_EQ(DialogCopyState(&program).command, nullptr);
+
+  // A new construction whose computation failed is not inserted; its flag is cleared.
+  auto* construction = new Dialogued(&program, 550);
+  construction->sbit(BADMATHOPN, 1);
+  command_dialog_init(&program, construction);
+  EXPECT_EQ(command_dialog_ok(&program, nullptr, nullptr, nullptr), nullptr);
+  EXPECT_EQ(ListOf(program), (std::vector<CVTXcommand*>{first}));
+  EXPECT_FALSE(construction->bit(BADMATHOPN));
+  command_dialog_cancel(&program);  // the dialog stays open until it is cancelled
+}
+
+TEST_F(CommandCopiesTest, OkHandsATaughtMoveToTheLearnCollection) {
+  Valued* first = Add<Valued>(1);
+  static std::vector<CVTXcommand*> collected;
+  collected.clear();
+  CallbackServices().CollectLearnedCommand = [](CVTXpart_program*, CVTXcommand* c) {
+    collected.push_back(c);
+    return 1;
+  };
+  auto* move = new Dialogued(&program, 150);
+  command_dialog_init(&program, move);
+  command_dialog_ok(&program, nullptr, nullptr, nullptr);
+  CallbackServices().CollectLearnedCommand = nullptr;
+  EXPECT_EQ(collected, (std::vector<CVTXcommand*>{move}));
+  EXPECT_EQ(ListOf(program), (std::vector<CVTXcommand*>{first}));
+  delete move;
 }

@@ -155,7 +155,7 @@ void CSubroutineDlg::OnOK() {
     // The common handling keeps the command it was opened for; open it for this one.
     if (DialogCopyState(m_pProgram).command != command) command_dialog_init(m_pProgram, command);
     if (auto* start = dynamic_cast<CVTXstart_subroutine*>(command)) ReadInto(*start);
-    command_dialog_ok(m_pProgram);
+    command_dialog_ok(m_pProgram, this, nullptr, nullptr);
   }
   CDialog::OnOK();
 }
