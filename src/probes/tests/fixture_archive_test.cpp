@@ -7,39 +7,13 @@
 #include "core/program/part_program.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/settings/ProgramSettingsBlock.h"
+#include "core/settings/tests/SettingsBlockArchive.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CArchiveException.h"
 #include "platform/afx/CMemFile.h"
 #include "probes/ProbeComponent.h"
 
 namespace {
-
-std::vector<BYTE> WriteBlock(CVTXpart_program& program) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    SerializeProgramSettings(ar, &program);
-    ar.Close();
-  }
-  const ULONGLONG n = file.GetLength();
-  BYTE* data = file.Detach();
-  std::vector<BYTE> bytes(data, data + n);
-  std::free(data);
-  return bytes;
-}
-
-int ReadBlock(CVTXpart_program& program, std::vector<BYTE> bytes) {
-  CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-  CArchive ar(&file, CArchive::load);
-  try {
-    SerializeProgramSettings(ar, &program);
-  } catch (CArchiveException* e) {
-    const int cause = e->m_cause;
-    e->Delete();
-    return cause;
-  }
-  return CArchiveException::none;
-}
 
 struct Shown {
   static int calls;
@@ -75,8 +49,8 @@ TEST(FixtureArchive, FixturesTravelInTheSettingsBlockAtEverySchemaThatHoldsThem)
     }
     a.FixturesLinked = 1;
     Shown::calls = 0;
-    const std::vector<BYTE> bytes = WriteBlock(a);
-    ASSERT_EQ(ReadBlock(b, bytes), CArchiveException::endOfFile) << c.schema;
+    const std::vector<BYTE> bytes = WriteSettingsBlock(a);
+    ASSERT_EQ(ReadSettingsBlock(b, bytes), CArchiveException::endOfFile) << c.schema;
     ASSERT_EQ(b.Fixtures.size(), 2u) << c.schema;
     auto* second = dynamic_cast<CProbeComponent*>(b.Fixtures[1].Component.get());
     ASSERT_NE(second, nullptr);
@@ -86,7 +60,7 @@ TEST(FixtureArchive, FixturesTravelInTheSettingsBlockAtEverySchemaThatHoldsThem)
     EXPECT_EQ(b.FixturesLinked, c.flags ? 1u : 0u) << c.schema;
     EXPECT_EQ(b.Fixtures[0].Placement.m_origin[0], c.placement ? 10.0 : 0.0) << c.schema;
     EXPECT_EQ(Shown::calls, 1);
-    EXPECT_EQ(WriteBlock(b), bytes) << c.schema;
+    EXPECT_EQ(WriteSettingsBlock(b), bytes) << c.schema;
     ReleaseProgramSettings(&a);
     ReleaseProgramSettings(&b);
   }

@@ -8,39 +8,15 @@
 #include "core/program/part_program.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/settings/ProgramSettingsBlock.h"
+#include "core/settings/tests/SettingsBlockArchive.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CArchiveException.h"
 #include "platform/afx/CMemFile.h"
 
 namespace {
 
-std::vector<BYTE> Write(CVTXpart_program& program) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    SerializeProgramSettings(ar, &program);
-    ar.Close();
-  }
-  const ULONGLONG n = file.GetLength();
-  BYTE* data = file.Detach();
-  std::vector<BYTE> bytes(data, data + n);
-  std::free(data);
-  return bytes;
-}
-
-// Reads a block; returns the archive exception's cause (endOfFile at the normal end).
-int Read(CVTXpart_program& program, std::vector<BYTE> bytes) {
-  CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-  CArchive ar(&file, CArchive::load);
-  try {
-    SerializeProgramSettings(ar, &program);
-  } catch (CArchiveException* e) {
-    const int cause = e->m_cause;
-    e->Delete();
-    return cause;
-  }
-  return CArchiveException::none;
-}
+std::vector<BYTE> Write(CVTXpart_program& program) { return WriteSettingsBlock(program); }
+int Read(CVTXpart_program& program, std::vector<BYTE> bytes) { return ReadSettingsBlock(program, std::move(bytes)); }
 
 // A hand-made block: tags and their raw fields.
 struct Block {

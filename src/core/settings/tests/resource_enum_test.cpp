@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -13,13 +12,13 @@ namespace {
 
 std::vector<std::wstring> g_warnings;
 
-CResourceEnum RoundTrip(const CResourceEnum& saved, std::initializer_list<std::pair<int, int>> extra) {
+// The table section of a customisation file holding these (id, word) pairs, read back.
+CResourceEnum Loaded(const std::vector<std::pair<int, int>>& entries) {
   CMemFile file;
   {
     CArchive ar(&file, CArchive::store);
-    ar << static_cast<int>(saved.Table().size() + extra.size());
-    for (const auto& [id, word] : saved.Table()) ar << static_cast<int>(id) << static_cast<int>(word);
-    for (const auto& [id, word] : extra) ar << id << word;
+    ar << static_cast<int>(entries.size());
+    for (const auto& [id, word] : entries) ar << id << word;
     ar.Close();
   }
   file.SeekToBegin();
@@ -28,6 +27,13 @@ CResourceEnum RoundTrip(const CResourceEnum& saved, std::initializer_list<std::p
   CResourceEnum loaded;
   loaded.Serialize(ar);
   return loaded;
+}
+
+CResourceEnum RoundTrip(const CResourceEnum& saved, std::initializer_list<std::pair<int, int>> extra) {
+  std::vector<std::pair<int, int>> entries;
+  for (const auto& [id, word] : saved.Table()) entries.push_back({static_cast<int>(id), static_cast<int>(word)});
+  entries.insert(entries.end(), extra.begin(), extra.end());
+  return Loaded(entries);
 }
 
 }  // namespace
@@ -59,21 +65,9 @@ TEST(ResourceEnum, TheTableHoldsEveryCommandTheFrameOffers) {
   EXPECT_EQ(table.m_nBuiltIn, static_cast<int>(table.Table().size()));
   for (const auto& [id, word] : table.Table()) EXPECT_NE(word, 0u) << id;
   // A customisation of frame commands, a user toolbar and custom items loses nothing.
-  const std::pair<int, int> customised[] = {{5407, 1},  {22920, 1}, {26000, 1}, {26150, 1}, {24058, 1},
-                                            {8855, 1},  {1207, 1},  {1299, 1},  {57344, 1}, {57543, 1},
-                                            {61367, 1}, {5958, 1},  {7463, 1},  {30001, 1}, {26212, 1}};
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    ar << static_cast<int>(std::size(customised));
-    for (const auto& [id, word] : customised) ar << id << word;
-    ar.Close();
-  }
-  file.SeekToBegin();
-  CArchive ar(&file, CArchive::load);
-  ar.SetObjectSchema(1);
-  CResourceEnum loaded;
-  loaded.Serialize(ar);
+  CResourceEnum loaded = Loaded({{5407, 1}, {22920, 1}, {26000, 1}, {26150, 1}, {24058, 1}, {8855, 1}, {1207, 1},
+                                  {1299, 1}, {57344, 1}, {57543, 1}, {61367, 1}, {5958, 1}, {7463, 1}, {30001, 1},
+                                  {26212, 1}});
   loaded.FindObsolete();
   EXPECT_TRUE(loaded.m_obsolete.empty());
   EXPECT_TRUE(loaded.m_withdrawn.empty());
