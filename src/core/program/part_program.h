@@ -743,6 +743,9 @@ class CVTXpart_program {
   int AnalysisSizeChoice = 0;  // the analysis-window size dialog: radio choice
   int AnalysisSizeCheck = 0;   // and its check box
   CString ImportCommandText;   // RIRU input: the line of command text being read
+  // The files the FILE commands opened, by file-pointer name; closed at the end of a
+  // run and with the program.
+  std::shared_ptr<class CVTXFilePointerTable> FilePointers;
 
   // ---- execution layout of the editor (part_program_execute_layout.cpp) ----
   // An execute list of mode 1 starts from the editor: the report windows are prepared

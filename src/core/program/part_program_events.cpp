@@ -13,6 +13,7 @@
 #include "core/program/ProgramEvents.h"
 #include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
+#include "core/files/FilePointer.h"
 #include "platform/win/CWinThread.h"
 
 void CVTXpart_program::RegisterAutomationWrapper(CProgramEventSink* sink, int add) {
@@ -74,6 +75,8 @@ void CVTXpart_program::FireEndExecution(int code) {
   CProgramEventArgs a;
   a.code = code;
   FireEvent(EV_END_EXECUTION, a);
+  // No file stays open from one run to the next.
+  CloseAllFilePointers(this);
   if (auto ended = ProgramAutomationServices().LiveImageRunEnded; ended && ended(this)) UpdateUI(3, 1);
   VisionTME.Begin();
 }
