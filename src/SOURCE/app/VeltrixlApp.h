@@ -170,6 +170,12 @@ class CVeltrixlApp : public CWinApp {
   int ChosenLanguage() const { return m_nLanguageId; }
   void SetChosenLanguage(int id) { m_nLanguageId = id; }
   void SetLanguageProvider(int (*provider)()) { m_pfnLanguage = provider; }
+  // Whether a language's tables are installed (the chosen language always counts).
+  bool IsLanguageSetInstalled(int id) const;
+  // Makes the incoming language the one of the next start when the running tables are
+  // the outgoing language's and the incoming tables report their language: 1 done, 0 a
+  // table could not be loaded (a message is shown), -1 the languages do not match.
+  int ApplyPendingLanguageSwitch(int outgoing, int incoming);
 
   // ---- members (the state the whole process shares) ----
   CVTXAccelerator* m_pAccelerators[kAcceleratorTables] = {};

@@ -1,5 +1,6 @@
 #include "SOURCE/settings/SettingsRegistration.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cwchar>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "core/settings/SettingReads.h"
 #include "core/settings/Terminal.h"
 #include "platform/registry/Registry.h"
+#include "suite/VTXUTILITIES/VTXUTILITIES.h"
 
 namespace {
 
@@ -360,4 +362,56 @@ int ImportRegistrySettings(LPCWSTR path) {
   }
   std::fclose(f);
   return 1;
+}
+
+namespace {
+
+// The name an item of a workspace archive is extracted under, relative to the user's
+// data folder; empty when the item is not one of the workspace's files (an absolute
+// name, a ".." component, another kind of file).
+std::string WorkspaceItemPath(const std::wstring& stored) {
+  std::string name = CString(stored.c_str()).ToUtf8();
+  for (char& c : name)
+    if (c == '\\') c = '/';
+  if (name.empty() || name[0] == '/' || name.find(':') != std::string::npos) return std::string();
+  std::filesystem::path relative;
+  for (const auto& part : std::filesystem::path(name)) {
+    if (part == "." || part.empty()) continue;
+    if (part == "..") return std::string();
+    relative /= part;
+  }
+  if (relative.empty()) return std::string();
+  if (relative == "RegistrySettings.txt") return relative.string();
+  std::string ext = relative.extension().string();
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  static const char* const kKinds[] = {".aln", ".bas", ".clr", ".dat", ".prb"};
+  for (const char* k : kKinds)
+    if (ext == k) return relative.string();
+  return std::string();
+}
+
+}  // namespace
+
+void ImportWorkspace(LPCWSTR path) {
+  if (!path || !*path) return;
+  HZIP zip = OpenZipU(path);
+  if (!zip) return;
+  const std::filesystem::path folder(GetUserPath().ToUtf8());
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  ZIPENTRYW all;
+  GetZipItemW(zip, -1, &all);
+  std::string settingsFile;
+  for (int i = 0; i < all.index; ++i) {
+    ZIPENTRYW item;
+    if (GetZipItemW(zip, i, &item) != ZR_OK) continue;
+    const std::string relative = WorkspaceItemPath(item.name);
+    if (relative.empty()) continue;
+    const std::filesystem::path target = folder / relative;
+    std::filesystem::create_directories(target.parent_path(), ec);
+    if (UnzipItem(zip, i, CString(target.c_str())) == ZR_OK && relative == "RegistrySettings.txt")
+      settingsFile = target.string();
+  }
+  CloseZipZ(zip);
+  if (!settingsFile.empty()) ImportRegistrySettings(CString(settingsFile.c_str()));
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 #include <cwchar>
 #include <filesystem>
 #include <fstream>
@@ -306,6 +308,49 @@ TEST_F(SettingsRegistrationTest, StartUpMigrationCarriesOldValuesOver) {
   // A second start finds nothing more to move.
   app.MigrateSettings();
   EXPECT_EQ(VTXGetProfileInt(L"Option", L"CmmCalibratedAsSlave", 0), 2);
+}
+
+}  // namespace
+
+#include <zip.h>
+
+namespace {
+
+// A workspace archive written directly with the zip library, so that it can hold names
+// the program itself never writes.
+void WriteArchive(const std::string& path, const std::vector<std::pair<std::string, std::string>>& items) {
+  int error = 0;
+  zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  ASSERT_NE(z, nullptr);
+  for (const auto& [name, text] : items) {
+    char* copy = static_cast<char*>(std::malloc(text.size() + 1));
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    zip_source_t* s = zip_source_buffer(z, copy, text.size(), 1);
+    ASSERT_GE(zip_file_add(z, name.c_str(), s, ZIP_FL_ENC_UTF_8), 0) << name;
+  }
+  ASSERT_EQ(zip_close(z), 0);
+}
+
+TEST_F(SettingsRegistrationTest, WorkspaceImportExtractsOnlyItsOwnFiles) {
+  AddRegistrySetting(L"Option", L"Half", L"0", SETTING_DOUBLE, -1, TRUE, TRUE, FALSE);
+  const std::string archive = (folder_ / "w.workspace").string();
+  WriteArchive(archive, {{"RegistrySettings.txt", "Option;Half;4.5\n"},
+                         {"probes/tip.prb", "probe"},
+                         {".\\aligns\\base.aln", "alignment"},
+                         {"../escape.dat", "outside"},
+                         {"/tmp/absolute.dat", "outside"},
+                         {"program.prg", "not a workspace file"}});
+  ImportWorkspace(CString(archive.c_str()));
+  const std::filesystem::path user = folder_ / "user";
+  EXPECT_DOUBLE_EQ(VTXGetProfileDouble(L"Option", L"Half", 0.0), 4.5);
+  EXPECT_TRUE(std::filesystem::exists(user / "probes" / "tip.prb"));
+  EXPECT_TRUE(std::filesystem::exists(user / "aligns" / "base.aln"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "escape.dat"));
+  EXPECT_FALSE(std::filesystem::exists("/tmp/absolute.dat"));
+  EXPECT_FALSE(std::filesystem::exists(user / "program.prg"));
+  // An archive that cannot be opened changes nothing.
+  ImportWorkspace(L"/no/such/archive.workspace");
+  EXPECT_DOUBLE_EQ(VTXGetProfileDouble(L"Option", L"Half", 0.0), 4.5);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/afx/CString.h"
 #include "platform/afx/StringHelpers.h"
+#include "suite/resources/LanguageSets.h"
 #include "suite/resources/StringTable.h"
 
 #include <climits>
@@ -11,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -70,10 +72,21 @@ const bool g_loaderInstalled = (AfxSetStringLoader(&LoadFromCurrent), true);
 
 }  // namespace
 
-std::string ResourceFolder() {
+std::string ResourceBaseFolder() {
   const char* dir = std::getenv("VTX_RESOURCE_DIR");
   if (dir && *dir) return dir;
   return ProgramFolder() + "/resources";
+}
+
+std::string ResourceFolder() {
+  const std::string base = ResourceBaseFolder();
+  const std::string chosen = ChosenLanguageFolder();
+  if (!chosen.empty()) {
+    struct stat st;
+    const std::string folder = base + "/" + chosen;
+    if (::stat((folder + "/resource.txt").c_str(), &st) == 0) return folder;
+  }
+  return base;
 }
 
 HINSTANCE LoadResourceLibrary(LPCTSTR lpLibFileName) {

@@ -5,8 +5,7 @@
 // addressed by module handle as the program addresses its resource modules. One of
 // them is the current resource module, from which CString::LoadString reads.
 //
-// The resource folder is $VTX_RESOURCE_DIR when set, else "resources" beside the
-// program; it holds the active language's tables as "<name>.txt" in lower case.
+// Tables are "<name>.txt" in lower case in the resource folder (see ResourceFolder).
 
 #include "platform/afx/WinTypes.h"
 
@@ -30,4 +29,9 @@ int LoadString(HINSTANCE hInstance, UINT uID, LPTSTR lpBuffer, int cchBufferMax)
 // The language identifier the library reports; 0 when it names none.
 LONG ResourceLibraryLanguage(HINSTANCE hInstance);
 
+// The folder the languages' folders lie in: $VTX_RESOURCE_DIR when set, else "resources"
+// beside the program; it holds the default tables itself.
+std::string ResourceBaseFolder();
+// The folder of the tables loaded by name: the chosen language's folder below the base
+// when it holds a resource table, else the base.
 std::string ResourceFolder();
