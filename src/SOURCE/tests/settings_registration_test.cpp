@@ -354,3 +354,29 @@ TEST_F(SettingsRegistrationTest, WorkspaceImportExtractsOnlyItsOwnFiles) {
 }
 
 }  // namespace
+
+#include "SOURCE/settings/NetworkConfigImport.h"
+
+namespace {
+
+TEST_F(SettingsRegistrationTest, ControllerNetworkConfigurationOnFirstStart) {
+  RegisterAllSettings();
+  const std::filesystem::path data = folder_ / "varsen";
+  std::filesystem::create_directories(data);
+  std::ofstream(data / "NETCONFIG.dat") << "server=before-any-section\n[ARM1]\n  server=  host1  \naddress=10.0.0.5\n"
+                                           "[arm2]\nPORT=10001\nserver = ignored\n[arm2] \nport=7\n";
+  std::ofstream(data / "qarn$deffile.dat") << "  metric   mm  \nMETRIC CM\n";
+  ::unsetenv("VARSEN_DATA");
+  ImportVarsenNetworkConfig();  // no variable: nothing changes
+  EXPECT_FALSE(Find(L"FileMan", L"DefUnits")->IsStored(0));
+  ::setenv("VARSEN_DATA", data.c_str(), 1);
+  ImportVarsenNetworkConfig();
+  ::unsetenv("VARSEN_DATA");
+  EXPECT_EQ(VTXGetProfileString(L"Option", L"ZJQComputerName", L""), CString(L"host1"));
+  EXPECT_EQ(VTXGetProfileString(L"Option", L"ZJQIPAddress", L""), CString(L"10.0.0.5"));
+  EXPECT_EQ(VTXGetProfileInt(L"Option_CMM2", L"ZJQPort", 0), 10001);
+  EXPECT_EQ(VTXGetProfileString(L"Option_CMM2", L"ZJQComputerName", L""), CString(L""));
+  EXPECT_EQ(VTXGetProfileString(L"FileMan", L"DefUnits", L""), CString(L"MM"));
+}
+
+}  // namespace
