@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "SOURCE/app/LocalFixtureDefs.h"
 #include "core/helpers/TplHandledArray.h"
 #include "geometry/core/Transform.h"
 #include "platform/afx/CString.h"
@@ -200,6 +201,7 @@ class CVeltrixlApp : public CWinApp {
   bool m_bAdministrator = false;
   std::unique_ptr<CAppFont> m_pAppFont;
   CStringArray m_recentFiles;
+  CLocalFixtureDefs m_localFixtureDefs;
   // Whether the large-menus setting was on at start-up (a change restarts at exit).
   bool m_bLargeMenusAtStart = false;
   // The restart that exit decided on (old and new language of a switch, a workspace).

@@ -196,3 +196,41 @@ TEST_F(CustomisationTest, ItemListAddsGuidsRemovesAndRemaps) {
 }
 
 }  // namespace
+
+#include <fstream>
+#include "SOURCE/app/LocalFixtureDefs.h"
+
+namespace {
+
+TEST_F(CustomisationTest, LocalFixtureDefinitionsKeepOneTransformPerName) {
+  CLocalFixtureDefs defs;
+  double a[12] = {12.3456789, 2, 3, 1, 0, 0, 0, 1, 0, 0, 0, 1};
+  double b[12] = {4, 5, 6, 0, 1, 0, -1, 0, 0, 0, 0, 1};
+  defs.SetLocalFixtureDef(L"Fixture1", CTransform(a));
+  defs.SetLocalFixtureDef(L"FIXTURE1", CTransform(b));
+  defs.SetLocalFixtureDef(L"", CTransform(a));  // an empty name is a name
+  ASSERT_EQ(defs.m_names.size(), 2u);
+  EXPECT_EQ(defs.m_names[0], CString(L"Fixture1"));
+  std::ifstream in(CLocalFixtureDefs::FilePath().ToUtf8());
+  int lines = 0;
+  for (std::string l; std::getline(in, l);) ++lines;
+  EXPECT_EQ(lines, 27);
+
+  CLocalFixtureDefs read;
+  read.LoadLocalFixtureDefs();
+  ASSERT_EQ(read.m_names.size(), 2u);
+  CTransform t;
+  EXPECT_TRUE(read.GetLocalFixtureDef(L"fixture1", t));
+  EXPECT_EQ(t.m_origin[0], 4.0);
+  EXPECT_TRUE(read.GetLocalFixtureDef(L"", t));
+  EXPECT_DOUBLE_EQ(t.m_origin[0], 12.345679);
+  read.RenameLocalFixtureDef(L"FIXTURE1", L"Base");
+  read.RemoveLocalFixtureDef(L"");
+  read.RemoveLocalFixtureDef(L"absent");
+  CLocalFixtureDefs again;
+  again.LoadLocalFixtureDefs();
+  ASSERT_EQ(again.m_names.size(), 1u);
+  EXPECT_EQ(again.m_names[0], CString(L"Base"));
+}
+
+}  // namespace
