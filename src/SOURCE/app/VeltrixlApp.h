@@ -161,6 +161,10 @@ class CVeltrixlApp : public CWinApp {
   bool m_bCustomIdsRemapped = false;
   bool m_bCustomIdsRenumbered = false;
 
+  // ---- the old installation's settings file ----
+  // 1 after an import, 2 when the operator declined it.
+  int ImportIniSettings();
+
   // ---- settings migration ----
   void MigrateSettings();
 

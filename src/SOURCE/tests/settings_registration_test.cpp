@@ -380,3 +380,28 @@ TEST_F(SettingsRegistrationTest, ControllerNetworkConfigurationOnFirstStart) {
 }
 
 }  // namespace
+
+#include "SOURCE/settings/IniSettingsImport.h"
+#include "core/helpers/MessageBox.h"
+
+namespace {
+
+TEST_F(SettingsRegistrationTest, OldIniFileIsImportedOnceTheOperatorAgrees) {
+  RegisterAllSettings();
+  std::filesystem::create_directories(folder_ / "user");
+  std::ofstream(IniSettingsFile().ToUtf8()) << "[Unknown]\nTopSpeed=77\n[Parameters]\nManHitRetract=2.5\n"
+                                               "[Main Toolbar]\nButtons=1\n[Option]\nAbsoluteSpeeds=1\n"
+                                               "[Recent File List]\nFile1=a.prg\n\n[Option]\nAutoSave=1\n";
+  const CMessageBoxServices saved = MessageBoxServices();
+  MessageBoxServices().PresentPlain = [](LPCWSTR, LPCWSTR, UINT) { return IDYES; };
+  CVeltrixlApp app;
+  EXPECT_EQ(app.ImportIniSettings(), 1);
+  MessageBoxServices() = saved;
+  EXPECT_EQ(VTXGetProfileInt(L"Option", L"TopSpeed", 0), 77);          // an unknown section's known key
+  EXPECT_DOUBLE_EQ(VTXGetProfileDouble(L"Parameters", L"ManHitRetract", 0), 2.5);
+  EXPECT_EQ(VTXGetProfileInt(L"Option", L"AbsoluteSpeeds", 0), 1);     // a machine-wide setting
+  EXPECT_EQ(VTXGetProfileInt(L"Option", L"AutoSave", 0), 0);           // after the empty line: not read
+  EXPECT_FALSE(app.IsAdministrator());
+}
+
+}  // namespace
