@@ -5,10 +5,18 @@
 #include <string>
 #include <unistd.h>
 
+#include <QString>
+#include <QUrl>
+#include <vector>
+
 #include "SOURCE/app/AppGlobals.h"
+#include "SOURCE/app/AppCommands.h"
+#include "SOURCE/app/CommandLineInfo.h"
 #include "SOURCE/app/ApplicationServices.h"
 #include "SOURCE/app/VeltrixlApp.h"
 #include "core/callbacks/ProfileWrites.h"
+#include "core/helpers/ProfileSettings.h"
+#include "platform/win/WindowApi.h"
 #include "core/helpers/MessageBox.h"
 #include "core/program/part_program.h"
 
@@ -113,4 +121,57 @@ void CVeltrixlApp::AddToRecentFileList(const CString& path) {
 BOOL CVeltrixlApp::ProcessMessageFilter(int code, LPMSG lpMsg) {
   if (lpMsg && lpMsg->message == WM_KEYDOWN) m_nLastKey = static_cast<int>(lpMsg->wParam);
   return CWinApp::ProcessMessageFilter(code, lpMsg);
+}
+
+std::vector<BYTE> CreatePrinterDevNames(const CVTXCommandLineInfo& info) {
+  const CString* names[3] = {&info.m_strDriverName, &info.m_strPrinterName, &info.m_strPortName};
+  std::vector<std::u16string> texts;
+  for (const CString* n : names) {
+    if (n->IsEmpty()) return {};
+    std::u16string t;
+    for (wchar_t c : std::wstring(n->GetString())) t += static_cast<char16_t>(c);  // UTF-16 code units
+    texts.push_back(t);
+  }
+  // Four 16-bit header fields (offsets in characters from the block start, and the
+  // default flag), then the three texts, each ended by a zero.
+  std::vector<char16_t> block(4);
+  for (int i = 0; i < 3; ++i) {
+    block[static_cast<size_t>(i)] = static_cast<char16_t>(block.size());
+    block.insert(block.end(), texts[static_cast<size_t>(i)].begin(), texts[static_cast<size_t>(i)].end());
+    block.push_back(0);
+  }
+  std::vector<BYTE> bytes;
+  for (char16_t c : block) {
+    bytes.push_back(static_cast<BYTE>(c & 0xFF));
+    bytes.push_back(static_cast<BYTE>(c >> 8));
+  }
+  return bytes;
+}
+
+void CVeltrixlApp::BroadcastToRegisteredWindows(bool refreshPrinter) {
+  if (refreshPrinter && ApplicationServices().RefreshPrinter) ApplicationServices().RefreshPrinter();
+  if (!m_nBroadcastMessage) return;
+  for (HWND window : m_registeredWindows) SendMessage(window, m_nBroadcastMessage, 0, 0);
+}
+
+CString WebMeetingAddress(const CString& service, int meeting, const CString& first, const CString& last,
+                          const CString& mail) {
+  // The participant's texts are percent-encoded, so that they arrive unchanged and
+  // cannot add parameters of their own to the request.
+  auto encode = [](const CString& text) {
+    return CString(QString::fromUtf8(QUrl::toPercentEncoding(QString::fromStdString(text.ToUtf8()))).toStdWString().c_str());
+  };
+  CString address;
+  address.Format(L"%s?AT=JS&SN=%i&FN=%s&LN=%s&EM=%s", service.GetString(), meeting, encode(first).GetString(),
+                 encode(last).GetString(), encode(mail).GetString());
+  return address;
+}
+
+void CVeltrixlApp::OnJoinWebMeeting() {
+  const CApplicationServices& s = ApplicationServices();
+  CMeetingRequest request;
+  if (!s.AskMeetingDetails || !s.AskMeetingDetails(&request)) return;
+  const CString address = WebMeetingAddress(VTXGetProfileString(L"Option", L"WebExURL", L""), request.meeting,
+                                            request.firstName, request.lastName, request.mail);
+  if (s.OpenAddress) s.OpenAddress(address);
 }

@@ -7,6 +7,12 @@
 
 class CVTXpart_program;
 
+// What the operator enters to join a support meeting.
+struct CMeetingRequest {
+  CString firstName, lastName, mail;
+  int meeting = 0;
+};
+
 struct CApplicationServices {
   // ---- exit ----
   // Unregisters the main window class. Empty: nothing to unregister. Provided by: the main frame.
@@ -46,6 +52,12 @@ struct CApplicationServices {
   void (*OpenHandedOverFile)(const CString& path) = nullptr;
 
   // ---- application commands ----
+  // Asks for the meeting details; false when the operator cancelled. Empty: false, nothing is joined. Provided by: the main frame.
+  bool (*AskMeetingDetails)(CMeetingRequest* request) = nullptr;
+  // Opens an address in the default browser. Empty: nothing is opened. Provided by: the main frame.
+  void (*OpenAddress)(const CString& address) = nullptr;
+  // Takes over the system's current printer as the application's printer. Empty: the selection stays. Provided by: the main frame.
+  void (*RefreshPrinter)() = nullptr;
   // Asks the operator a question; the answer (IDYES, IDNO ...). Empty: IDCANCEL, never a silent Yes. Provided by: the main frame.
   int (*AskOperator)(UINT messageId, UINT type) = nullptr;
   // Posts a command to the main window. Empty: false, nothing is posted. Provided by: the main frame.

@@ -111,6 +111,12 @@ class CVeltrixlApp : public CWinApp {
   void SetAppFont(const CAppFont& font);
   const CAppFont& AppFont() const { return *m_pAppFont; }
   void CheckUserIsAdministrator();
+  // Sends the broadcast message to every registered window, after refreshing the
+  // printer selection when asked.
+  void BroadcastToRegisteredWindows(bool refreshPrinter);
+  UINT m_nBroadcastMessage = 0;  // registered by start-up
+  // Asks for the meeting details and opens the service's join page.
+  void OnJoinWebMeeting();
   bool IsAdministrator() const { return m_bAdministrator; }
   void SetAdministrator(bool on) { m_bAdministrator = on; }
 

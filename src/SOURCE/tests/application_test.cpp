@@ -171,3 +171,39 @@ TEST_F(ApplicationTest, RecentFilesHoldOnlyPartPrograms) {
 }
 
 }  // namespace
+
+#include "SOURCE/app/AppCommands.h"
+
+namespace {
+
+TEST_F(ApplicationTest, PrinterFromTheCommandLineAsDeviceNames) {
+  CVTXCommandLineInfo info;
+  info.Parse({L"/pt", L"part.prg", L"P", L"D", L"O"});
+  const std::vector<BYTE> block = CreatePrinterDevNames(info);
+  ASSERT_EQ(block.size(), 20u);
+  EXPECT_EQ(block[0], 4);
+  EXPECT_EQ(block[2], 6);
+  EXPECT_EQ(block[4], 8);
+  EXPECT_EQ(block[6], 0);
+  EXPECT_EQ(block[8], 'D');   // the driver first
+  EXPECT_EQ(block[12], 'P');  // then the printer
+  CVTXCommandLineInfo none;
+  EXPECT_TRUE(CreatePrinterDevNames(none).empty());
+}
+
+TEST_F(ApplicationTest, WebMeetingAddressCarriesTheParticipant) {
+  EXPECT_EQ(WebMeetingAddress(L"https://meet.example/j", 1234, L"Ann", L"Lee", L"a@b.c"),
+            CString(L"https://meet.example/j?AT=JS&SN=1234&FN=Ann&LN=Lee&EM=a%40b.c"));
+  EXPECT_EQ(WebMeetingAddress(L"", 0, L"A&B=1", L"", L"").Left(6), CString(L"?AT=JS"));
+  EXPECT_EQ(WebMeetingAddress(L"", 0, L"A&B=1", L"", L""), CString(L"?AT=JS&SN=0&FN=A%26B%3D1&LN=&EM="));
+  // Cancelled or without a dialog: nothing is opened.
+  CVeltrixlApp app;
+  static int opened = 0;
+  ApplicationServices().OpenAddress = [](const CString&) { ++opened; };
+  app.OnJoinWebMeeting();
+  ApplicationServices().AskMeetingDetails = [](CMeetingRequest*) { return false; };
+  app.OnJoinWebMeeting();
+  EXPECT_EQ(opened, 0);
+}
+
+}  // namespace

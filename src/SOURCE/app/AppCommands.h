@@ -1,0 +1,16 @@
+#pragma once
+// Helpers of the application's commands.
+#include <vector>
+
+#include "platform/afx/CString.h"
+#include "platform/afx/WinTypes.h"
+
+class CVTXCommandLineInfo;
+
+// The printer named on the command line as a device-names block: four 16-bit fields
+// (offsets in characters of driver, device and port, and the default flag 0), then the
+// three names as zero-ended UTF-16 texts. Empty when any of the three names is missing.
+std::vector<BYTE> CreatePrinterDevNames(const CVTXCommandLineInfo& info);
+// The web-meeting service's join address for the meeting and the participant.
+CString WebMeetingAddress(const CString& service, int meeting, const CString& first, const CString& last,
+                          const CString& mail);
