@@ -13,7 +13,6 @@
 #include "SOURCE/custom/MessageBoxMap.h"
 #include "SOURCE/custom/VTXAccelerator.h"
 #include "SOURCE/custom/XMenu.h"
-#include "SOURCE/reports/ReportTables.h"
 #include "core/callbacks/ProfileWrites.h"
 #include "core/helpers/ProfileSettings.h"
 #include "core/settings/Setting.h"
@@ -70,7 +69,6 @@ CVeltrixlApp::CVeltrixlApp()
       m_pAppFont(std::make_unique<CAppFont>()) {
   for (CXMenu*& menu : m_pMenus) menu = new CXMenu;
   m_pCmdInfo = new CVTXCommandLineInfo;
-  m_pCustomTables = new CReportTables;
   g_app = this;
 }
 
@@ -87,8 +85,6 @@ CVeltrixlApp::~CVeltrixlApp() {
     delete menu;
     menu = nullptr;
   }
-  delete m_pCustomTables;
-  m_pCustomTables = nullptr;
   m_registeredWindows.clear();
   m_pMessageBoxChoices.reset();
   m_strings.RemoveAll();
@@ -130,7 +126,7 @@ int CVeltrixlApp::ExitInstance() {
   if (s.ReleaseStatisticsCharts) s.ReleaseStatisticsCharts();
 
   // The operator's customisation survives the run.
-  if (m_pCustomTables) m_pCustomTables->Save();
+  if (s.SaveCustomTables) s.SaveCustomTables(global_operator_mode != 0);
   SaveCustomMenuItems();
   for (INT_PTR i = 0; i < m_customMenuItems.GetSize(); ++i) delete m_customMenuItems.GetAt(i);
   m_customMenuItems.RemoveAll();

@@ -21,7 +21,6 @@ class CVTXCommandLineInfo;
 class CVTXReport;
 class CXMenu;
 class CXMenuItem;
-class CReportTables;
 class CStartupLock;
 class CInstanceServer;
 class MessageBoxMap;
@@ -193,7 +192,6 @@ class CVeltrixlApp : public CWinApp {
   std::unique_ptr<CStartupLock> m_pStartupLock;
   std::unique_ptr<CInstanceServer> m_pInstanceServer;
   CXMenu* m_pMenus[kMenus] = {};
-  CReportTables* m_pCustomTables = nullptr;  // owned
   CString m_strLaunchCommand;
   bool m_bLaunchRequest = false;
   bool m_bLaunchShown = false;

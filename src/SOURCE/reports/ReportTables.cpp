@@ -1,3 +1,0 @@
-#include "SOURCE/reports/ReportTables.h"
-
-bool CReportTables::Save() { return false; }
