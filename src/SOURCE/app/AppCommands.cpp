@@ -175,3 +175,13 @@ void CVeltrixlApp::OnJoinWebMeeting() {
                                             request.firstName, request.lastName, request.mail);
   if (s.OpenAddress) s.OpenAddress(address);
 }
+
+void SplitVersionText(const CString& text, CString& name, CString& build, CString& kind) {
+  const int blank = text.Find(L' ');
+  if (blank >= 0) name = text.Left(blank);
+  int word = text.Find(L"debug");
+  if (word < 0) word = text.Find(L"release");
+  if (word < 0) return;
+  build = blank >= 0 && blank < word ? text.Mid(blank + 1, word - blank - 1) : CString();
+  kind = text.Mid(word);
+}

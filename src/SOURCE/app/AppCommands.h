@@ -14,3 +14,7 @@ std::vector<BYTE> CreatePrinterDevNames(const CVTXCommandLineInfo& info);
 // The web-meeting service's join address for the meeting and the participant.
 CString WebMeetingAddress(const CString& service, int meeting, const CString& first, const CString& last,
                           const CString& mail);
+// A component's version text "<name> <build> release <text>" split into the name (up to
+// the first blank), the build (up to "debug" or "release", keeping its trailing blank)
+// and the kind (from that word on). Without either word only the name is set.
+void SplitVersionText(const CString& text, CString& name, CString& build, CString& kind);

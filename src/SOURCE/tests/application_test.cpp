@@ -207,3 +207,19 @@ TEST_F(ApplicationTest, WebMeetingAddressCarriesTheParticipant) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ApplicationTest, VersionTextsSplitIntoNameBuildAndKind) {
+  CString name, build, kind;
+  SplitVersionText(L"vtxapp.exe Dec 18 2026 release 4.2", name, build, kind);
+  EXPECT_EQ(name, CString(L"vtxapp.exe"));
+  EXPECT_EQ(build, CString(L"Dec 18 2026 "));
+  EXPECT_EQ(kind, CString(L"release 4.2"));
+  CString n2, b2 = L"kept", k2 = L"kept";
+  SplitVersionText(L"driver 1.0", n2, b2, k2);
+  EXPECT_EQ(n2, CString(L"driver"));
+  EXPECT_EQ(b2, CString(L"kept"));
+}
+
+}  // namespace
