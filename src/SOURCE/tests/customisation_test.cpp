@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <unistd.h>
 
 #include "SOURCE/app/AppGlobals.h"
@@ -70,7 +71,7 @@ TEST_F(CustomisationTest, DamagedItemFileKeepsWhatWasReadAndOperatorModeWritesNo
   const CString path = CString((folder_ / "user" / "CustomMenuItem.dat").c_str());
   WriteArchiveFile(path, [](CArchive& ar) {
     ar << 3 << 2;
-    Item(2, 0xE004, L"s.bas")->Serialize(ar);
+    std::unique_ptr<CCustomMenuItem>(Item(2, 0xE004, L"s.bas"))->Serialize(ar);
     ar << 1;  // the second item's record ends here
   });
   CVeltrixlApp app;
