@@ -5,8 +5,6 @@
 #include <string>
 #include <unistd.h>
 
-#include <QString>
-#include <QUrl>
 #include <vector>
 
 #include "SOURCE/app/AppGlobals.h"
@@ -16,6 +14,7 @@
 #include "SOURCE/app/VeltrixlApp.h"
 #include "core/callbacks/ProfileWrites.h"
 #include "core/helpers/ProfileSettings.h"
+#include "core/settings/ShellWindows.h"
 #include "platform/win/WindowApi.h"
 #include "core/helpers/MessageBox.h"
 #include "core/program/part_program.h"
@@ -50,11 +49,7 @@ bool CVeltrixlApp::IsCommandAllowedInOperatorMode(UINT id) {
 }
 
 bool CVeltrixlApp::CanCreateOrOpenProgram() const {
-  if (global_operator_mode && OpenProgramCount() > 1) return false;
-  const CApplicationServices& s = ApplicationServices();
-  if (s.MachineWorkPending && s.MachineWorkPending())
-    return s.EveryMachineSettled && s.EveryMachineSettled();
-  return true;
+  return !(global_operator_mode && OpenProgramCount() > 1);
 }
 
 void CVeltrixlApp::OnLanguage(UINT id) {
@@ -154,25 +149,11 @@ void CVeltrixlApp::BroadcastToRegisteredWindows(bool refreshPrinter) {
   for (HWND window : m_registeredWindows) SendMessage(window, m_nBroadcastMessage, 0, 0);
 }
 
-CString WebMeetingAddress(const CString& service, int meeting, const CString& first, const CString& last,
-                          const CString& mail) {
-  // The participant's texts are percent-encoded, so that they arrive unchanged and
-  // cannot add parameters of their own to the request.
-  auto encode = [](const CString& text) {
-    return CString(QString::fromUtf8(QUrl::toPercentEncoding(QString::fromStdString(text.ToUtf8()))).toStdWString().c_str());
-  };
-  CString address;
-  address.Format(L"%s?AT=JS&SN=%i&FN=%s&LN=%s&EM=%s", service.GetString(), meeting, encode(first).GetString(),
-                 encode(last).GetString(), encode(mail).GetString());
-  return address;
-}
-
 void CVeltrixlApp::OnJoinWebMeeting() {
   const CApplicationServices& s = ApplicationServices();
   CMeetingRequest request;
   if (!s.AskMeetingDetails || !s.AskMeetingDetails(&request)) return;
-  const CString address = WebMeetingAddress(VTXGetProfileString(L"Option", L"WebExURL", L""), request.meeting,
-                                            request.firstName, request.lastName, request.mail);
+  const CString address = SupportSessionAddress(request.meeting, request.firstName, request.lastName, request.mail);
   if (s.OpenAddress) s.OpenAddress(address);
 }
 

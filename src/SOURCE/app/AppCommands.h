@@ -11,9 +11,6 @@ class CVTXCommandLineInfo;
 // (offsets in characters of driver, device and port, and the default flag 0), then the
 // three names as zero-ended UTF-16 texts. Empty when any of the three names is missing.
 std::vector<BYTE> CreatePrinterDevNames(const CVTXCommandLineInfo& info);
-// The web-meeting service's join address for the meeting and the participant.
-CString WebMeetingAddress(const CString& service, int meeting, const CString& first, const CString& last,
-                          const CString& mail);
 // A component's version text "<name> <build> release <text>" split into the name (up to
 // the first blank), the build (up to "debug" or "release", keeping its trailing blank)
 // and the kind (from that word on). Without either word only the name is set.

@@ -64,9 +64,6 @@ struct CApplicationServices {
   int (*AskOperator)(UINT messageId, UINT type) = nullptr;
   // Posts a command to the main window. Empty: false, nothing is posted. Provided by: the main frame.
   bool (*PostToMainFrame)(UINT commandId) = nullptr;
-  // The machine interfaces' pending-work counter and whether each one has a state value set. Empty: no work pending. Provided by: the machine interface.
-  bool (*MachineWorkPending)() = nullptr;
-  bool (*EveryMachineSettled)() = nullptr;
 };
 
 CApplicationServices& ApplicationServices();

@@ -17,16 +17,12 @@ struct CIdleServices {
   void (*ShowStatusText)(const CString& text) = nullptr;
   // The driver version text of the program's machine on the arm. Empty: an empty text. Provided by: the machine interface.
   CString (*DriverVersion)(CVTXpart_program* program, int arm) = nullptr;
-  // The machine's state value that silences warning 5725. Empty: 0 (the warning is shown). Provided by: the machine interface.
-  int (*LaserWarningState)(CVTXpart_program* program) = nullptr;
   // Posts a command to the program's frame window. Empty: false, nothing is posted. Provided by: the part-program document.
   bool (*PostToProgramFrame)(CVTXpart_program* program, UINT command) = nullptr;
   // Whether the program has a document. Empty: false. Provided by: the part-program document.
   bool (*HasDocument)(CVTXpart_program* program) = nullptr;
   // Cancels the running execution. Empty: nothing is cancelled. Provided by: the execution window.
   void (*CancelExecution)(CVTXpart_program* program) = nullptr;
-  // Closes the splash window when it is shown; true when it was. Empty: false. Provided by: the splash window.
-  bool (*CloseSplash)() = nullptr;
   // The edit window ends its pop-up state (capture and pop-ups). Empty: nothing. Provided by: the edit window.
   void (*EndEditPopups)(CVTXpart_program* program) = nullptr;
 };

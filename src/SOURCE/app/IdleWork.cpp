@@ -7,6 +7,7 @@
 #include "core/program/ModalSettingsBase.h"
 #include "core/program/UndoMarker.h"
 #include "core/program/part_program.h"
+#include "core/settings/ShellWindows.h"
 #include "core/settings/Terminal.h"
 
 CIdleServices& IdleServices() {
@@ -53,8 +54,7 @@ CString TakePendingWarnings(CVTXpart_program* p) {
     const CString version = s.DriverVersion ? s.DriverVersion(p, p->GetCurrentArmNumber()) : CString();
     CString lower = version;
     lower.MakeLower();
-    const int state = s.LaserWarningState ? s.LaserWarningState(p) : 0;
-    if (lower.Find(L"smxlaser") < 0 && state == 0) add(Res(5725));
+    if (lower.Find(L"smxlaser") < 0) add(Res(5725));
   }
   if (p->PendingWarning[2]) add(Res(5726));
   if (p->PendingWarning[3]) add(Res(5153));
@@ -146,7 +146,7 @@ BOOL CVeltrixlApp::PreTranslateMessage(MSG* pMsg) {
   const bool keyDown = m == WM_KEYDOWN || m == WM_SYSKEYDOWN_;
   const bool buttonDown = m == WM_LBUTTONDOWN_ || m == WM_RBUTTONDOWN_ || m == WM_MBUTTONDOWN_ ||
                           m == WM_NCLBUTTONDOWN_ || m == WM_NCLBUTTONDOWN_ + 3 || m == WM_NCLBUTTONDOWN_ + 6;
-  if ((keyDown || buttonDown) && s.CloseSplash && s.CloseSplash()) return TRUE;
+  if ((keyDown || buttonDown) && CSplashWnd::FilterAppMessage(m)) return TRUE;
   CVTXpart_program* program = global_part_program_active;
   if (m == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE_ && program && program->ActiveSettings &&
       program->ActiveSettings->PathMode && s.CancelExecution)

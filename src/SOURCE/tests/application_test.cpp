@@ -191,19 +191,23 @@ TEST_F(ApplicationTest, PrinterFromTheCommandLineAsDeviceNames) {
   EXPECT_TRUE(CreatePrinterDevNames(none).empty());
 }
 
-TEST_F(ApplicationTest, WebMeetingAddressCarriesTheParticipant) {
-  EXPECT_EQ(WebMeetingAddress(L"https://meet.example/j", 1234, L"Ann", L"Lee", L"a@b.c"),
-            CString(L"https://meet.example/j?AT=JS&SN=1234&FN=Ann&LN=Lee&EM=a%40b.c"));
-  EXPECT_EQ(WebMeetingAddress(L"", 0, L"A&B=1", L"", L"").Left(6), CString(L"?AT=JS"));
-  EXPECT_EQ(WebMeetingAddress(L"", 0, L"A&B=1", L"", L""), CString(L"?AT=JS&SN=0&FN=A%26B%3D1&LN=&EM="));
-  // Cancelled or without a dialog: nothing is opened.
+TEST_F(ApplicationTest, JoiningAMeetingOpensThePageOnlyAfterTheDialog) {
   CVeltrixlApp app;
-  static int opened = 0;
-  ApplicationServices().OpenAddress = [](const CString&) { ++opened; };
-  app.OnJoinWebMeeting();
+  static std::vector<CString> opened;
+  opened.clear();
+  ApplicationServices().OpenAddress = [](const CString& address) { opened.push_back(address); };
+  app.OnJoinWebMeeting();  // no dialog: nothing
   ApplicationServices().AskMeetingDetails = [](CMeetingRequest*) { return false; };
+  app.OnJoinWebMeeting();  // cancelled
+  EXPECT_TRUE(opened.empty());
+  ApplicationServices().AskMeetingDetails = [](CMeetingRequest* r) {
+    r->meeting = 1234;
+    r->firstName = L"A&B";
+    return true;
+  };
   app.OnJoinWebMeeting();
-  EXPECT_EQ(opened, 0);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_GE(opened[0].Find(L"?AT=JS&SN=1234&FN=A%26B&LN=&EM="), 0);
 }
 
 }  // namespace
