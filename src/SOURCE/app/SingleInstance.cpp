@@ -55,6 +55,7 @@ bool CVeltrixlApp::FirstInstance() {
     line.Format(L"CVeltrixlApp::FirstInstance. global_automated.SetData %X\n", kAutomationOverride);
     debug.PutString(line);
     global_automated |= kAutomationOverride;
+    m_bOtherInstanceRunning = true;
     line.Format(L"CGlobalAutomationInfo::SetFlag: Flag = %X; m_iAutomated =%X\n", kAutomationOverride, global_automated);
     debug.PutString(line);
     m_pStartupLock->Release();

@@ -99,6 +99,8 @@ class CVeltrixlApp : public CWinApp {
   // Starts answering later starts of the program (start-up calls it once the main
   // window exists); false when the instance socket could not be made.
   bool ListenForOtherStarts();
+  // Another instance was running when this one started (and let it go on).
+  bool m_bOtherInstanceRunning = false;
 
   // ---- application commands and start-up services ----
   bool CanCreateOrOpenProgram() const;
