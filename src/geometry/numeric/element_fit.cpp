@@ -339,10 +339,9 @@ int fit_element(unsigned type, int n, double** points, double** normals, int d, 
   if (d != 2 && d != 3) return FIT_BAD_DIMENSION;
   double** P = calloc_Dmatrix(n, d);
   double** N = normals ? calloc_Dmatrix(n, d) : nullptr;
-  // The foot matrix serves the nonlinear fits only (fit_element asks no per-point
-  // foot points of the others).
-  const bool nonlinear = type == 5 || type == 6 || type == 9 || type == 11;
-  double** F = nonlinear ? calloc_Dmatrix(n, d) : nullptr;
+  // The foot matrix serves the slot and ellipse fits only: fit_element asks no per-point
+  // foot points of the others.
+  double** F = type == 9 || type == 11 ? calloc_Dmatrix(n, d) : nullptr;
   copy_Dmatrix(n, d, points, P);
   if (N) copy_Dmatrix(n, d, normals, N);
   if ((type == 5 || type == 6) && useNormals && !useGiven && N && g_services.start_axis_from_normals && d == 3) {
