@@ -29,7 +29,9 @@ void CVTXbest_fit_circle::evaluate_arc() {
   out_mm3(centre.GetXYZ(), c.GetXYZ(), wp);
   out_mm3(vector.GetXYZ(), v.GetXYZ(), wp);
   const CTransform frame(v, c, 0);
-  std::vector<double> angle(n, 0.0);
+  // Each hit's position in the frame; its polar angle is taken when an arc needs it.
+  std::vector<double> xy(2 * static_cast<size_t>(n), 0.0);
+  auto angle = [&](int i) { return atan3(xy[2 * static_cast<size_t>(i)], xy[2 * static_cast<size_t>(i) + 1]); };
   int quadrants = 0;
   const bool inscribed = math_type == BF_MATH_MAX_INSCRIBED;
   const double R = diameter / 2.0;
@@ -40,13 +42,21 @@ void CVTXbest_fit_circle::evaluate_arc() {
     double p[3] = {hp[0], hp[1], 0.0}, part[3], q[3];
     out_mm3(p, part, wp);
     frame.go_trans(0, part, q, 0);
-    angle[i] = atan3(q[0], q[1]);
+    xy[2 * static_cast<size_t>(i)] = q[0];
+    xy[2 * static_cast<size_t>(i) + 1] = q[1];
     if (skipped(i)) continue;
-    const double a = angle[i];
-    if (a >= 0.0 && a <= kPi / 2) quadrants |= 1;
-    if (a >= kPi / 2 && a <= kPi) quadrants |= 2;
-    if (a >= -kPi && a <= -kPi / 2) quadrants |= 4;
-    if (a >= -kPi / 2 && a <= 0.0) quadrants |= 8;
+    // Well inside a quadrant the signs tell it; on or near an axis the angle decides
+    // (a hit on an axis marks both neighbours).
+    const double ratio = q[0] != 0.0 && q[1] != 0.0 ? std::fabs(q[1] / q[0]) : 0.0;
+    if (ratio > 1e-8 && ratio < 1e8) {
+      quadrants |= q[0] > 0.0 ? (q[1] > 0.0 ? 1 : 8) : (q[1] > 0.0 ? 2 : 4);
+    } else {
+      const double a = angle(i);
+      if (a >= 0.0 && a <= kPi / 2) quadrants |= 1;
+      if (a >= kPi / 2 && a <= kPi) quadrants |= 2;
+      if (a >= -kPi && a <= -kPi / 2) quadrants |= 4;
+      if (a >= -kPi / 2 && a <= 0.0) quadrants |= 8;
+    }
     if (inscribed) {
       const double rho = std::hypot(q[0], q[1]);
       sumSq += (rho - R) * (rho - R);
@@ -63,14 +73,14 @@ void CVTXbest_fit_circle::evaluate_arc() {
     form = count > parameter_count && sumSq > 0.0 ? std::sqrt(sumSq / (count - parameter_count)) : 0.0;
   }
   if (arc_limit < 360.0) {
-    const double f = Degrees360(angle[0]), m = Degrees360(angle[n / 2]), l = Degrees360(angle[n - 1]);
+    const double f = Degrees360(angle(0)), m = Degrees360(angle(n / 2)), l = Degrees360(angle(n - 1));
     const bool ccw = (f < m && m < l) || (f > l && !(f > m && m > l));
     arc_clockwise = ccw ? 0 : 1;
     double previous = 0.0, start = 0.0, end = 0.0;
     bool first = true, unwrapped = false;
     for (int i = 0; i < n; ++i) {
       if (skipped(i)) continue;
-      double a = Degrees360(angle[i]);
+      double a = Degrees360(angle(i));
       if (first) {
         start = end = previous = a;
         first = false;
@@ -118,7 +128,7 @@ void CVTXbest_fit_circle::evaluate_arc() {
   double bestLo = 1e30, bestHi = 1e30, start = 0.0, end = 0.0;
   for (int i = 0; i < n; ++i) {
     if (skipped(i)) continue;
-    double a = angle[i] * kDeg;
+    double a = angle(i) * kDeg;
     if (lo >= 0.0 && a < 0.0) a += 360.0;
     if (a - lo >= 0.0 && a - lo < bestLo) {
       bestLo = a - lo;
@@ -131,7 +141,7 @@ void CVTXbest_fit_circle::evaluate_arc() {
   }
   if (start < 0.0) start += 360.0;
   if (end < 0.0) end += 360.0;
-  if (n > 1 && angle[0] > angle[1]) std::swap(start, end);
+  if (n > 1 && angle(0) > angle(1)) std::swap(start, end);
   arc_start = start;
   arc_end = end;
 }
