@@ -55,37 +55,15 @@ void Centroid(const FitData& d, double* c) {
     for (int k = 0; k < 3; ++k) c[k] /= count;
 }
 
-// Scatter matrix of the points about c; eigenvalues ascending, vectors in columns.
-void PointScatter(const FitData& d, const double* c, double values[3], double V[3][3]) {
-  double xx = 0, xy = 0, xz = 0, yy = 0, yz = 0, zz = 0;
-  double p[3];
-  for (int i = 0; i < d.n; ++i) {
-    if (!d.Used(i)) continue;
-    d.Point(i, p);
-    const double x = p[0] - c[0], y = p[1] - c[1], z = p[2] - c[2];
-    xx += x * x;
-    xy += x * y;
-    xz += x * z;
-    yy += y * y;
-    yz += y * z;
-    zz += z * z;
-  }
-  const double S[3][3] = {{xx, xy, xz}, {xy, yy, yz}, {xz, yz, zz}};
-  SymmetricEigen3(S, values, V);
-}
-
-// Centroid and scatter in one pass over the points: sums are taken about the first
-// used point (so a shape far from the origin loses nothing) and moved to the centroid
-// at the end. The directions come out as accurate as from two passes; residuals are
-// always taken afresh from the points.
-void CentroidAndScatter(const FitData& d, double* c, double values[3], double V[3][3]) {
-  double o[3] = {0, 0, 0}, p[3];
-  int first = 0;
-  while (first < d.n && !d.Used(first)) ++first;
-  if (first < d.n) d.Point(first, o);
-  double sx = 0, sy = 0, sz = 0, xx = 0, xy = 0, xz = 0, yy = 0, yz = 0, zz = 0;
+// Scatter matrix of the used points about their centroid (eigenvalues ascending,
+// vectors in columns), in one pass: the sums are taken about `origin`, any point
+// near the points (so a shape far from the origin loses nothing), and moved to the
+// centroid at the end. The centroid goes to c when c is given.
+void Scatter(const FitData& d, const double* origin, double* c, double values[3], double V[3][3]) {
+  const double o[3] = {origin[0], origin[1], origin[2]};
+  double sx = 0, sy = 0, sz = 0, xx = 0, xy = 0, xz = 0, yy = 0, yz = 0, zz = 0, p[3];
   int count = 0;
-  for (int i = first; i < d.n; ++i) {
+  for (int i = 0; i < d.n; ++i) {
     if (!d.Used(i)) continue;
     d.Point(i, p);
     const double x = p[0] - o[0], y = p[1] - o[1], z = p[2] - o[2];
@@ -101,11 +79,28 @@ void CentroidAndScatter(const FitData& d, double* c, double values[3], double V[
     ++count;
   }
   const double m[3] = {count ? sx / count : 0.0, count ? sy / count : 0.0, count ? sz / count : 0.0};
-  for (int k = 0; k < 3; ++k) c[k] = o[k] + m[k];
+  if (c)
+    for (int k = 0; k < 3; ++k) c[k] = o[k] + m[k];
   const double S[3][3] = {{xx - count * m[0] * m[0], xy - count * m[0] * m[1], xz - count * m[0] * m[2]},
                           {xy - count * m[0] * m[1], yy - count * m[1] * m[1], yz - count * m[1] * m[2]},
                           {xz - count * m[0] * m[2], yz - count * m[1] * m[2], zz - count * m[2] * m[2]}};
   SymmetricEigen3(S, values, V);
+}
+
+// Scatter about the known centroid c.
+void PointScatter(const FitData& d, const double* c, double values[3], double V[3][3]) {
+  Scatter(d, c, nullptr, values, V);
+}
+
+// Centroid and scatter in one pass, summed about the first used point. The
+// directions come out as accurate as from two passes; residuals are always taken
+// afresh from the points.
+void CentroidAndScatter(const FitData& d, double* c, double values[3], double V[3][3]) {
+  double o[3] = {0, 0, 0};
+  int first = 0;
+  while (first < d.n && !d.Used(first)) ++first;
+  if (first < d.n) d.Point(first, o);
+  Scatter(d, o, c, values, V);
 }
 
 void Column(const double V[3][3], int k, double* out) {
