@@ -374,6 +374,8 @@ const CRegisteredSetting kRows[] = {
     {L"Mirdex", L"MirdexUseCheckSum", L"0", kInt, MachineWide},
     {L"Mirdex", L"MirdexTCPIPPort", L"55555", kText, MachineWide},
     {L"Mirdex", L"MirdexErrorDelay", L"1500", kInt, MachineWide},
+    {L"Mirdex", L"MirdexAddress", L"127.0.0.1", kText, MachineWide},      // the address listened on
+    {L"Mirdex", L"MirdexPeerAddress", L"127.0.0.1", kText, MachineWide},  // the one peer taken
     // Execution
     {L"Execution", L"ExecCollWindowOptPos1", L"0,0,300,200", kText, MachineWide},
     {L"Execution", L"ExecCollWindowOptPos2", L"0,0,300,200", kText, MachineWide},

@@ -101,7 +101,7 @@ TEST_F(SettingsRegistrationTest, TableKeysAreUniqueAndEveryDefaultReadsAsItsKind
   RegisterAllSettings();
   // Every row but the toolbox family's repeat and the three known repeats makes a setting.
   EXPECT_EQ(GetSettingsTree().size(), RegisteredSettingRows() - 8);
-  EXPECT_EQ(GetSettingsTree().size(), 2557);
+  EXPECT_EQ(GetSettingsTree().size(), 2559);
   for (auto table : AllTables())
     for (const CRegisteredSetting& r : table) {
       CSetting* s = Find(r.section, r.key);
