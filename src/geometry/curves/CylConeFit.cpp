@@ -162,19 +162,31 @@ int cylcone_fit(int n, FitElement* e, double** P, double** foot, double* sse, do
   for (int i = 0; i < n; ++i)
     for (int k = 0; k < 3; ++k) centroid[k] += P[i][k] / n;
   for (int k = 0; k < 3; ++k) e->params[k] -= centroid[k];
-  double spread2 = 0;   // mean squared distance of the points from their centroid
-  for (int i = 0; i < n; ++i)
-    for (int k = 0; k < 3; ++k) {
-      P[i][k] -= centroid[k];
-      spread2 += P[i][k] * P[i][k] / n;
-    }
+  // Centred, with their scatter matrix summed on the way: its eigenvectors are the
+  // principal axes, its eigenvalues the sums of squares along them.
+  double S[3][3] = {};
+  for (int i = 0; i < n; ++i) {
+    for (int k = 0; k < 3; ++k) P[i][k] -= centroid[k];
+    for (int a = 0; a < 3; ++a)
+      for (int b = 0; b <= a; ++b) S[a][b] += P[i][a] * P[i][b];
+  }
+  const double spread2 = (S[0][0] + S[1][1] + S[2][2]) / n;   // mean squared distance from the centroid
   auto restore = [&](int code) {
     for (int i = 0; i < n; ++i)
       for (int k = 0; k < 3; ++k) P[i][k] += centroid[k];
     return code;
   };
-  double dir[3] = {1, 0, 0}, normal[3] = {0, 0, 1}, middle[3] = {0, 1, 0}, lineSum = 0, planeSum = 0;
-  fit_frame_points(n, P, dir, normal, middle, &lineSum, &planeSum);
+  double normal[3] = {0, 0, 1}, planeSum = 0;
+  {
+    double V[3][3], lambda[3];
+    for (int a = 0; a < 3; ++a)
+      for (int b = a + 1; b < 3; ++b) S[a][b] = S[b][a];
+    double* rowsS[3] = {S[0], S[1], S[2]};
+    double* rowsV[3] = {V[0], V[1], V[2]};
+    sym_eigen(3, rowsS, rowsV, lambda, 1);
+    for (int k = 0; k < 3; ++k) normal[k] = V[k][2];
+    planeSum = std::fmax(lambda[2], 0.0);
+  }
   const bool directionGiven = method == 3 || e->openFlags[3] == 0;
   double given[3];
   unit_axis(e->params, given);
