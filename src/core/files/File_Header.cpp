@@ -140,7 +140,10 @@ int CVTXFile_Header::CountActiveArms(CVTXpart_program* program) {
 
 CString CVTXFile_Header::TypeDescription() { return S_TV_FILE_HEADER; }
 
-int CVTXFile_Header::executeprivate(int, int) { return 0; }
+int CVTXFile_Header::executeprivate(int, int) {
+  ResetRun();
+  return 0;
+}
 
 void CVTXFile_Header::create_text(int) {
   CVTXpart_program* p = GetOwner();

@@ -16,6 +16,30 @@ struct CHeaderTexts {
   CString PartName, RevisionNumber, SerialNumber, ProgramFileName;
 };
 
+// What the header's statistics state asks of the STATISTICS commands (type 190).
+struct CHeaderStatisticsServices {
+  // The command's output kind (0, 1, 2; 2 the database) and mode (1 and 5 switch
+  // output on). Empty: -1, and no command registers. Provided by: the statistics.
+  int (*OutputKind)(CVTXcommand* statistics) = nullptr;
+  int (*Mode)(CVTXcommand* statistics) = nullptr;
+  // The command's own data-pending mark, and clearing it. Empty: nothing is pending.
+  // Provided by: the statistics.
+  int (*DataPending)(CVTXcommand* statistics) = nullptr;
+  void (*ClearDataPending)(CVTXcommand* statistics) = nullptr;
+  // The command's output directory. Empty: "". Provided by: the statistics.
+  CString (*Directory)(CVTXcommand* statistics) = nullptr;
+  // Writes the statistics of the three taken commands (null where none). Empty:
+  // nothing is written. Provided by: the statistics.
+  void (*Output)(CVTXpart_program* program, CVTXcommand* taken[3]) = nullptr;
+  // Hands the database counter to the database command. Empty: nothing is handed.
+  // Provided by: the statistics.
+  void (*SetDatabaseCounter)(CVTXcommand* statistics, LONG counter) = nullptr;
+  // The database command decides whether pending statistics are flushed now. Empty:
+  // nothing is flushed. Provided by: the statistics.
+  void (*DecideFlush)(CVTXcommand* statistics, CVTXpart_program* program) = nullptr;
+};
+CHeaderStatisticsServices& HeaderStatisticsServices();
+
 class CVTXFile_Header : public CVTXcommand {
  public:
   // The longest part name, revision or serial number kept.
@@ -73,6 +97,31 @@ class CVTXFile_Header : public CVTXcommand {
   CString GetCarriageDefinition(int arm) const;
   void SetCarriageDefinition(int arm, const CString& text);
 
+  // ---- the statistics state of a run ----
+  // Makes a STATISTICS command the one in force for its output kind; the one before.
+  CVTXcommand* RegisterStatsCommand(CVTXcommand* statistics);
+  bool StatsCommandNeedsRegistering(CVTXcommand* statistics);
+  CVTXcommand* GetActiveStatsCommand(int kind);
+  bool HasPendingStats() const;
+  bool HasActiveStats() const;
+  CString GetActiveStatsDirectory();
+  // Hands the commands with pending data to the output; 1, or 0 when nothing may be
+  // flushed (statistics disabled or reset).
+  int FlushPendingStats();
+  CVTXcommand* SetDatabaseStatsCommand(CVTXcommand* statistics);
+  int SetDatabaseStatsActive(int active);
+  LONG SetDatabaseCounter(LONG counter);
+  bool IsDatabaseStatsActive() const { return m_stats.database && m_stats.databaseActive == 1; }
+  int SyncDatabaseCounter();
+  int SyncDatabaseCounterAndFlush();
+  void ClearStatsState();
+  void MarkLoopPass() { m_stats.loopPass = 1; }
+  void MarkStatsReset() { m_stats.reset = 1; }
+  void SetStatsEnabled(int on) { m_stats.enabled = on; }
+  void SetLoopOverride(CVTXcommand* loop) { m_stats.loopOverride = loop; }
+  // After the header ran: forgets the run's commands, keeps the database part.
+  void savestats() override;
+
   // The number of arms whose arm flag is set, counted from arm 1 up to the first
   // that is not (0 to 4).
   static int CountActiveArms(CVTXpart_program* program);
@@ -90,6 +139,20 @@ class CVTXFile_Header : public CVTXcommand {
   CString m_id = L"FILEHEDR";
   DWORD m_headerFlags = 0;
   CString m_carriage[4];
+  struct StatsState {
+    int activity = 0;
+    CVTXcommand* loopOverride = nullptr;  // not owned, as every command here
+    CVTXcommand* active[3] = {};
+    CVTXcommand* loop[3] = {};
+    int pending[3] = {};
+    CVTXcommand* database = nullptr;
+    LONG databaseCounter = 0;
+    int databaseActive = 0;
+    int loopPass = 0;
+    int enabled = 1;
+    int reset = 1;
+  } m_stats;
+  void ResetRun();
 };
 
 // Reads or writes a text of fixed width: its length (16 bits), its characters one byte
