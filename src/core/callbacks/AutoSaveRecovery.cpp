@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/Globals.h"
+#include "core/program/part_program.h"
 #include "core/callbacks/Localize.h"
 #include "core/command/CommandServices.h"
 #include "core/helpers/ProfileSettings.h"
@@ -55,9 +56,11 @@ bool Remove(const CString& file) {
   return !error;
 }
 
-void Copy(const CString& from, const CString& to) {
+// A copy is complete or reported failed; the source is deleted only after success.
+bool Copy(const CString& from, const CString& to) {
   std::error_code error;
   fs::copy_file(Path(from), Path(to), fs::copy_options::overwrite_existing, error);
+  return !error;
 }
 
 bool Exists(const CString& file) {
@@ -80,6 +83,18 @@ CString ModificationText(const CString& file) {
 }
 
 }  // namespace
+
+int global_NoAutoSaveMode = 0;
+
+int RecoverAutoSavedPrograms() {
+  if (global_NoAutoSaveMode) return 0;
+  for (CVTXpart_program* p = global_part_program_start ? global_part_program_start->NextProgram : nullptr; p;
+       p = p->NextProgram) {
+    CVTXpart_program* m = p->GetMainProgram();
+    RecoverAutoSavedProgram(p, m->Path + m->Name + L"PRG");
+  }
+  return 1;
+}
 
 CAutoSaveServices& AutoSaveServices() {
   static CAutoSaveServices services;
@@ -141,12 +156,15 @@ void RecoverAutoSavedProgram(CVTXpart_program* owner, const CString& path) {
       Rename(temporary, saved);
       return;
     }
-    Copy(temporary, chosen);
+    if (!Copy(temporary, chosen)) {
+      // Nothing was saved: the copy keeps its name and is offered again.
+      Rename(temporary, saved);
+      return;
+    }
     if (!Remove(temporary)) return;
     if (Exists(cad)) {
       const int ext = chosen.ReverseFind(L'.');
-      if (ext > LastSeparator(chosen)) Copy(cad, chosen.Left(ext) + L".CAD");
-      Remove(cad);
+      if (ext > LastSeparator(chosen) && Copy(cad, chosen.Left(ext) + L".CAD")) Remove(cad);
     }
     return;
   }
@@ -156,10 +174,7 @@ void RecoverAutoSavedProgram(CVTXpart_program* owner, const CString& path) {
   if (tail.CompareNoCase(L"PRG") == 0 || tail.CompareNoCase(L"CAD") == 0 || tail.CompareNoCase(L"ISP") == 0)
     target = target.Left(target.GetLength() - 3);
   if (target.Right(1) == L".") target = target.Left(target.GetLength() - 1);
-  Copy(saved, target + L".PRG");
+  if (!Copy(saved, target + L".PRG")) return;
   if (!Remove(saved)) return;
-  if (Exists(cad)) {
-    Copy(cad, target + L".CAD");
-    Remove(cad);
-  }
+  if (Exists(cad) && Copy(cad, target + L".CAD")) Remove(cad);
 }

@@ -7,6 +7,13 @@ class CVTXpart_program;
 
 void RecoverAutoSavedProgram(CVTXpart_program* owner, const CString& path);
 
+// Set by the application when it runs without automatic saves (every program's
+// auto-save option is then off).
+extern int global_NoAutoSaveMode;
+// At start-up: offers the auto-save copy of every open program after the start
+// program, in list order. 0 without doing anything in the no-auto-save mode, else 1.
+int RecoverAutoSavedPrograms();
+
 // The auto-save name of a program file: S_GLOB_AUTO_SAVE_FILE formatted with the file
 // name (folder removed, blanks trimmed, a final "PRG" or "ISP" removed, the dot kept).
 CString GetAutoSaveName(const CString& path);

@@ -8,6 +8,7 @@
 
 #include "core/callbacks/AutoSaveRecovery.h"
 #include "core/command/CommandServices.h"
+#include "core/program/part_program.h"
 #include "core/vocabulary/Vocabulary.h"
 
 namespace fs = std::filesystem;
@@ -111,4 +112,38 @@ TEST_F(AutoSaveTest, HeaderWithoutNameAsksYesNo) {
   g_answer = 7;  // no: the copy is deleted
   RecoverAutoSavedProgram(nullptr, Opened());
   EXPECT_FALSE(fs::exists(dir_ + "/AUTOSAVE_BLOCK.PRG"));
+}
+
+TEST_F(AutoSaveTest, ACopyThatCannotBeWrittenIsKept) {
+  // The program file cannot be replaced (a folder stands in its place): the auto-save
+  // copy stays for the next offer.
+  fs::remove(dir_ + "/BLOCK.PRG");
+  fs::create_directory(dir_ + "/BLOCK.PRG");
+  g_answer = 6;
+  RecoverAutoSavedProgram(nullptr, Opened());
+  EXPECT_EQ(Read(dir_ + "/AUTOSAVE_BLOCK.PRG"), "autosaved");
+  EXPECT_TRUE(fs::exists(dir_ + "/AUTOSAVE_BLOCK.CAD"));
+
+  // Save-as to a place that cannot be written: the copy returns to its name.
+  g_answer = 7;
+  g_dialogOk = true;
+  g_dialogTarget = dir_ + "/missing/COPY.PRG";
+  RecoverAutoSavedProgram(nullptr, Opened());
+  EXPECT_EQ(Read(dir_ + "/AUTOSAVE_BLOCK.PRG"), "autosaved");
+}
+
+TEST_F(AutoSaveTest, StartUpOffersTheCopiesOfTheProgramsAfterTheStartProgram) {
+  g_answer = 2;  // discard
+  {
+    CVTXpart_program start;
+    CVTXpart_program opened(Opened());
+    global_NoAutoSaveMode = 1;
+    EXPECT_EQ(RecoverAutoSavedPrograms(), 0);
+    EXPECT_EQ(g_questions, 0);
+    global_NoAutoSaveMode = 0;
+    EXPECT_EQ(RecoverAutoSavedPrograms(), 1);
+    EXPECT_EQ(g_questions, 1);
+    EXPECT_FALSE(fs::exists(dir_ + "/AUTOSAVE_BLOCK.PRG"));
+    EXPECT_TRUE(fs::exists(dir_ + "/AUTOSAVE_BLOCK.CAD"));  // discarding keeps the model copy
+  }
 }
