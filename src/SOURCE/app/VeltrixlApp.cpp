@@ -20,6 +20,7 @@
 #include "core/vocabulary/StringsMap.h"
 #include "core/vocabulary/VocabularyLoader.h"
 #include "platform/ole/COleObjectFactory.h"
+#include "platform/win/RegisterWindowMessage.h"
 #include "suite/resources/ResourceLibrary.h"
 
 namespace {
@@ -69,6 +70,7 @@ CVeltrixlApp::CVeltrixlApp()
       m_pAppFont(std::make_unique<CAppFont>()) {
   for (CXMenu*& menu : m_pMenus) menu = new CXMenu;
   m_pCmdInfo = new CVTXCommandLineInfo;
+  m_nBroadcastMessage = RegisterWindowMessage(L"EnablePrinterChanged");
   g_app = this;
 }
 

@@ -115,7 +115,7 @@ class CVeltrixlApp : public CWinApp {
   // Sends the broadcast message to every registered window, after refreshing the
   // printer selection when asked.
   void BroadcastToRegisteredWindows(bool refreshPrinter);
-  UINT m_nBroadcastMessage = 0;  // registered by start-up
+  UINT m_nBroadcastMessage = 0;  // "EnablePrinterChanged"
   // Asks for the meeting details and opens the service's join page.
   void OnJoinWebMeeting();
   bool IsAdministrator() const { return m_bAdministrator; }
