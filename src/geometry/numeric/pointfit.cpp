@@ -17,7 +17,7 @@ int s_rows = 0;
 // matrix (one pass over the points), then the sums of squares along them summed again
 // from the points, which keeps small residuals exact. The same directions and values
 // as the singular value decomposition of the points, in a fraction of its time.
-int decompose(int rows, double** P) {
+int decompose(int rows, double** P, int firstSum = 0) {
   if (!s_v) s_v = calloc_Dmatrix(3, 3);
   double S[3][3] = {};
   for (int i = 0; i < rows; ++i) {
@@ -37,13 +37,15 @@ int decompose(int rows, double** P) {
   sym_eigen(3, rowsS, s_v, lambda, 1);
   for (double v : lambda)
     if (!std::isfinite(v)) return 0;
+  // Only the sums a caller reads (from firstSum on) go through the points again; the
+  // others are taken from the eigenvalues.
   double sum[3] = {0, 0, 0};
   for (int i = 0; i < rows; ++i)
-    for (int k = 0; k < 3; ++k) {
+    for (int k = firstSum; k < 3; ++k) {
       const double t = s_v[0][k] * P[i][0] + s_v[1][k] * P[i][1] + s_v[2][k] * P[i][2];
       sum[k] += t * t;
     }
-  for (int k = 0; k < 3; ++k) s_sv[k] = std::sqrt(sum[k]);
+  for (int k = 0; k < 3; ++k) s_sv[k] = std::sqrt(k < firstSum ? std::fmax(lambda[k], 0.0) : sum[k]);
   return 1;
 }
 }  // namespace
@@ -73,7 +75,7 @@ double fit_plane_points(int rows, double** P, double* normal) {
     vec_normalize(2, normal);
     return 0;
   }
-  if (!decompose(rows, P)) return -1;
+  if (!decompose(rows, P, 2)) return -1;
   for (int i = 0; i < 3; ++i) normal[i] = s_v[i][2];
   // With fewer rows than columns the third value is not computed: it is 0.
   const double s2 = rows >= 3 ? s_sv[2] : 0;
@@ -82,7 +84,7 @@ double fit_plane_points(int rows, double** P, double* normal) {
 
 double fit_line_points(int rows, double** P, double* dir) {
   if (rows < 1) return -1;
-  if (!decompose(rows, P)) return -1;
+  if (!decompose(rows, P, 1)) return -1;
   for (int i = 0; i < 3; ++i) dir[i] = s_v[i][0];
   const double s1 = rows >= 2 ? s_sv[1] : 0;
   const double s2 = rows >= 3 ? s_sv[2] : 0;
