@@ -74,7 +74,8 @@ function(vtx_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     BUILD_RPATH "${CMAKE_BINARY_DIR}/bin")
   # Tests find their fixture files through this definition.
-  target_compile_definitions(${name} PRIVATE VTX_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  target_compile_definitions(${name} PRIVATE VTX_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+    VTX_PROGRAM_SOURCE_DIR="${PROJECT_SOURCE_DIR}/src")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

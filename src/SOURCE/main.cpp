@@ -1,17 +1,11 @@
-// The program's entry point: the event loop, the application object, the resource
-// library it cannot start without, and the start-up fill of the command vocabulary and
-// the command-type registry.
+// The program's entry point: the event loop, and the start-up it runs before the loop
+// (ProgramStartup.h) without which it does not start.
 
-#include "core/command/CommandTypeTable.h"
-#include "core/vocabulary/VocabularyLoader.h"
-#include "ipp/IppServerObjects.h"
-#include "platform/ole/COleObjectFactory.h"
-#include "suite/resources/ResourceLibrary.h"
+#include "SOURCE/ProgramStartup.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -22,10 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-const char kNoResourceLibrary[] =
-    "Could not load the resource dll.  Make sure that it is built and named RESOURCE.DLL";
-const char kErrorCaption[] = "Veltrix Error";
 
 // SIGTERM and SIGINT end the event loop: the handler only writes to a pipe that the
 // loop watches. A signal that arrives before the loop runs waits in the pipe.
@@ -54,52 +44,6 @@ bool HasDisplay() {
   return false;
 }
 
-// Shown on stderr always, and in a message box when a person can see one.
-void ShowStartupError(const char* text) {
-  std::fprintf(stderr, "%s: %s\n", kErrorCaption, text);
-  auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-  const QString platform = gui ? QGuiApplication::platformName() : QString();
-  if (gui && platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
-    QMessageBox::warning(nullptr, QString::fromLatin1(kErrorCaption), QString::fromLatin1(text));
-}
-
-// The application object while the program's own grows: loads the resource library and
-// makes it the current resource module, fills the vocabulary from the string library and
-// builds the command-type registry from it (in that order: the registry copies the
-// vocabulary's texts), registers the automation class factories; at the end it revokes
-// them, deletes the I++ server's objects and frees the resource library.
-class CStartupApp {
- public:
-  ~CStartupApp() {
-    COleObjectFactory::RevokeAll();
-    IPlusPlusDeleteObjects();
-    if (m_hResource) {
-      AfxSetResourceHandle(nullptr);
-      FreeResourceLibrary(m_hResource);
-    }
-  }
-
-  bool InitInstance() {
-    m_hResource = LoadResourceLibrary(L"RESOURCE.dll");
-    if (!m_hResource) {
-      ShowStartupError(kNoResourceLibrary);
-      return false;
-    }
-    AfxSetResourceHandle(m_hResource);
-    // The vocabulary fill takes one more reference on the resource library when it
-    // makes it current again, and gives it back when it is this same module.
-    global_Inst_ResDLL = m_hResource;
-    InitVocabulary();
-    InitCommandTypes();
-    // Automation clients can reach the program's class factories from here on.
-    COleObjectFactory::RegisterAll();
-    return true;
-  }
-
- private:
-  HINSTANCE m_hResource = nullptr;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,7 +54,7 @@ int main(int argc, char** argv) {
   else
     qt = std::make_unique<QCoreApplication>(argc, argv);
 
-  CStartupApp app;
+  CProgramStartup app;
   if (!app.InitInstance()) return EXIT_FAILURE;
 
   std::unique_ptr<QSocketNotifier> quitNotifier;

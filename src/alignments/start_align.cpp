@@ -1,4 +1,5 @@
 #include "alignments/start_align.h"
+#include "core/registration/RegistrationIndex.h"
 
 #include <cmath>
 #include <new>
@@ -507,3 +508,5 @@ CStartAlignServices& StartAlignServices() {
   static CStartAlignServices services;
   return services;
 }
+
+VTX_INDEX_REGISTRATION_TABLE(StartAlignServices, CStartAlignServices, "alignments/start_align.h")

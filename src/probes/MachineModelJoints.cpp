@@ -1,4 +1,5 @@
 #include "probes/MachineModelJoints.h"
+#include "core/registration/RegistrationIndex.h"
 
 #include <cmath>
 
@@ -189,3 +190,5 @@ void ProbeGraphicsPosition(CVTXpart_program* program, const CPoint3& position, C
   v = Vector(second, v, true);
   out = Plus(p, v);
 }
+
+VTX_INDEX_REGISTRATION_TABLE(MachineModelServices, CMachineModelServices, "probes/MachineModelJoints.h")

@@ -1,4 +1,5 @@
 #include "probes/ProbeComponent.h"
+#include "core/registration/RegistrationIndex.h"
 
 #include <cmath>
 #include <cwchar>
@@ -702,3 +703,5 @@ void CProbeComponent::Serialize(CArchive& ar, long v) {
     }
   }
 }
+
+VTX_INDEX_REGISTRATION_TABLE(ProbeComponentServices, CProbeComponentServices, "probes/ProbeComponent.h")

@@ -1,4 +1,5 @@
 #include "probes/TipData.h"
+#include "core/registration/RegistrationIndex.h"
 
 #include <cwchar>
 
@@ -288,3 +289,7 @@ bool WristHeadInForce(CVTXpart_program* program, CVTXload_probes* probe) {
   if (auto fn = ProbeSettingsServices().HasWristHead) return fn(program);
   return probe && probe->rootComponent && probe->rootComponent->get_joint(1);
 }
+
+VTX_INDEX_REGISTRATION_TABLE(ProbeSettingsServices, CProbeSettingsServices, "probes/TipMarkers.h")
+
+VTX_INDEX_REGISTRATION_TABLE(TipDataHooks, CTipDataHooks, "probes/TipData.h")

@@ -1,4 +1,5 @@
 #include "probes/ToolFile.h"
+#include "core/registration/RegistrationIndex.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -136,3 +137,5 @@ int AddOrUpdate_tool(CVTXpart_program* program, LPCWSTR id, int type, const doub
   save_tools(program);
   return result;
 }
+
+VTX_INDEX_REGISTRATION_TABLE(ToolRelay, CToolRelay, "probes/ToolFile.h")

@@ -1,4 +1,5 @@
 #include "probes/TrackerProbes.h"
+#include "core/registration/RegistrationIndex.h"
 
 #include <filesystem>
 #include <system_error>
@@ -163,3 +164,5 @@ int MorvikLevelComplete(CPoint3& direction) {
   start->execute(1, 0);
   return 1;
 }
+
+VTX_INDEX_REGISTRATION_TABLE(TrackerLevelServices, CTrackerLevelServices, "probes/TrackerProbes.h")

@@ -171,10 +171,18 @@ struct CCommandServices {
   void (*ShowStatusMessage)(const CString& message) = nullptr;
   // The machine mode set by the MODE command in the current settings.
   int (*MachineMode)(CVTXpart_program* program) = nullptr;
-  // Further parts that forget a command being deleted (edit window, guided bar,
-  // graphics display, execute lists, dialogs). Called before the command leaves the
-  // program's indexes.
-  std::vector<void (*)(CVTXpart_program*, CVTXcommand*)> deletionListeners;
+  // Further parts that forget a command being deleted, called before the command leaves
+  // the program's indexes (the execute lists forget it in the command itself).
+  struct CommandDeleted {
+    // Empty: nothing to forget (no edit window holds the command's lines). Provided by: the edit window.
+    void (*EditWindow)(CVTXpart_program* program, CVTXcommand* command) = nullptr;
+    // Empty: nothing to forget (no guided bar). Provided by: the guided measurement.
+    void (*GuidedBar)(CVTXpart_program* program, CVTXcommand* command) = nullptr;
+    // Empty: nothing to forget (nothing drawn). Provided by: the graphics view.
+    void (*GraphicsView)(CVTXpart_program* program, CVTXcommand* command) = nullptr;
+    // Empty: nothing to forget (no dialog open). Provided by: the dialog bases and settings pages.
+    void (*Dialogs)(CVTXpart_program* program, CVTXcommand* command) = nullptr;
+  } commandDeleted;
 
   // Non-zero while the program's message suppression byte is set.
   int (*MessagesSuppressed)(CVTXpart_program* program) = nullptr;

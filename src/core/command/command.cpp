@@ -63,7 +63,9 @@ CVTXcommand::~CVTXcommand() {
 void CVTXcommand::DetachFromOwner() {
   CVTXpart_program* p = m_owner;
   if (auto fn = CommandServices().OnCommandDeleted) fn(p, this);
-  for (auto listener : CommandServices().deletionListeners) listener(p, this);
+  const auto& deleted = CommandServices().commandDeleted;
+  for (auto fn : {deleted.EditWindow, deleted.GuidedBar, deleted.GraphicsView, deleted.Dialogs})
+    if (fn) fn(p, this);
   if (auto fn = CommandServices().RemoveCommandFieldExpressions) fn(p, this);
   if (p->DialogCommand == this) p->DialogCommand = nullptr;
   if (p->RecalcCommand == this) p->RecalcCommand = nullptr;

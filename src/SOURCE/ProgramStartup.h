@@ -1,0 +1,26 @@
+#pragma once
+// The program's start-up without its windows: loads the resource library and makes it
+// the current resource module, fills the vocabulary and builds the command-type registry
+// from it (in that order: the registry copies the vocabulary's texts), registers the
+// program's settings in the settings store and the automation class factories. The
+// program's main and the headless application fixture of the tests run this same
+// routine. At the end it revokes the factories, deletes the I++ server's objects and
+// frees the resource library.
+#include "platform/afx/WinTypes.h"
+
+class CProgramStartup {
+ public:
+  CProgramStartup() = default;
+  CProgramStartup(const CProgramStartup&) = delete;
+  CProgramStartup& operator=(const CProgramStartup&) = delete;
+  ~CProgramStartup();
+
+  // false when the resource library cannot be loaded (its message is shown).
+  bool InitInstance();
+
+ private:
+  HINSTANCE m_hResource = nullptr;
+};
+
+// Shown on stderr always, and in a message box when a person can see one.
+void ShowStartupError(const char* text);
