@@ -162,18 +162,24 @@ class CVTXstart_align : public CVTXcommand {
 struct CStartAlignServices {
   // The expression store removes a recall field driven by GetSetting("Current
   // Alignment") from the command; 1 when it was there.
+  // Empty: 0. Provided by: the expression language.
   int (*TakeCurrentAlignmentExpression)(CVTXpart_program* program, CVTXcommand* alignment) = nullptr;
   // Evaluates the field expressions of a command (during execution, before each step).
+  // Empty: nothing is done. Provided by: the expression language.
   void (*EvaluateStepExpressions)(CVTXpart_program* program, CVTXcommand* step) = nullptr;
   // The loop running in the current settings puts an alignment back to the transforms
   // it kept before applying its offsets.
+  // Empty: nothing is done. Provided by: the flow commands.
   void (*RestoreLoopAlignment)(CVTXpart_program* program, CVTXcommand* alignment) = nullptr;
   // The program's alignment dialog; 1 when it could not be created.
+  // Empty: 0. Provided by: the alignment dialog.
   int (*OpenAlignmentDialog)(CVTXpart_program* program, CVTXstart_align* alignment) = nullptr;
   // The open alignment dialog shows the alignment's id and recalled alignment; 1 when
   // no dialog is open.
+  // Empty: 0. Provided by: the alignment dialog.
   int (*UpdateAlignmentDialog)(CVTXpart_program* program, CVTXstart_align* alignment) = nullptr;
   // Writes the datum statements of a block's RIRU-mode text from its first step.
+  // Empty: nothing is done. Provided by: the RIRU export.
   void (*WriteAlignmentRiruDatums)(CVTXpart_program* program, CVTXcommand* firstStep, int hasRecall) = nullptr;
 };
 CStartAlignServices& StartAlignServices();

@@ -25,14 +25,20 @@ struct CModelMachineState {
 // Where the frames and the collision library are found. Without a registration the
 // transforms are the identity and no machine state applies.
 struct CMachineModelServices {
+  // Empty: false. Provided by: the graphics view.
   bool (*MachineTransform)(CVTXpart_program* program, CTransform* machine) = nullptr;
   // The transform that follows the machine transform, used for the graphics.
+  // Empty: false. Provided by: the graphics view.
   bool (*SecondMachineTransform)(CVTXpart_program* program, CTransform* second) = nullptr;
+  // Empty: false. Provided by: the graphics view.
   bool (*GraphicsTransform)(CVTXpart_program* program, CTransform* graphics) = nullptr;
+  // Empty: false. Provided by: the graphics view.
   bool (*Arm1Machine)(CVTXpart_program* program, CModelMachineState* state) = nullptr;
   // Maps a vector through an alignment command (transform 1).
+  // Empty: nothing is done. Provided by: the alignments.
   void (*AlignmentForward)(CVTXpart_program* program, void* alignment, CPoint3* vector) = nullptr;
   // The collision library takes the joint ids (ending with 0) and 12 doubles per id.
+  // Empty: nothing is done. Provided by: the path optimisation.
   void (*CollDetectSetTransforms)(CVTXpart_program* program, const int* ids, const double* transforms) = nullptr;
 };
 CMachineModelServices& MachineModelServices();

@@ -54,7 +54,9 @@ constexpr int PIN_NEST_MARKER = 0x1000002;
 // and joins the chain of the probe in force; a destroyed one leaves it and every
 // pointer to it is cleared. Without the probe folder nothing happens.
 struct CTipDataHooks {
+  // Empty: nothing is done. Provided by: the probe data.
   void (*Constructed)(CVTXtip_data* tip) = nullptr;
+  // Empty: nothing is done. Provided by: the probe data.
   void (*Destroyed)(CVTXtip_data* tip) = nullptr;
 };
 inline CTipDataHooks& TipDataHooks() {

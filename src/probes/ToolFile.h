@@ -9,9 +9,12 @@ class CVTXpart_program;
 // The arm link over which changed tools are relayed: usable for the program, and one
 // relay line sent on it. Registered by the machine interface.
 struct CToolRelay {
+  // Empty: false. Provided by: the moves and arm relay.
   bool (*Usable)(CVTXpart_program* program) = nullptr;
+  // Empty: nothing is done. Provided by: the moves and arm relay.
   void (*Send)(CVTXpart_program* program, LPCWSTR line) = nullptr;
   // Starts the program that copies tool.dat to a third arm (detached, no shell).
+  // Empty: nothing is done. Provided by: the moves and arm relay.
   void (*StartCopyProgram)(LPCWSTR path) = nullptr;
 };
 CToolRelay& ToolRelay();

@@ -26,20 +26,33 @@ CString ExternalAlignmentEntry(const CString& fileName, const CString& descripti
 struct CAlignmentServices {
   // The alignment list of the main window (and its mirror): cleared, then entries
   // added with their command (null for fixed entries and files).
+  // Empty: nothing is done. Provided by: the main frame.
   void (*ClearAlignmentList)() = nullptr;
+  // Empty: nothing is done. Provided by: the main frame.
   void (*AddAlignmentEntry)(const CString& text, CVTXcommand* command) = nullptr;
   // Folders searched for saved alignments, in order.
+  // Empty: an empty text. Provided by: the settings store.
   std::vector<CString> (*AlignmentFolders)(CVTXpart_program* program) = nullptr;
+  // Empty: nothing is done. Provided by: the graphics view.
   void (*RedrawAxes)(CVTXpart_program* program) = nullptr;
+  // Empty: nothing is done. Provided by: the graphics view.
   void (*RedrawGraphics)(CVTXpart_program* program) = nullptr;
+  // Empty: nothing is done. Provided by: the part program.
   void (*RebuildEditWindowText)(CVTXpart_program* program) = nullptr;
+  // Empty: nothing is done. Provided by: the alignment dialog.
   void (*NotifyAlignmentDialog)(CVTXpart_program* program, CVTXcommand* alignment) = nullptr;
   // The workplane in force before the last workplane edit (-1 none), and its reset.
+  // Empty: 0. Provided by: the main frame.
   int (*PreviousWorkplane)(CVTXpart_program* program) = nullptr;
+  // Empty: nothing is done. Provided by: the main frame.
   void (*ResetPreviousWorkplane)(CVTXpart_program* program) = nullptr;
+  // Empty: 0. Provided by: the main frame.
   int (*NewWorkplane)(CVTXcommand* workplane) = nullptr;
+  // Empty: 0. Provided by: the main frame.
   int (*ReferenceAxis)(CVTXcommand* dimension) = nullptr;
+  // Empty: nothing is done. Provided by: the main frame.
   void (*ResetSequence)(CVTXcommand* dimension) = nullptr;
+  // Empty: nothing is done. Provided by: the edit window.
   void (*RefreshText)(CVTXpart_program* program, CVTXcommand* from, CVTXcommand* to) = nullptr;
 };
 CAlignmentServices& AlignmentServices();

@@ -47,20 +47,30 @@ int auto_dimension_feature(CVTXpart_program* program, CVTXcommand** cursor, int 
 // The dimension commands come from the dimension folders; each creator answers null
 // when it cannot make the command.
 struct CAutoDimensionServices {
+  // Empty: 0. Provided by: the execution list.
   int (*ExecuteMode)(CVTXpart_program* program) = nullptr;
+  // Empty: 0. Provided by: the dimensions.
   unsigned (*OptionFlags3)(CVTXpart_program* program) = nullptr;
+  // Empty: null. Provided by: the dimensions.
   CVTXcommand* (*CreateLocation)(CVTXpart_program* program, CVTXcommand* feature) = nullptr;
+  // Empty: null. Provided by: the dimensions.
   CVTXcommand* (*CreateTruePosition)(CVTXpart_program* program, CVTXcommand* feature) = nullptr;
   // Legacy form dimensions by characteristic (the frame codes name them).
+  // Empty: null. Provided by: the dimensions.
   CVTXcommand* (*CreateLegacyForm)(CVTXpart_program* program, CVTXcommand* feature, int characteristic) = nullptr;
   // A feature control frame set up as a position or a form frame.
+  // Empty: null. Provided by: the dimensions.
   CVTXcommand* (*CreateFrame)(CVTXpart_program* program, CVTXcommand* feature, int characteristic, unsigned options) =
       nullptr;
   // A copy of the preview window's prepared dimension for the feature, or null.
+  // Empty: null. Provided by: the dimensions.
   CVTXcommand* (*CopyPreviewedDimension)(CVTXpart_program* program, CVTXcommand* feature) = nullptr;
+  // Empty: false. Provided by: the dimensions.
   bool (*HasPreviewedDimension)(CVTXpart_program* program, CVTXcommand* feature) = nullptr;
   // The preview window's changed format, handed over to the program; null when none.
+  // Empty: null. Provided by: the dimensions.
   CVTXcommand* (*TakePendingFormat)(CVTXpart_program* program) = nullptr;
+  // Empty: null. Provided by: the dimensions.
   CVTXcommand* (*CreateDimensionInfo)(CVTXpart_program* program, CVTXcommand* dimension) = nullptr;
 };
 CAutoDimensionServices& AutoDimensionServices();

@@ -21,8 +21,10 @@ CString GetAutoSaveName(const CString& path);
 struct CAutoSaveServices {
   // The four name and version texts of a program file's header command; false when
   // the file cannot be read.
+  // Empty: false. Provided by: the program files.
   bool (*ReadProgramHeaderTexts)(CVTXpart_program* program, const CString& path, CString texts[4]) = nullptr;
   // The save-file dialog: false when cancelled.
+  // Empty: false. Provided by: the main frame.
   bool (*ChooseSaveFile)(const CString& folder, const CString& name, CString* chosen) = nullptr;
 };
 CAutoSaveServices& AutoSaveServices();

@@ -26,12 +26,16 @@ enum IdLetterFamily {
 struct CCallbackServices {
   // Gives the active program's id letter group new letters and counts its ids from
   // the group's start again.
+  // Empty: nothing is done. Provided by: the main frame.
   void (*SetIdLetters)(CVTXpart_program* program, int family, int index, const CString& letters) = nullptr;
   // The program's window update for a change of kind `what`.
+  // Empty: nothing is done. Provided by: the main frame.
   void (*UpdateUI)(CVTXpart_program* program, int what, bool now) = nullptr;
   // The edit window is deleting a selection (ids typed meanwhile adopt nothing).
+  // Empty: false. Provided by: the edit window.
   bool (*EditWindowDeletingSelection)(CVTXpart_program* program) = nullptr;
   // Non-zero once the main frame exists.
+  // Empty: 0. Provided by: the main frame.
   int (*MainFrameExists)() = nullptr;
   // Takes a move (types 150 and 154) made in a dialog into the program's collection of
   // commands taught in learn mode, marked for the learn arm, when the program collects

@@ -62,18 +62,25 @@ class CTipSearchProbe {
 
 struct CClosestTipServices {
   // The active probe of the current modal settings; null without one.
+  // Empty: null. Provided by: the probe data.
   CTipSearchProbe* (*ActiveProbe)(CVTXpart_program* program) = nullptr;
   // The program reads command text or imports a foreign program.
+  // Empty: false. Provided by: the part program.
   bool (*ReadingOrImporting)(CVTXpart_program* program) = nullptr;
   // Carries a direction out of the current alignment into machine coordinates.
+  // Empty: nothing is done. Provided by: the alignments.
   void (*AlignmentBack)(CVTXpart_program* program, double* vector) = nullptr;
   // The arm-1 machine's rotary-table transform while the table carries the part.
+  // Empty: false. Provided by: the external devices.
   bool (*RotaryTableTransform)(CVTXpart_program* program, CTransform* table) = nullptr;
   // The C angle of the program's active tip.
+  // Empty: 0. Provided by: the probe data.
   double (*ActiveTipC)(CVTXpart_program* program) = nullptr;
   // The program's tip-angle tolerance in degrees (15 without one).
+  // Empty: 15 degrees. Provided by: the dimensions.
   double (*TipAngleTolerance)(CVTXpart_program* program) = nullptr;
   // The tip list dialog of an interactive search: false when cancelled.
+  // Empty: false. Provided by: the probe toolbox.
   bool (*ChooseTip)(CVTXpart_program* program, const std::vector<CTipSearchProbe::WristSolution>& solutions,
                     int* tipIndex, int* solution, double* a, double* b) = nullptr;
 };

@@ -62,51 +62,81 @@ struct CFovState {
 bool FovNeedsRedraw(CFovCache& cache, const CFovState& now);
 
 struct CHitReportServices {
+  // Empty: null. Provided by: the machine interface.
   CVTXpart_program* (*ProgramOfMachine)(CMachineInterface* machine) = nullptr;
+  // Empty: arm 1. Provided by: the machine interface.
   int (*ArmOfMachine)(CMachineInterface* machine) = nullptr;
   // The program takes hits from this arm (learn-arm-only rule).
+  // Empty: false. Provided by: the learn-mode hit intake.
   bool (*TakesHitsFromArm)(CVTXpart_program* program, int arm) = nullptr;
   // The arm-1 machine's rotary-table angle when it has an external table (or bit 2).
+  // Empty: false. Provided by: the external devices.
   bool (*TableAngle)(CVTXpart_program* program, double* angle) = nullptr;
   // An external probe head's A and B (its status is asked as well).
+  // Empty: false. Provided by: the external devices.
   bool (*ExternalHeadAngles)(CMachineInterface* machine, double* a, double* b) = nullptr;
+  // Empty: false. Provided by: the I++ server.
   bool (*IppDrivesProgram)(CVTXpart_program* program) = nullptr;
+  // Empty: nothing is done. Provided by: the I++ server.
   void (*IppSendHit)(const double* position, const double* vector, const double* ab, double angle) = nullptr;
   // Executing without manual hits, or operator mode.
+  // Empty: false. Provided by: the learn-mode hit intake.
   bool (*DropsHits)(CVTXpart_program* program) = nullptr;
+  // Empty: false. Provided by: the moves and arm relay.
   bool (*IsSlaveStation)(CVTXpart_program* program) = nullptr;
+  // Empty: nothing is done. Provided by: the moves and arm relay.
   void (*SendArmRelayLine)(CMachineInterface* machine, const CString& line) = nullptr;
   // The relay text of three values (mode 0 a position, 1 a vector).
+  // Empty: an empty text. Provided by: the moves and arm relay.
   CString (*RelayPointText)(CMachineInterface* machine, int mode, const double* xyz) = nullptr;
+  // Empty: -1 (none). Provided by: the probe data.
   int (*LoadProbeExecutionArm)(CVTXpart_program* program) = nullptr;
   // Corrects driver wrist angles with the machine's wrist maps and stores them.
+  // Empty: nothing is done. Provided by: the probe data.
   void (*CorrectWristAngles)(CVTXpart_program* program, CMachineInterface* machine, double* angles, int count) = nullptr;
+  // Empty: nothing is done. Provided by: the main frame.
   void (*SwitchMainFrameArm)(CVTXpart_program* program, int arm) = nullptr;
+  // Empty: 0. Provided by: the moves and arm relay.
   int (*MultipleArms)(CVTXpart_program* program) = nullptr;
+  // Empty: 0. Provided by: the part program.
   int (*CurrentArm)(CVTXpart_program* program) = nullptr;
   // rot_to_table for a point (mode 0) or vector (mode 1).
+  // Empty: nothing is done. Provided by: the global helpers.
   void (*RotToTable)(CVTXpart_program* program, int mode, double* xyz, double angle, const double* wrist) = nullptr;
+  // Empty: nothing is done. Provided by: the learn-mode hit intake.
   void (*SetLastHitPosition)(CVTXpart_program* program, const double* xyz) = nullptr;
+  // Empty: nothing is done. Provided by: the learn-mode hit intake.
   void (*LearnHitEvent)(CMachineInterface* machine, const double* record) = nullptr;
   // Posts WM_LEARN_HIT; true when the receiver took the record.
+  // Empty: false. Provided by: the learn-mode hit intake.
   bool (*PostLearnHit)(CVTXpart_program* program, double* record) = nullptr;
 
   // ---- readouts ----
+  // Empty: false. Provided by: the moves and arm relay.
   bool (*ReadoutHold)(CVTXpart_program* program) = nullptr;
+  // Empty: false. Provided by: the probe data.
   bool (*LastWristAngles)(CMachineInterface* machine, double* abc) = nullptr;
+  // Empty: false. Provided by: the moves and arm relay.
   bool (*ThirdAngleShown)(CMachineInterface* machine) = nullptr;
+  // Empty: nothing is done. Provided by: the moves and arm relay.
   void (*StoreReadouts)(CMachineInterface* machine, int value, double a, double b, double c, const double* extra,
                         double d) = nullptr;
+  // Empty: nothing is done. Provided by: the I++ server.
   void (*IppReportPosition)(CMachineInterface* machine, const double* position, double angle, const double* abc) =
       nullptr;
   // Probe drawing, status bar and readout window for the display position.
+  // Empty: nothing is done. Provided by: the moves and arm relay.
   void (*ShowReadoutPosition)(CVTXpart_program* program, CMachineInterface* machine, const double* display,
                               unsigned flags) = nullptr;
   // The vision object's state; false without one (or with its readout flag off for
   // ReadoutsEnabled).
+  // Empty: false. Provided by: the live image and vision.
   bool (*VisionFovState)(CVTXpart_program* program, CMachineInterface* machine, CFovState* state) = nullptr;
+  // Empty: false. Provided by: the live image and vision.
   bool (*VisionReadoutsEnabled)(CMachineInterface* machine) = nullptr;
+  // Empty: nothing is done. Provided by: the live image and vision.
   void (*DrawVisionFOV)(CVTXpart_program* program, const double* centre) = nullptr;
+  // Empty: nothing is done. Provided by: the portable arms.
   void (*RefreshTrackerWindow)(CVTXpart_program* program) = nullptr;
 };
 CHitReportServices& HitReportServices();

@@ -21,28 +21,44 @@ bool ProbeMovedEnough(const CPoint3& last, const CPoint3& now, double unitFactor
 
 struct CLearnServices {
   // The command being learned by the current execute list (null: none) and its reset.
+  // Empty: null. Provided by: the learn-mode hit intake.
   CVTXcommand* (*LearnedCommand)(CVTXpart_program* program) = nullptr;
+  // Empty: nothing is done. Provided by: the learn-mode hit intake.
   void (*ClearLearned)(CVTXpart_program* program) = nullptr;
+  // Empty: nothing is done. Provided by: the learn-mode hit intake.
   void (*SetLearnPending)(CVTXpart_program* program, int on) = nullptr;
   // The operator's answer whether to remove the learned command: 2 keep it, other
   // non-zero remove it with its subcommands, 0 remove it alone.
+  // Empty: 2, the feature is kept. Provided by: the learn-mode hit intake.
   int (*RemovalQuery)(CVTXpart_program* program) = nullptr;
+  // Empty: nothing is done. Provided by: the edit window.
   void (*RefreshText)(CVTXpart_program* program, CVTXcommand* from) = nullptr;
+  // Empty: nothing is done. Provided by: the global helpers.
   void (*UpdateGlobalParameters)(CVTXpart_program* program, CVTXcommand* at) = nullptr;
   // Per arm after a script: requests deleted, parameters recomputed, and a wrist move
   // queued when the active tip's angles changed.
+  // Empty: nothing is done. Provided by: the Basic scripting.
   void (*RefreshArmAfterScript)(CVTXpart_program* program, int arm, CVTXcommand* script, bool deleteRequests) = nullptr;
+  // Empty: false. Provided by: the Basic scripting.
   bool (*ScriptRanOnArm)(CVTXcommand* script, int arm) = nullptr;
   // ---- the drawn probe ----
+  // Empty: false. Provided by: the learn-mode hit intake.
   bool (*LastPosition)(CVTXpart_program* program, CPoint3* last) = nullptr;
+  // Empty: 1 (inches). Provided by: the part program.
   double (*UnitFactor)(CVTXpart_program* program) = nullptr;
+  // Empty: false. Provided by: the graphics view.
   bool (*ModelAsksRedraw)(CVTXpart_program* program) = nullptr;
   // Poses the machine model; false when the model cannot take the position.
+  // Empty: false. Provided by: the graphics view.
   bool (*PoseMachine)(CVTXpart_program* program, const CPoint3& position, CVTXtip_data* tip) = nullptr;
+  // Empty: false. Provided by: the learn-mode hit intake.
   bool (*CheckingExecution)(CVTXpart_program* program) = nullptr;
+  // Empty: null. Provided by: the learn-mode hit intake.
   CMachineInterface* (*CurrentMachine)(CVTXpart_program* program) = nullptr;
   // Draws the probe, stores the last position and updates the status bar.
+  // Empty: nothing is done. Provided by: the graphics view.
   void (*DrawProbe)(CVTXpart_program* program, const CPoint3& position, CVTXtip_data* tip) = nullptr;
+  // Empty: nothing is done. Provided by: the main frame.
   void (*UpdateUI)(CVTXpart_program* program) = nullptr;
 };
 CLearnServices& LearnServices();

@@ -45,40 +45,56 @@ class CErrorDialogView {
 // start-up. A missing handler means that part is absent: its step does not apply.
 struct CMachineErrorRouting {
   // ---- the machine interface and the multiple-arm link ----
+  // Empty: null. Provided by: the machine interface.
   CVTXpart_program* (*ProgramOfMachine)(CMachineInterface* machine) = nullptr;
+  // Empty: 1, the error is shown as in manual mode. Provided by: the execution list.
   int (*MachineInManual)(CMachineInterface* machine) = nullptr;
   // The program's arm-1 machine (else the active machine) runs as a master's slave.
+  // Empty: false. Provided by: the moves and arm relay.
   bool (*IsSlaveStation)(CVTXpart_program* program) = nullptr;
   // Sends one line to the master; the line holds no line break but its end.
+  // Empty: nothing is done. Provided by: the moves and arm relay.
   void (*SendArmRelayLine)(CMachineInterface* machine, const CString& line) = nullptr;
   // ---- I++ ----
+  // Empty: false. Provided by: the I++ server.
   bool (*IppDrivesProgram)(CVTXpart_program* program) = nullptr;
+  // Empty: nothing is done. Provided by: the I++ server.
   void (*IppReportMachineError)(const CString& text, int kind) = nullptr;
   // ---- the running execution ----
   // A recovering scan as the list's callback command takes hit errors (kind 1 or 2).
+  // Empty: false. Provided by: the scans.
   bool (*RecoveringScanTakes)(CVTXpart_program* program, int kind) = nullptr;
   // The active request's owner command and its re-entry steps (-99999 none after a
   // missed hit, -99998 none after an unexpected hit); false without one.
+  // Empty: false. Provided by: the part program.
   bool (*ActiveRequestOwner)(CVTXpart_program* program, CVTXcommand** owner, int* missedStep,
                              int* unexpectedStep) = nullptr;
   // Re-enters the owner at `step` with the queue emptied. The request the driver is
   // completing right now is detached, not freed: its completion frees it.
+  // Empty: nothing is done. Provided by: the part program.
   void (*ReenterRequestOwner)(CVTXpart_program* program, CVTXcommand* owner, int step) = nullptr;
+  // Empty: 0. Provided by: the Basic scripting.
   int (*CatchScriptMotionError)(CVTXpart_program* program) = nullptr;
   // Makes the tracker the list's pending jump and error-skip target, executed on the
   // list's arm.
+  // Empty: nothing is done. Provided by: the flow commands.
   void (*SetErrorSkipTarget)(CVTXpart_program* program, CVTXcommand* tracker) = nullptr;
   // The list's ON ERROR for the kind: 1 when it took the error (jump or variable).
+  // Empty: false. Provided by: the expression language.
   bool (*ApplyOnError)(CVTXpart_program* program, int kind) = nullptr;
   // ---- the operator ----
   // The execution window takes the text (when the list has one and the program is not
   // in batch mode); false when there is no such window.
+  // Empty: false. Provided by: the execution window.
   bool (*ShowInExecutionWindow)(CVTXpart_program* program, const CString& text) = nullptr;
+  // Empty: null. Provided by: the execution window.
   CErrorDialogView* (*CreateErrorDialog)(const CString& text) = nullptr;
   // Ends this program in an orderly way (the error dialog's shut-down button).
+  // Empty: nothing is done. Provided by: the application object.
   void (*RequestProgramExit)() = nullptr;
   // ---- automation ----
   // Error events to every machine wrapper bound to this machine (kind negated).
+  // Empty: nothing is done. Provided by: the automation objects.
   void (*SendErrorEvents)(CMachineInterface* machine, const CString& text, int negatedKind) = nullptr;
 };
 

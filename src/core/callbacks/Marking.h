@@ -29,25 +29,37 @@ int ImmediateKind(int path, int runToEnd, const void* extra);
 // What marking and immediate runs need of the execution machinery; each part registers.
 struct CMarkingServices {
   // The machine mode of the current modal settings: 0 DCC, 1 manual.
+  // Empty: 0. Provided by: the execution list.
   int (*MachineMode)(CVTXpart_program* program) = nullptr;
+  // Empty: nothing is done. Provided by: the execution list.
   void (*SetMachineMode)(CVTXpart_program* program, int mode) = nullptr;
   // Brings the modal settings up to date at a command (null: from the start), with
   // the program's walking switch set.
+  // Empty: nothing is done. Provided by: the global helpers.
   void (*UpdateGlobalParameters)(CVTXpart_program* program, CVTXcommand* at) = nullptr;
+  // Empty: false. Provided by: the alignments.
   bool (*InsideAlignmentBlock)(CVTXpart_program* program, CVTXcommand* command) = nullptr;
+  // Empty: false. Provided by: the path optimisation.
   bool (*Importing)(CVTXpart_program* program) = nullptr;
   // The automation object's stored answer while automation drives the program.
+  // Empty: false. Provided by: the automation objects.
   bool (*AutomationAnswer)(int* answer) = nullptr;
   // ---- immediate runs ----
   // Saves or restores execute mode, kind, executing command, feature and machine mode.
+  // Empty: null. Provided by: the path optimisation.
   void* (*SaveRunState)(CVTXpart_program* program) = nullptr;
+  // Empty: nothing is done. Provided by: the path optimisation.
   void (*RestoreRunState)(CVTXpart_program* program, void* state) = nullptr;
+  // Empty: nothing is done. Provided by: the path optimisation.
   void (*SetCollisionDetection)(CVTXpart_program* program, bool on, CVTXtip_data* tip) = nullptr;
   // Prepares the settings for the command, runs it (and its block and
   // further lists), stopping after a collision when asked; then drives the queue.
+  // Empty: nothing is done. Provided by: the path optimisation.
   void (*RunNow)(CVTXpart_program* program, CVTXcommand* command, CVTXtip_data* tip, int kind, bool stopOnCollision) =
       nullptr;
+  // Empty: 0. Provided by: the path optimisation.
   int (*CollisionCount)(CVTXpart_program* program) = nullptr;
+  // Empty: nothing is done. Provided by: the path optimisation.
   void (*EndPathSimulation)(CVTXpart_program* program, int kind) = nullptr;
 };
 CMarkingServices& MarkingServices();

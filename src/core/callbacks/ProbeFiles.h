@@ -70,19 +70,27 @@ class CProbeFileBuilder {
 };
 
 struct CProbeFileServices {
+  // Empty: null. Provided by: the probe data.
   CProbeFileBuilder* (*Builder)(CVTXpart_program* program) = nullptr;
   // The component library: the description of a name, false when it has none.
+  // Empty: false. Provided by: the probe data.
   bool (*LibraryComponent)(const CString& name, CString* description) = nullptr;
   // Execute mode of the current modal settings (0: learning).
+  // Empty: 0. Provided by: the execution list.
   int (*ExecuteMode)(CVTXpart_program* program) = nullptr;
   // The active probe's file name; false without an active probe.
+  // Empty: false. Provided by: the probe data.
   bool (*ActiveProbeName)(CVTXpart_program* program, CString* name) = nullptr;
   // Walking back from the current command stops at the active LOAD PROBE command.
+  // Empty: false. Provided by: the probe data.
   bool (*ActiveLoadProbeReachedFromCurrent)(CVTXpart_program* program) = nullptr;
   // Every machine interface takes the probe file name.
+  // Empty: nothing is done. Provided by: the machine interface.
   void (*SetMachinesProbeName)(const CString& name) = nullptr;
   // The probe-file selection dialog of the open probe toolbox; false when it is closed.
+  // Empty: false. Provided by: the probe toolbox.
   bool (*ChooseProbeFile)(CVTXpart_program* program, CString* name) = nullptr;
+  // Empty: nothing is done. Provided by: the probe data.
   void (*SetUnitFactor)(CVTXpart_program* program, double factor, double* previous) = nullptr;
 };
 CProbeFileServices& ProbeFileServices();

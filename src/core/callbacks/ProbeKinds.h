@@ -41,14 +41,19 @@ unsigned ProbeKindOfTipType(DWORD tipType, bool visionMachine, bool armContactFl
 // What the queries read of the execute lists, the tips and the configuration.
 struct CProbeKindServices {
   // The active tip's type bits on the arm's list; false without list, probe or tip.
+  // Empty: false. Provided by: the probe data.
   bool (*ActiveTipType)(CVTXpart_program* program, int arm, DWORD* tipType) = nullptr;
   // The program's per-arm contact flag.
+  // Empty: 0. Provided by: the part program.
   int (*ArmContactFlag)(CVTXpart_program* program, int arm) = nullptr;
   // The list's cached probe kind; null without a list.
+  // Empty: null. Provided by: the execution list.
   unsigned* (*ProbeKindCache)(CVTXpart_program* program, int arm) = nullptr;
   // The configuration: a vision machine with its model, a non-contact sensor with its
   // family.
+  // Empty: false. Provided by: the live image and vision.
   bool (*VisionMachine)(int* model) = nullptr;
+  // Empty: false. Provided by: the laser sensors.
   bool (*NonContactSensor)(int* family) = nullptr;
 };
 CProbeKindServices& ProbeKindServices();

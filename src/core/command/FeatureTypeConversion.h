@@ -47,14 +47,18 @@ PointCreator FindPointCreator(int type);
 struct CConstructionServices {
   // A construction of feature kind `kind` (feature() - 1) from the inputs, with an empty
   // id and no flags; null for a kind without a construction.
+  // Empty: null. Provided by: the constructions.
   CVTXcommand* (*CreateConstructionOfKind)(CVTXpart_program* program, int kind, CVTXcommand** list, int count) = nullptr;
   // The origin point from the program, a flag set and an id.
+  // Empty: null. Provided by: the constructions.
   CVTXcommand* (*CreateOriginPoint)(CVTXpart_program* program, CBitVector flags, CString id) = nullptr;
   // Between the recompensated and the plain best fit of a circle, line or plane: the
   // new command (made without inputs) takes the old one's filter and outlier settings
   // and then the inputs (and, for circles, the nominal diameter).
+  // Empty: nothing is done. Provided by: the constructions.
   void (*CarryFitSettings)(CVTXcommand* from, CVTXcommand* to, CVTXcommand** list, int count, double diameter) = nullptr;
   // Recompensated circles: side of the material after a change of INOUT.
+  // Empty: nothing is done. Provided by: the constructions.
   void (*SetCircleSide)(CVTXcommand* circle, int inner) = nullptr;
 };
 CConstructionServices& ConstructionServices();

@@ -23,7 +23,9 @@ class CReportSettingsOverride {
 // How the three values are read and written; the settings and the execute list
 // register them. Without them the values read as -1 and writes are dropped.
 struct CReportSettingsAccess {
+  // Empty: 0. Provided by: the reports.
   int (*Get)(CVTXpart_program* program, int which) = nullptr;
+  // Empty: nothing is done. Provided by: the reports.
   void (*Set)(CVTXpart_program* program, int which, int value) = nullptr;
 };
 CReportSettingsAccess& ReportSettingsAccess();

@@ -69,37 +69,50 @@ struct CImportFileDialogRequest {
 
 struct CFileManagerServices {
   // A file dialog (open mode): 1 with the chosen path and filter position, 0 cancelled.
+  // Empty: an empty text (cancelled). Provided by: the main frame.
   int (*ShowFileDialog)(const CImportFileDialogRequest& request, CString& path, int& filterIndex) = nullptr;
   // Inspection plans kept with the program's CAD model: 1 when the operator chose
   // some (their files joined by "|" in `paths`), 0 when there are none or the choice
   // was cancelled, -1 when a plan's file could not be fetched.
+  // Empty: 0. Provided by: the CAD model.
   int (*ChoosePlansFromModel)(CVTXpart_program* program, CString& paths) = nullptr;
   // The CAD library's importer of a type 0 to 15: reads `file` into a collection that
   // is archived in `cadFile` (merged into `current` when merge is 1). The collection,
   // 0 on failure.
+  // Empty: 0. Provided by: the CAD model.
   WORD (*ImportCadFile)(int type, const CString& file, const CString& cadFile, int merge, WORD current, int units,
                         int storeMode) = nullptr;
   // Collection housekeeping of the CAD library.
+  // Empty: 0. Provided by: the CAD model.
   int (*CollectionUnits)(WORD collection) = nullptr;
+  // Empty: nothing is done. Provided by: the CAD model.
   void (*SetCollectionUnits)(WORD collection, int units) = nullptr;
+  // Empty: nothing is done. Provided by: the CAD model.
   void (*EnableCollection)(WORD collection, int option) = nullptr;
+  // Empty: nothing is done. Provided by: the CAD model.
   void (*DestroyCollection)(WORD collection) = nullptr;
   // The graphics view is told that the CAD model changed.
+  // Empty: nothing is done. Provided by: the CAD model.
   void (*NotifyCadChanged)(CVTXpart_program* program) = nullptr;
   // A live CAD system (system number 1 to 11) loads its model of `file` into the
   // program; it asks the merge question for the CAD links. 0 after a load, else 1.
+  // Empty: 1 (not loaded). Provided by: the CAD model.
   int (*LoadFromCadSystem)(CVTXpart_program* program, int systemNumber, const CString& file, int type,
                            int& merge) = nullptr;
   // The RIRU import translates a file into the program (types 16 and 17); 0 when done.
+  // Empty: 0. Provided by: the RIRU import.
   int (*ImportRiru)(CVTXpart_program* program, const CString& file, const CString& programName, int merge,
                     const CString& text, HWND parent, int type) = nullptr;
   // A translator of another language or of inspection plans (types 18, 19 and 30 to
   // 34) runs the file into the program; its result by the route's rules.
+  // Empty: 0. Provided by: the RIRU import.
   int (*RunTranslator)(CVTXpart_program* program, const CString& file, HWND parent, int type, int& merge,
                        int passThrough) = nullptr;
   // A tessellated copy replaces the program's collection (hand-back: only made).
+  // Empty: nothing is done. Provided by: the CAD model.
   void (*MakeFacetedCopy)(CVTXpart_program* program, int handBack) = nullptr;
   // The main frame's status line.
+  // Empty: nothing is done. Provided by: the main frame.
   void (*SetStatusText)(const CString& text) = nullptr;
 };
 CFileManagerServices& FileManagerServices();

@@ -12,8 +12,10 @@ class CVTXpart_program;
 // box; both answer 0 when the graphics object could not be made. Without a registered
 // call the arrow or marker goes straight into the program's display data.
 struct CAnalysisDrawServices {
+  // Empty: 0. Provided by: the graphics view.
   int (*AddAnalysisArrow)(CVTXpart_program* program, CGraphicsDrawRequest& item, const CPoint3& origin,
                           const CPoint3& direction, double length, int styleFlag, int draw) = nullptr;
+  // Empty: 0. Provided by: the graphics view.
   int (*AddAnalysisMarker)(CVTXpart_program* program, CGraphicsDrawRequest& item, const CPoint3& origin,
                            const CPoint3& direction, double size, int draw) = nullptr;
 };

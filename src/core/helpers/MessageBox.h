@@ -51,46 +51,72 @@ extern int global_RemotePanelMode;
 // What the message box reads of the program and the windows, and the presentation.
 struct CMessageBoxServices {
   // The program's field-expression table is applying expressions to a command.
+  // Empty: 0. Provided by: the expression language.
   int (*FieldExpressionsBusy)(CVTXpart_program* program) = nullptr;
   // The undo stack is undoing or redoing; its recording-suspended word.
+  // Empty: 0. Provided by: the undo stack.
   int (*UndoRunning)(CVTXpart_program* program) = nullptr;
+  // Empty: null. Provided by: the undo stack.
   int* (*UndoSuspendWord)(CVTXpart_program* program) = nullptr;
   // The program's count of open boxes and its quiet-operation flag.
+  // Empty: null. Provided by: the part program.
   int* (*NestingCount)(CVTXpart_program* program) = nullptr;
+  // Empty: 0. Provided by: the part program.
   int (*QuietOperation)(CVTXpart_program* program) = nullptr;
   // The current modal settings: executing, their arm, the waiting-for-operator bit.
+  // Empty: 0. Provided by: the execution list.
   int (*Executing)(CVTXpart_program* program) = nullptr;
+  // Empty: 0. Provided by: the execution list.
   int (*SettingsArm)(CVTXpart_program* program) = nullptr;
+  // Empty: nothing is done. Provided by: the execution list.
   void (*SetWaitingForOperator)(CVTXpart_program* program, int on) = nullptr;
+  // Empty: 0. Provided by: the execution list.
   int (*WaitingForOperator)(CVTXpart_program* program) = nullptr;
+  // Empty: nothing is done. Provided by: the part program.
   void (*SetActiveArm)(CVTXpart_program* program, int arm, int tag) = nullptr;
   // The main window: present, minimised (then restored with the program's windows),
   // and its handle as the owner of the box.
+  // Empty: 0. Provided by: the main frame.
   int (*MainWindowExists)() = nullptr;
+  // Empty: 0. Provided by: the main frame.
   int (*MainWindowMinimised)() = nullptr;
+  // Empty: nothing is done. Provided by: the main frame.
   void (*RestoreMainWindow)(CVTXpart_program* program) = nullptr;
+  // Empty: 0. Provided by: the main frame.
   HWND (*OwnerWindow)() = nullptr;
   // The automation event source: null when there is none; else fires both
   // notifications (program, owner, text, the set's three answers, default).
+  // Empty: nothing is done. Provided by: the automation objects.
   void (*AutomationNotify)(CVTXpart_program* program, HWND owner, LPCWSTR text, int a1, int a2, int a3,
                            int def) = nullptr;
   // Remembered choices by message number: lookup, whether it may be remembered, store.
+  // Empty: false. Provided by: the application object.
   bool (*LookupChoice)(UINT id, DWORD* result, DWORD* type) = nullptr;
+  // Empty: false. Provided by: the application object.
   bool (*MayRemember)(UINT id) = nullptr;
+  // Empty: nothing is done. Provided by: the application object.
   void (*StoreChoice)(UINT id, DWORD result, DWORD type) = nullptr;
   // The program's message-box dialog; answers with the remember bits added.
+  // Empty: 0. Provided by: the application object.
   int (*Present)(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type, CVTXpart_program* program, CWnd* parent,
                  UINT button1, UINT button2, UINT button3) = nullptr;
   // A plain box without owner (no main window).
+  // Empty: 0. Provided by: the application object.
   int (*PresentPlain)(LPCWSTR text, LPCWSTR caption, UINT type) = nullptr;
   // ConfirmRemoveLearnedFeature: the feature of the current modal settings (and
   // setting it again), the remove-dependents and confirm-removal flags, the edit
   // window's refresh of a command, and the relative-measurement features.
+  // Empty: null. Provided by: the execution list.
   CVTXcommand* (*LearnedFeature)(CVTXpart_program* program) = nullptr;
+  // Empty: nothing is done. Provided by: the execution list.
   void (*SetLearnedFeature)(CVTXpart_program* program, CVTXcommand* feature) = nullptr;
+  // Empty: 0. Provided by: the settings store.
   int (*RemoveDependents)(CVTXpart_program* program) = nullptr;
+  // Empty: 0. Provided by: the settings store.
   int (*ConfirmRemoval)(CVTXpart_program* program) = nullptr;
+  // Empty: nothing is done. Provided by: the part program.
   void (*RefreshCommandText)(CVTXcommand* command) = nullptr;
+  // Empty: nothing is done. Provided by: the edit window.
   void (*ForgetRelativeFeature)(CVTXpart_program* program, CVTXcommand* feature) = nullptr;
 };
 

@@ -21,8 +21,10 @@ struct CPointInfoCommandValues {
 // The POINT INFO command registers its construction here.
 struct CPointInfoCommandServices {
   // A new POINT INFO command of the program (not linked), or null.
+  // Empty: null. Provided by: the measured features.
   CVTXcommand* (*Create)(CVTXpart_program* program, const CPointInfoCommandValues& values) = nullptr;
   // The command's own point records (one per point of its source).
+  // Empty: null. Provided by: the measured features.
   CArray<CVTXPointInfo*, CVTXPointInfo*>* (*Records)(CVTXcommand* pointInfo) = nullptr;
 };
 CPointInfoCommandServices& PointInfoCommandServices();

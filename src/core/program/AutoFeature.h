@@ -48,29 +48,41 @@ struct AutoFeatureKindInfo {
 // built in later folders. An empty entry means the service is absent: no page, no
 // command, nothing done.
 struct CAutoFeatureServices {
+  // Empty: null. Provided by: the auto features.
   CPropertyPage* (*CreatePage)(const char* pageClass, CVTXpart_program* program, CAutoFeature* kind,
                                int probeBits) = nullptr;
+  // Empty: nothing is done. Provided by: the auto features.
   void (*DeletePage)(CPropertyPage* page) = nullptr;
   // Makes a command with the empty flag set and a default parameter set of the class
   // named (slot form set when not -1); the older WQ735 commands by their own
   // constructors.
+  // Empty: null. Provided by: the auto features.
   CVTXcommand* (*CreateCommand)(CVTXpart_program* program, const AutoFeatureCommandEntry& entry) = nullptr;
   // Gives back the identifier count a working feature took.
+  // Empty: nothing is done. Provided by: the auto features.
   void (*TakeBackId)(CVTXpart_program* program, CVTXcommand* feature) = nullptr;
   // The edit window replaces its references to a command, without redrawing.
+  // Empty: nothing is done. Provided by: the edit window.
   void (*ReplaceEditReferences)(CVTXpart_program* program, CVTXcommand* from, CVTXcommand* to) = nullptr;
   // The execute list's record of the auto feature being built.
+  // Empty: nothing is done. Provided by: the auto features.
   void (*SetFeatureBeingBuilt)(CModalSettingsBase* settings, CVTXcommand* feature) = nullptr;
   // The toolbars' icon of a command identifier.
+  // Empty: 0. Provided by: the auto features.
   HANDLE (*GetToolbarIcon)(UINT toolbarId) = nullptr;
 
   // What the program asks before it lets a kind's toolbar command run. Absent
   // services read: MODE value 0, not operator mode, no CAD information
   // window, an empty graphics list, the program editable.
+  // Empty: 0. Provided by: the execution list.
   int (*ModeValue)(CModalSettingsBase* settings) = nullptr;
+  // Empty: false. Provided by: the auto features.
   bool (*IsOperatorMode)() = nullptr;
+  // Empty: false. Provided by: the CAD model.
   bool (*CadInfoWindowOpen)(CVTXpart_program* program) = nullptr;
+  // Empty: false. Provided by: the graphics view.
   bool (*GraphicsListHasElements)(CVTXpart_program* program, int list) = nullptr;
+  // Empty: false. Provided by: the edit window.
   bool (*CanEditProgram)(CVTXpart_program* program) = nullptr;
 };
 CAutoFeatureServices& AutoFeatureServices();

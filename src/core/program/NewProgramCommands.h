@@ -26,14 +26,17 @@ void RescaleDistanceCommands(CVTXpart_program* program);
 struct CNewProgramServices {
   // The arm-1 machine (the active one without it) reports the kind in either of its
   // two kind words.
+  // Empty: false. Provided by: the machine interface.
   bool (*MachineKindIs)(CVTXpart_program* program, int kind) = nullptr;
   // Copies the graphics window's current view set into a view-set command; false when
   // the window or its view set is missing.
+  // Empty: false. Provided by: the graphics view.
   bool (*CopyCurrentViewSet)(CVTXpart_program* program, CVTXcommand* viewSet) = nullptr;
   // A DIMENSION FORMAT from the six attribute switches (by attribute item: DIM_TEXT,
   // DIM_TEXT_OPTIONS, SHOW_HEADINGS, DEVIATION_SYMBOLS, STANDARD_DEVIATION, DISPLAY_ID)
   // and the seven column-order values (heading codes; the flag of each code 1 to 7 is
   // set when the code occurs among them). Null when it cannot be made.
+  // Empty: null. Provided by: the dimension format.
   CVTXcommand* (*CreateDimensionFormat)(CVTXpart_program* program, const int attributes[6],
                                         const int order[7]) = nullptr;
 };

@@ -28,27 +28,40 @@ struct CUiChanges {
 };
 
 struct CUiRefreshServices {
+  // Empty: nothing is done. Provided by: the live image and vision.
   void (*RefreshLiveViewTools)(CVTXpart_program* program) = nullptr;
+  // Empty: nothing is done. Provided by: the probe toolbox.
   void (*RefreshProbeToolbox)(CVTXpart_program* program, int flags) = nullptr;
   // The open auto-feature sheet updates its page or rebuilds itself for a new probe.
+  // Empty: nothing is done. Provided by: the auto features.
   void (*RefreshAutoFeatureSheet)(CVTXpart_program* program, int flags, const CUiChanges& changes) = nullptr;
+  // Empty: nothing is done. Provided by: the live image and vision.
   void (*RefreshIllumination)(CVTXpart_program* program) = nullptr;
+  // Empty: nothing is done. Provided by: the moves and arm relay.
   void (*RefreshReadoutPane)(CVTXpart_program* program) = nullptr;
   // The main frame's tracker readouts bar, when it is shown.
+  // Empty: nothing is done. Provided by: the portable arms.
   void (*RefreshTrackerReadouts)(CVTXpart_program* program) = nullptr;
+  // Empty: nothing is done. Provided by: the edit window.
   void (*MarkSummaryTreeForRefresh)(CVTXpart_program* program) = nullptr;
   // Repaints the execute list's readout window and sends the current arm's position
   // to the main frame.
+  // Empty: nothing is done. Provided by: the moves and arm relay.
   void (*RepaintReadouts)(CVTXpart_program* program) = nullptr;
   // The edit window removes the lines of the last run it shows; false without any.
+  // Empty: false. Provided by: the main frame.
   bool (*RemoveLastRunLines)(CVTXpart_program* program) = nullptr;
   // The edit window is being filled (no edit window: absent).
+  // Empty: false. Provided by: the edit window.
   bool (*EditWindowLoading)(CVTXpart_program* program) = nullptr;
   // The main frame's toolbars show a program and its arm-1 machine interface; its
   // drop-down lists are emptied and refilled with the given entries.
+  // Empty: nothing is done. Provided by: the main frame.
   void (*SetToolbarProgram)(CVTXpart_program* program, class CMachineInterfaceBase* machine) = nullptr;
+  // Empty: nothing is done. Provided by: the main frame.
   void (*FillMainFrameLists)(CVTXpart_program* program, const struct CMainFrameLists& lists) = nullptr;
   // The external alignments are loaded again.
+  // Empty: nothing is done. Provided by: the main frame.
   void (*LoadExternalAlignments)(CVTXpart_program* program) = nullptr;
 };
 CUiRefreshServices& UiRefreshServices();

@@ -53,6 +53,7 @@ const CProgramArea kAreas[] = {
     {"the moves and arm relay", "INTERFAC", false},
     {"the machine parameter commands", "INTERFAC", true},
     {"the compensation", "INTERFAC", false},
+    {"the external devices", "INTERFAC", false},
     {"the controller driver", "driver", false},
     // probes
     {"the probe data", "probes", true},
@@ -62,6 +63,7 @@ const CProgramArea kAreas[] = {
     // constructions, alignments, dimensions
     {"the constructions", "CONSFEAT", false},
     {"the alignments", "alignments", true},
+    {"the alignment dialog", "alignments", false},
     {"the dimensions", "dimensions", false},
     {"the dimension format", "dimensions", true},
     {"the feature control frames", "dimensions", false},

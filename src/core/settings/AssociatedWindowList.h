@@ -19,6 +19,7 @@ class CChildFrameWindow {
 
 // The main frame's active child and whether it is maximized.
 struct CChildFrameHost {
+  // Empty: null. Provided by: the main frame.
   CChildFrameWindow* (*ActiveChild)(bool* maximized) = nullptr;
 };
 CChildFrameHost& ChildFrameHost();

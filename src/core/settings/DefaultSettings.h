@@ -6,7 +6,9 @@ class CVTXpart_program;
 void WriteDefaultSettings(CVTXpart_program* program);
 
 struct CDefaultSettingsServices {
+  // Empty: nothing is done. Provided by: the CAD model.
   void (*CADCreateINI)() = nullptr;
+  // Empty: nothing is done. Provided by: the CAD model.
   void (*G3CreateINI)() = nullptr;
 };
 CDefaultSettingsServices& DefaultSettingsServices();

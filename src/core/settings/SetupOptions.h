@@ -32,9 +32,12 @@ std::vector<SetupPageKind> SetupPageKinds(int machineKind, int laserSensor);
 enum PasswordOutcome { PASSWORD_CANCELLED, PASSWORD_GRANTED, PASSWORD_VIEW_ONLY };
 
 struct CSetupOptionsServices {
+  // Empty: 0. Provided by: the dialog bases and settings pages.
   std::unique_ptr<CSetupPage> (*MakePage)(CVTXpart_program* program, SetupPageKind kind) = nullptr;
   // The settings-password prompt with its view-only button.
+  // Empty: PASSWORD_VIEW_ONLY. Provided by: the dialog bases and settings pages.
   PasswordOutcome (*AskPassword)(CVTXpart_program* program) = nullptr;
+  // Empty: nothing is done. Provided by: the edit window.
   void (*RebuildEditWindow)(CVTXpart_program* program) = nullptr;
 };
 CSetupOptionsServices& SetupOptionsServices();

@@ -25,8 +25,10 @@ void InitVocabulary();
 // missing library) and to standard error.
 struct CVocabularyReporter {
   // A missing string, shown once per run without caption, OK button only.
+  // Empty: nothing is done. Provided by: the application object.
   void (*ShowFillFailure)(const CString& text) = nullptr;
   // A missing library, shown as a system warning box without owner.
+  // Empty: nothing is done. Provided by: the application object.
   void (*ShowLibraryMissing)(const CString& text, const CString& caption) = nullptr;
 };
 CVocabularyReporter& VocabularyReporter();

@@ -17,16 +17,21 @@ constexpr DWORD PROGRAM_2D_LINE = 0x10000;
 struct CBestFitServices {
   // The active tip of the program's current arm (the execute list's while it
   // executes, else the machine interface's). Absent: no tip.
+  // Empty: null. Provided by: the probe data.
   CVTXtip_data* (*GetActiveTip)(CVTXpart_program* program) = nullptr;
   // The program's flag word. Absent: 0.
+  // Empty: 0. Provided by: the part program.
   DWORD (*ProgramFlags)(CVTXpart_program* program) = nullptr;
   // Non-zero while the program drives a real machine. Absent: offline.
+  // Empty: 0. Provided by: the machine interface.
   int (*Connected)(CVTXpart_program* program) = nullptr;
   // The probe position last read from the machine, machine coordinates; false when
   // none is kept. Absent: none.
+  // Empty: false. Provided by: the machine interface.
   bool (*ProbePosition)(CVTXpart_program* program, CPoint3* position) = nullptr;
   // Non-zero when either position-read blocking flag of the machine interface of the
   // program's arm (of the active machine without one) is set. Absent: clear.
+  // Empty: 0. Provided by: the machine interface.
   int (*PositionReadBlocked)(CVTXpart_program* program) = nullptr;
 };
 
