@@ -4,12 +4,15 @@
 #include "core/callbacks/AutoDimension.h"
 #include "core/callbacks/DimensionGroups.h"
 #include "core/callbacks/Marking.h"
+#include "core/callbacks/MachineErrors.h"
 #include "core/callbacks/ProbeFiles.h"
+#include "core/callbacks/ProbeKinds.h"
 #include "core/command/CommandServices.h"
 #include "core/helpers/DriverMessages.h"
 #include "core/helpers/HelperServices.h"
 #include "core/helpers/MessageBox.h"
 #include "core/program/AutoFeature.h"
+#include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
 #include "exec/ModalSettings.h"
 
@@ -82,6 +85,44 @@ const bool kRegistered = [] {
   AutoDimensionServices().ExecuteMode = ExecuteModeOf;
   DimensionGroupServices().ExecuteMode = ExecuteModeOf;
   ProbeFileServices().ExecuteMode = ExecuteModeOf;
+
+  // The execution stack of an arm: from the arm's cached list (the learn settings for
+  // arm 1) to the innermost list it runs.
+  ProgramServices().FindSettingsOfArm = [](CVTXpart_program* p, int arm) -> CModalSettingsBase* {
+    if (!p || arm < 1 || arm > 4) return nullptr;
+    CVTXpart_program* main = p->GetMainProgram() ? p->GetMainProgram() : p;
+    CModalSettingsBase* s = main->CurrentSettingsForArm[arm - 1];
+    if (!s && arm == 1) s = main->LearnSettings;
+    while (s && s->GetNextSettings() && s->GetNextSettings()->GetArmNumber() == arm) s = s->GetNextSettings();
+    return s;
+  };
+  HelperServices().ArmStateWord = [](CVTXpart_program* p, int arm) -> DWORD* {
+    CModalSettingsBase* s = p && arm >= 1 && arm <= 4 ? p->GetCurrentSettingsForArm(arm) : nullptr;
+    return s ? &s->StateFlags : nullptr;
+  };
+  ProbeKindServices().ProbeKindCache = [](CVTXpart_program* p, int arm) -> unsigned* {
+    CModalSettingsBase* s = p && arm >= 1 && arm <= 4 ? p->GetCurrentSettingsForArm(arm) : BaseInForce(p);
+    return s ? &s->ProbeKindCache : nullptr;
+  };
+  MachineErrorRouting().MachineInManual = [](CMachineInterface* machine) {
+    auto program = MachineErrorRouting().ProgramOfMachine;
+    return MachineModeOf(program ? program(machine) : nullptr) == 1 ? 1 : 0;
+  };
+  // While a box is open during execution the list waits for the operator.
+  MessageBoxServices().WaitingForOperator = [](CVTXpart_program* p) {
+    CModalSettingsBase* s = BaseInForce(p);
+    return s && (s->StateFlags & SUSPENDED) ? 1 : 0;
+  };
+  MessageBoxServices().SetWaitingForOperator = [](CVTXpart_program* p, int on) {
+    if (CModalSettingsBase* s = BaseInForce(p)) s->StateFlags = on ? (s->StateFlags | SUSPENDED) : (s->StateFlags & ~DWORD(SUSPENDED));
+  };
+  MessageBoxServices().LearnedFeature = [](CVTXpart_program* p) {
+    CModalSettingsBase* s = BaseInForce(p);
+    return s ? s->CurrentFeature : nullptr;
+  };
+  MessageBoxServices().SetLearnedFeature = [](CVTXpart_program* p, CVTXcommand* feature) {
+    if (CModalSettingsBase* s = BaseInForce(p)) s->SetFeature(feature);
+  };
 
   AutoFeatureServices().ModeValue = [](CModalSettingsBase* settings) {
     auto* s = dynamic_cast<CModalSettings*>(settings);

@@ -426,10 +426,14 @@ CVTXcommand* command_dialog_ok(CVTXpart_program* program, CDialog* dialog, int* 
 int report_file_error(CVTXpart_program* program, UINT stringId) {
   CString reason;
   reason.LoadString(stringId == 50 ? 3537 : stringId);
-  CString text;
-  text.Format(3477, ProgramFileName(program).GetString(), reason.GetString());
-  Show(3477, text);
+  report_program_file_error(program, ProgramFileName(program), reason);
   return 0;
+}
+
+void report_program_file_error(CVTXpart_program* program, const CString& fileName, const CString& reason) {
+  CString text;
+  text.Format(3477, fileName.GetString(), reason.GetString());
+  Show(3477, text);
 }
 
 int report_archive_error(CVTXpart_program* program, CException* exception, int error, const CString& extra) {
@@ -443,8 +447,6 @@ int report_archive_error(CVTXpart_program* program, CException* exception, int e
   } else {
     reason.Format(L"%d", error);
   }
-  CString text;
-  text.Format(3477, (program ? program->Path + extra : extra).GetString(), reason.GetString());
-  Show(3477, text);
+  report_program_file_error(program, program ? program->Path + extra : extra, reason);
   return 0;
 }

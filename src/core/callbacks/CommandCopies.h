@@ -52,6 +52,9 @@ void command_dialog_cleanup(CVTXpart_program* program);
 
 // Message 3477 with the program's file name and the text of `stringId` (50 as 3537).
 int report_file_error(CVTXpart_program* program, UINT stringId);
+// Message 3477 with a file name and the reason the program file could not be read or
+// written.
+void report_program_file_error(CVTXpart_program* program, const CString& fileName, const CString& reason);
 // Message 3477 with the program's path and extra text, and the exception's message
 // (or the error number).
 int report_archive_error(CVTXpart_program* program, CException* exception, int error, const CString& extra);

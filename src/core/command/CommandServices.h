@@ -70,11 +70,6 @@ struct CCommandServices {
   // Empty: nothing is done. Provided by: the graphics view.
   void (*DeleteGraphicsElement)(CVTXpart_program* program, unsigned element) = nullptr;
 
-  // The settings store: a stored double or the default; writing a double.
-  // Empty: the caller's default. Provided by: the settings store.
-  double (*GetProfileDouble)(const wchar_t* section, const wchar_t* key, double def) = nullptr;
-  // Empty: nothing is done. Provided by: the settings store.
-  void (*WriteProfileDouble)(const wchar_t* section, const wchar_t* key, double value) = nullptr;
   // The id text shown for a feature (loop indices in brackets); may update displayId.
   // Empty: the id unchanged. Provided by: the flow commands.
   CString (*CalculateId)(CVTXcommand* command, const CString& id, CString& displayId) = nullptr;

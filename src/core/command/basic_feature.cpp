@@ -8,7 +8,9 @@
 
 #include "core/command/CommandFlags.h"
 #include "core/command/DTypeInfo.h"
+#include "core/callbacks/ProfileWrites.h"
 #include "core/command/CommandServices.h"
+#include "core/helpers/ProfileSettings.h"
 #include "core/command/CommandTypeRegistry.h"
 #include "core/helpers/Marking.h"
 #include "core/program/part_program.h"
@@ -22,8 +24,7 @@ static const bool kFeatureBaseRegistered = RegisterCommandClass<CVTXbasic_featur
 
 namespace {
 double ProfileDouble(const wchar_t* section, const wchar_t* key, double def) {
-  auto fn = CommandServices().GetProfileDouble;
-  return fn ? fn(section, key, def) : def;
+  return VTXGetProfileDouble(section, key, def);
 }
 
 // The vector of a workplane's normal; false for a number outside 0..5.
@@ -385,7 +386,7 @@ void CVTXbasic_feature::SetCADPointAnalysisSize(double size) {
   const double old = m_cadPointAnalysisSize;
   m_cadPointAnalysisSize = size;
   if (std::abs(size - old) > 0.001) {
-    if (auto fn = CommandServices().WriteProfileDouble) fn(L"AutoFeatures", L"CADPointAnalysisSize", size);
+    VTXWriteProfileDouble(L"AutoFeatures", L"CADPointAnalysisSize", size);
     draw_element(0);
   }
 }

@@ -6,6 +6,7 @@
 
 #include "core/command/CommandFlags.h"
 #include "core/command/CommandServices.h"
+#include "core/helpers/ProfileSettings.h"
 #include "core/command/basic_feature.h"
 #include "core/helpers/ConvertCoordinateSystem.h"
 #include "core/helpers/VectorHelpers.h"
@@ -289,8 +290,7 @@ UINT CVTXbasic_feature::GetMathExceptionTextId(int code) {
 CVTXcommand* CVTXbasic_feature::LookForDefaultTolerances(CVTXcommand* f, int& found) {
   static int drawScansAsPoints = -1;
   if (drawScansAsPoints < 0) {
-    auto fn = CommandServices().GetProfileDouble;
-    drawScansAsPoints = fn ? static_cast<int>(fn(L"Option", L"DrawScansAsPoints", 1)) : 1;
+    drawScansAsPoints = static_cast<int>(VTXGetProfileDouble(L"Option", L"DrawScansAsPoints", 1));
   }
   found = drawScansAsPoints;
   if (m_kindWord & 4) return f;

@@ -73,6 +73,7 @@ class CModalSettingsBase {
   CVTXcommand* CurrentAlignment = nullptr;
   CVTXcommand* ActiveProbe = nullptr;
   CVTXcommand* CurrentFeature = nullptr;
+  unsigned ProbeKindCache = 0;  // the probe-kind bits last worked out for this list's tip
   CVTXcommand* ErrorLabel[2] = {};
   CVTXcommand* FeatureErrorTarget = nullptr;
   CVTXcommand* ErrorTrackingTarget = nullptr;

@@ -582,6 +582,11 @@ class CVTXpart_program {
   int TextToGenerator = 0;
   int SuppressTextUpdates = 0;
   int PendingTextUpdateCount = 0;
+  // ---- messages to the operator ----
+  int MessageBoxNesting = 0;           // message boxes open over this program
+  int QuietOperation = 0;              // set while an operation runs without questions
+  BYTE MessageSuppression = 0;         // while set, feature math errors are not reported
+  unsigned short ChangeConfirmationWord = 0;  // masks 2, 0x10, 0x20: answers kept during one edit
   DWORD GeneratorDisplayState = 0;  // the copy of DisplayState in force while redirected
   DWORD CurrentDisplayState() const { return TextToGenerator ? GeneratorDisplayState : DisplayState; }
 
