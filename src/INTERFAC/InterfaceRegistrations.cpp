@@ -2,10 +2,14 @@
 // object works for, and the machine kinds answer the tracker and portable questions.
 #include "INTERFAC/MachineInterface.h"
 #include "core/callbacks/HitReports.h"
+#include "core/callbacks/ProbeFiles.h"
+#include "core/callbacks/SharedSettingsKeys.h"
+#include "geometry/bestfit/BestFitServices.h"
 #include "core/callbacks/MachineErrors.h"
 #include "core/helpers/DriverMessages.h"
 #include "core/helpers/HelperServices.h"
 #include "core/helpers/MachineKinds.h"
+#include "core/program/part_program.h"
 #include "core/settings/ProgramOptions.h"
 
 namespace {
@@ -38,6 +42,26 @@ const bool kRegistered = [] {
   HelperServices().IsListedMachine = IsLaterListedMachine;
   ProgramOptionServices().MachineSuffix = MachineSuffixOf;
   ProgramOptionServices().PortableOrTracker = [](CVTXpart_program*) { return IsPortableMachine() != 0; };
+  SharedKeyServices().MachineCount = [] {
+    int n = 0;
+    for (CMachineInterface* m = global_machine_start; m; m = NextMachine(m)) ++n;
+    return n;
+  };
+  ProbeFileServices().SetMachinesProbeName = [](const CString& name) {
+    for (CMachineInterface* m = global_machine_start; m; m = NextMachine(m)) m->ProbeFileName = name;
+  };
+  // A machine with a driver and a machine number is on line.
+  BestFitServices().Connected = [](CVTXpart_program* program) {
+    CMachineInterface* m = MachineInterfaceOf(program, program ? program->GetCurrentArmNumber() : 1);
+    return m && m->GetDriver() && m->MachineNumber >= 1 ? 1 : 0;
+  };
+  BestFitServices().ProbePosition = [](CVTXpart_program* program, CPoint3* position) {
+    CMachineInterface* m = MachineInterfaceOf(program, program ? program->GetCurrentArmNumber() : 1);
+    CPoint3 p;
+    if (!m || !m->GetCurrentPosition(p)) return false;
+    if (position) *position = p;
+    return true;
+  };
   return true;
 }();
 

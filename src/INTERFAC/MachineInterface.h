@@ -46,6 +46,7 @@ class CMachineInterface : public CWnd, public CMachineInterfaceBase {
   int MachineNumber = -1;      // below 1: off line
   int SensorMounts = 1;
   CString DriverVersionText;   // reported by the bound driver
+  CString ProbeFileName;       // the probe file the machine works with
   // The bound driver's version text; arm 1's machine object answers for an object
   // without a driver.
   CString GetDriverVersion() const;

@@ -12,6 +12,7 @@
 #include "core/helpers/HelperServices.h"
 #include "core/helpers/MessageBox.h"
 #include "core/program/AutoFeature.h"
+#include "core/program/GraphicsServices.h"
 #include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
 #include "exec/ModalSettings.h"
@@ -122,6 +123,11 @@ const bool kRegistered = [] {
   };
   MessageBoxServices().SetLearnedFeature = [](CVTXpart_program* p, CVTXcommand* feature) {
     if (CModalSettingsBase* s = BaseInForce(p)) s->SetFeature(feature);
+  };
+
+  GraphicsServices().CurrentAlignment = [](CVTXpart_program* p) -> CVTXcommand* {
+    CModalSettingsBase* s = BaseInForce(p);
+    return s ? s->CurrentAlignment : nullptr;
   };
 
   AutoFeatureServices().ModeValue = [](CModalSettingsBase* settings) {

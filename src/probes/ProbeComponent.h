@@ -46,7 +46,7 @@ struct CProbeConnection {
 // Where a component tree finds the probe in force and the machine's probe transform.
 struct CProbeComponentServices {
   // The probe transform of the current arm's machine interface (placement of a probe root).
-  // Empty: false. Provided by: the machine interface.
+  // Empty: false. Provided by: the CAD model.
   bool (*ProbeTransform)(CVTXpart_program* program, CTransform* transform) = nullptr;
 };
 CProbeComponentServices& ProbeComponentServices();

@@ -2,6 +2,7 @@
 // read of the active probe and its tips.
 #include "core/callbacks/ClosestTip.h"
 #include "core/callbacks/ProbeFiles.h"
+#include "core/callbacks/ProbeKinds.h"
 #include "core/command/CommandServices.h"
 #include "core/helpers/DriverMessages.h"
 #include "core/helpers/HelperServices.h"
@@ -49,7 +50,33 @@ const bool kRegistered = [] {
     if (tip && offset) *offset = tip->get_meas_xyz(0, 0);
   };
 
+  h.TipType = [](CVTXtip_data* tip) { return tip ? tip->get_tiptype(0) : 0; };
+  // The measured tip offset taken off a position and put back on.
+  h.TipSubtractOffset = [](CVTXtip_data* tip, double* xyz, int) {
+    if (!tip || !xyz) return;
+    const CPoint3 o = tip->get_meas_xyz(0, 0);
+    xyz[0] -= o.x, xyz[1] -= o.y, xyz[2] -= o.z;
+  };
+  h.TipAddOffset = [](CVTXtip_data* tip, double* xyz, int) {
+    if (!tip || !xyz) return;
+    const CPoint3 o = tip->get_meas_xyz(0, 0);
+    xyz[0] += o.x, xyz[1] += o.y, xyz[2] += o.z;
+  };
+  ProbeKindServices().ActiveTipType = [](CVTXpart_program* p, int arm, DWORD* tipType) {
+    CVTXtip_data* tip = p ? p->GetActiveTipForArm(arm, 0) : nullptr;
+    if (!tip) return false;
+    if (tipType) *tipType = static_cast<DWORD>(tip->get_tiptype(0));
+    return true;
+  };
+  GraphicsServices().ActiveHeadAngles = [](CVTXpart_program* p, double angles[3]) {
+    CVTXtip_data* tip = ActiveTipOf(p);
+    if (!tip) return 0;
+    angles[0] = tip->get_ph9a(), angles[1] = tip->get_ph9b(), angles[2] = tip->get_ph9c();
+    return 1;
+  };
+
   CCommandServices& c = CommandServices();
+  c.probe.ActiveProbeType = [](CVTXpart_program* p, int arm) { return GetActiveProbeType(p, arm, false, false); };
   c.probe.CountTips = [](CVTXpart_program* p) -> long {
     CVTXload_probes* probe = CurrentProbeCommand(p);
     return probe ? probe->CountTips() : -1;

@@ -15,11 +15,11 @@ CString UncalibratedMarker();
 // then carry the angles). The settings layer registers the answer; without it the
 // probe's own tree decides: a wrist head is a tree with a joint.
 struct CProbeSettingsServices {
-  // Empty: false. Provided by: the machine interface.
+  // Empty: false. Provided by: the external devices.
   bool (*HasWristHead)(CVTXpart_program* program) = nullptr;
   // The current arm's machine has a wrist calibration in use (new wrist positions then
   // inherit the calibration date of the tip they are made from). None without it.
-  // Empty: false. Provided by: the machine interface.
+  // Empty: false. Provided by: the external devices.
   bool (*WristCalibrationInUse)(CVTXpart_program* program) = nullptr;
 };
 CProbeSettingsServices& ProbeSettingsServices();

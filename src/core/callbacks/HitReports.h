@@ -89,10 +89,10 @@ struct CHitReportServices {
   // The relay text of three values (mode 0 a position, 1 a vector).
   // Empty: an empty text. Provided by: the moves and arm relay.
   CString (*RelayPointText)(CMachineInterface* machine, int mode, const double* xyz) = nullptr;
-  // Empty: -1 (none). Provided by: the probe data.
+  // Empty: -1 (none). Provided by: the moves and arm relay.
   int (*LoadProbeExecutionArm)(CVTXpart_program* program) = nullptr;
   // Corrects driver wrist angles with the machine's wrist maps and stores them.
-  // Empty: nothing is done. Provided by: the probe data.
+  // Empty: nothing is done. Provided by: the external devices.
   void (*CorrectWristAngles)(CVTXpart_program* program, CMachineInterface* machine, double* angles, int count) = nullptr;
   // Empty: nothing is done. Provided by: the main frame.
   void (*SwitchMainFrameArm)(CVTXpart_program* program, int arm) = nullptr;
@@ -101,7 +101,7 @@ struct CHitReportServices {
   // Empty: 0. Provided by: the part program.
   int (*CurrentArm)(CVTXpart_program* program) = nullptr;
   // rot_to_table for a point (mode 0) or vector (mode 1).
-  // Empty: nothing is done. Provided by: the global helpers.
+  // Empty: nothing is done. Provided by: the compensation.
   void (*RotToTable)(CVTXpart_program* program, int mode, double* xyz, double angle, const double* wrist) = nullptr;
   // Empty: nothing is done. Provided by: the learn-mode hit intake.
   void (*SetLastHitPosition)(CVTXpart_program* program, const double* xyz) = nullptr;
@@ -114,7 +114,7 @@ struct CHitReportServices {
   // ---- readouts ----
   // Empty: false. Provided by: the moves and arm relay.
   bool (*ReadoutHold)(CVTXpart_program* program) = nullptr;
-  // Empty: false. Provided by: the probe data.
+  // Empty: false. Provided by: the external devices.
   bool (*LastWristAngles)(CMachineInterface* machine, double* abc) = nullptr;
   // Empty: false. Provided by: the moves and arm relay.
   bool (*ThirdAngleShown)(CMachineInterface* machine) = nullptr;

@@ -29,7 +29,7 @@ struct CLearnServices {
   void (*SetLearnPending)(CVTXpart_program* program, int on) = nullptr;
   // The operator's answer whether to remove the learned command: 2 keep it, other
   // non-zero remove it with its subcommands, 0 remove it alone.
-  // Empty: 2, the feature is kept. Provided by: the learn-mode hit intake.
+  // Empty: 2, the feature is kept. Provided by: the global helpers.
   int (*RemovalQuery)(CVTXpart_program* program) = nullptr;
   // Empty: nothing is done. Provided by: the edit window.
   void (*RefreshText)(CVTXpart_program* program, CVTXcommand* from) = nullptr;

@@ -66,12 +66,12 @@ struct CMachineErrorRouting {
   bool (*RecoveringScanTakes)(CVTXpart_program* program, int kind) = nullptr;
   // The active request's owner command and its re-entry steps (-99999 none after a
   // missed hit, -99998 none after an unexpected hit); false without one.
-  // Empty: false. Provided by: the part program.
+  // Empty: false. Provided by: the flow commands.
   bool (*ActiveRequestOwner)(CVTXpart_program* program, CVTXcommand** owner, int* missedStep,
                              int* unexpectedStep) = nullptr;
   // Re-enters the owner at `step` with the queue emptied. The request the driver is
   // completing right now is detached, not freed: its completion frees it.
-  // Empty: nothing is done. Provided by: the part program.
+  // Empty: nothing is done. Provided by: the flow commands.
   void (*ReenterRequestOwner)(CVTXpart_program* program, CVTXcommand* owner, int step) = nullptr;
   // Empty: 0. Provided by: the Basic scripting.
   int (*CatchScriptMotionError)(CVTXpart_program* program) = nullptr;

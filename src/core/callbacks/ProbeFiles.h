@@ -73,7 +73,7 @@ struct CProbeFileServices {
   // Empty: null. Provided by: the probe data.
   CProbeFileBuilder* (*Builder)(CVTXpart_program* program) = nullptr;
   // The component library: the description of a name, false when it has none.
-  // Empty: false. Provided by: the probe data.
+  // Empty: false. Provided by: the probe utilities dialog.
   bool (*LibraryComponent)(const CString& name, CString* description) = nullptr;
   // Execute mode of the current modal settings (0: learning).
   // Empty: 0. Provided by: the execution list.
@@ -90,7 +90,7 @@ struct CProbeFileServices {
   // The probe-file selection dialog of the open probe toolbox; false when it is closed.
   // Empty: false. Provided by: the probe toolbox.
   bool (*ChooseProbeFile)(CVTXpart_program* program, CString* name) = nullptr;
-  // Empty: nothing is done. Provided by: the probe data.
+  // Empty: nothing is done. Provided by: the part program.
   void (*SetUnitFactor)(CVTXpart_program* program, double factor, double* previous) = nullptr;
 };
 CProbeFileServices& ProbeFileServices();

@@ -11,7 +11,7 @@ struct CSharedKeyServices {
   int (*MachineCount)() = nullptr;
   // Grants the users group read and write access to a per-computer key; false when
   // the registry keeps no access lists.
-  // Empty: false. Provided by: the platform.
+  // Empty: false. Provided by: the settings store.
   bool (*GrantUsersAccess)(const wchar_t* path) = nullptr;
 };
 CSharedKeyServices& SharedKeyServices();

@@ -148,7 +148,7 @@ struct CCommandServices {
     // Empty: nothing is done. Provided by: the probe data.
     void (*RemoveTip)(CVTXpart_program* program, CVTXtip_data* tip) = nullptr;
     // The direction held by the root component of the active probe; false without one.
-    // Empty: false. Provided by: the command model.
+    // Empty: false. Provided by: the probe utilities dialog.
     bool (*RootDirection)(CVTXpart_program* program, CPoint3* direction) = nullptr;
     // Runs the command at once with the tip in path-checking mode; 1 when a problem
     // was recorded.
@@ -161,7 +161,7 @@ struct CCommandServices {
     // Empty: 0. Provided by: the probe data.
     unsigned (*ActiveProbeType)(CVTXpart_program* program, int arm) = nullptr;
     // The program's extra approach angle in degrees.
-    // Empty: 0. Provided by: the command model.
+    // Empty: 0. Provided by: the auto features.
     double (*ExtraApproachAngle)(CVTXpart_program* program) = nullptr;
   } probe;
 
@@ -321,7 +321,7 @@ struct CCommandServices {
   double (*DimInfoDisplayValue)(CVTXpart_program* program, double value) = nullptr;
   // The command's text of a text kind (2: the text the statistics output shows); empty
   // without the service.
-  // Empty: an empty text. Provided by: the command model.
+  // Empty: an empty text. Provided by: the statistics.
   CString (*CommandText)(CVTXcommand* command, int kind) = nullptr;
 
   // Shows a message (string number, formatted text); answers the button pressed.

@@ -45,9 +45,9 @@ struct CDriverServices {
   // Empty: nothing is done. Provided by: the automation objects.
   void (*AutomationCommandEvent)(CMachineMappingState* machine, int code) = nullptr;
   // The warning beep of driver messages (option bit 4) and the beep itself.
-  // Empty: 0. Provided by: the settings store.
+  // Empty: 0. Provided by: the part program.
   int (*SoundOption)(CVTXpart_program* program) = nullptr;
-  // Empty: nothing is done. Provided by: the platform.
+  // Empty: nothing is done. Provided by: the application object.
   void (*WarningBeep)() = nullptr;
   // The execution window of the current execute list (arm 0) or of an arm, its open
   // child dialog, and the program's no-execution-window flag.

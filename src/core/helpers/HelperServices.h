@@ -98,9 +98,9 @@ struct CHelperServices {
   // ---- machines, tips and program state read by the point mapping ----
   // The machine of arm 1 of a program (the globally active machine when the program or
   // that machine is missing); the machine of the program's current arm.
-  // Empty: null. Provided by: the machine interface.
+  // Empty: null. Provided by: the compensation.
   CMachineMappingState* (*Arm1Machine)(CVTXpart_program* program) = nullptr;
-  // Empty: null. Provided by: the machine interface.
+  // Empty: null. Provided by: the compensation.
   CMachineMappingState* (*CurrentArmMachine)(CVTXpart_program* program) = nullptr;
   // Temperature compensation: switch, mode (setting TempCompAutomatic), calibration in
   // progress, the best-fit scale factor (1 without a scaling alignment), and the part
@@ -111,7 +111,7 @@ struct CHelperServices {
   int (*TempCompMode)(CVTXpart_program* program) = nullptr;
   // Empty: 0. Provided by: the compensation.
   int (*TempCompCalibrating)(CVTXpart_program* program) = nullptr;
-  // Empty: 1. Provided by: the alignments.
+  // Empty: 1. Provided by: the compensation.
   double (*BestFitScale)(CVTXpart_program* program) = nullptr;
   // Empty: false. Provided by: the compensation.
   bool (*ActiveTempCompPart)(CVTXpart_program* program, CTempCompData* part) = nullptr;
@@ -123,7 +123,7 @@ struct CHelperServices {
   // Empty: null. Provided by: the part program.
   const CTransform* (*StationTransform)(CVTXpart_program* program) = nullptr;
   // The mirrored-axes test of the program.
-  // Empty: 0. Provided by: the machine interface.
+  // Empty: 0. Provided by: the compensation.
   int (*CanUseArm1Machine)(CVTXpart_program* program) = nullptr;
   // Path mode of the current execute list.
   // Empty: 0. Provided by: the execution list.
@@ -153,7 +153,7 @@ struct CHelperServices {
   // update.
   // Empty: 0. Provided by: the flow commands.
   int (*LoopSuffixInIds)(CVTXpart_program* program) = nullptr;
-  // Empty: 0. Provided by: the execution list.
+  // Empty: 0. Provided by: the edit window.
   int (*EffectiveModeWord)(CVTXpart_program* program) = nullptr;
   // Empty: 0. Provided by: the edit window.
   int (*EditWindowBulk)(CVTXpart_program* program) = nullptr;

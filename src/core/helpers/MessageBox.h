@@ -110,9 +110,9 @@ struct CMessageBoxServices {
   CVTXcommand* (*LearnedFeature)(CVTXpart_program* program) = nullptr;
   // Empty: nothing is done. Provided by: the execution list.
   void (*SetLearnedFeature)(CVTXpart_program* program, CVTXcommand* feature) = nullptr;
-  // Empty: 0. Provided by: the settings store.
+  // Empty: 0. Provided by: the part program.
   int (*RemoveDependents)(CVTXpart_program* program) = nullptr;
-  // Empty: 0. Provided by: the settings store.
+  // Empty: 0. Provided by: the part program.
   int (*ConfirmRemoval)(CVTXpart_program* program) = nullptr;
   // Empty: nothing is done. Provided by: the part program.
   void (*RefreshCommandText)(CVTXcommand* command) = nullptr;

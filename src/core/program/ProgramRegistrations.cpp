@@ -9,7 +9,12 @@
 #include "core/helpers/ProgramStorage.h"
 #include "core/callbacks/HitReports.h"
 #include "core/helpers/DriverMessages.h"
+#include "core/callbacks/ClosestTip.h"
+#include "core/callbacks/ProbeFiles.h"
+#include "core/callbacks/ProbeKinds.h"
 #include "core/program/PostOutFile.h"
+#include "core/program/VTXsearch_id.h"
+#include "geometry/bestfit/BestFitServices.h"
 #include "core/program/UndoMarker.h"
 #include "core/program/part_program.h"
 
@@ -53,6 +58,29 @@ const bool kRegistered = [] {
     return program ? &program->ChangeConfirmationWord : nullptr;
   };
   commands.MessagesSuppressed = [](CVTXpart_program* program) { return program ? int(program->MessageSuppression) : 0; };
+  box.RemoveDependents = [](CVTXpart_program* program) { return program ? program->RemoveDependents : 0; };
+  box.ConfirmRemoval = [](CVTXpart_program* program) { return program ? program->ConfirmRemoval : 0; };
+  driver.SoundOption = [](CVTXpart_program* program) { return program ? program->SoundOptions : 0; };
+  BestFitServices().ProgramFlags = [](CVTXpart_program* program) { return program ? program->ProgramFlags : DWORD(0); };
+  ProbeKindServices().ArmContactFlag = [](CVTXpart_program* program, int arm) {
+    return program && arm >= 1 && arm <= 4 ? program->ArmContactFlag[arm - 1] : 0;
+  };
+  // Units of a probe file written in millimetres: the program's factor for the time being.
+  ProbeFileServices().SetUnitFactor = [](CVTXpart_program* program, double factor, double* previous) {
+    if (!program) return;
+    if (previous) *previous = program->InchFactor;
+    program->InchFactor = factor;
+  };
+  ClosestTipServices().ReadingOrImporting = [](CVTXpart_program* program) {
+    return program && (program->ImportMode != 0 || program->RiruImport != nullptr);
+  };
+  HelperServices().CreateSearchIdProxy = [](CVTXpart_program* program, LPCWSTR id, int modeSwitch, int mode,
+                                            CVTXcommand* start) -> CVTXcommand* {
+    if (!program || !id) return nullptr;
+    auto proxy = std::make_unique<CVTXsearch_id>(program, CBitVector(), CString(id), modeSwitch, mode, start);
+    return proxy->Valid ? proxy.release() : nullptr;
+  };
+
   commands.post.Append = [](PostOutFile* file, const CString& text) {
     if (file) file->CurrentLine += text;
   };

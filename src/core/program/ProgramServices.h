@@ -95,7 +95,7 @@ struct CProgramServices {
 
   // Messages to the operator: the program-file error (text 3477 with the file name and
   // a reason) and a message box by string number (answers the button).
-  // Empty: nothing is done. Provided by: the reports.
+  // Empty: nothing is done. Provided by: the global helpers.
   void (*ReportFileError)(CVTXpart_program* program, const CString& fileName, const CString& reason) = nullptr;
   // Empty: IDCANCEL. Provided by: the global helpers.
   int (*MessageBox)(CVTXpart_program* program, UINT stringId, const CString& text, UINT style) = nullptr;

@@ -587,6 +587,11 @@ class CVTXpart_program {
   int QuietOperation = 0;              // set while an operation runs without questions
   BYTE MessageSuppression = 0;         // while set, feature math errors are not reported
   unsigned short ChangeConfirmationWord = 0;  // masks 2, 0x10, 0x20: answers kept during one edit
+  int RemoveDependents = 0;    // a learned feature goes with the commands that use it, unasked
+  int ConfirmRemoval = 0;      // removing an unused learned feature is asked first
+  int SoundOptions = 0;        // bit 4: driver messages sound the warning beep
+  DWORD ProgramFlags = 0;      // 0x10000: lines are fitted in two dimensions
+  int ArmContactFlag[4] = {};  // per arm: the contact flag that the probe kind takes into account
   DWORD GeneratorDisplayState = 0;  // the copy of DisplayState in force while redirected
   DWORD CurrentDisplayState() const { return TextToGenerator ? GeneratorDisplayState : DisplayState; }
 

@@ -79,7 +79,7 @@ struct CSettingsBlockServices {
   void (*ApplyFixtureTransform)(CVTXpart_program* program, const CTransform& fixture, const CTransform& placement) =
       nullptr;
   // Open programs with the same GUID and file re-bind their external references.
-  // Empty: nothing is done. Provided by: the part program.
+  // Empty: nothing is done. Provided by: the flow commands.
   void (*RebindExternalReferences)(CVTXpart_program* program) = nullptr;
 };
 

@@ -31,7 +31,7 @@ struct CBestFitServices {
   bool (*ProbePosition)(CVTXpart_program* program, CPoint3* position) = nullptr;
   // Non-zero when either position-read blocking flag of the machine interface of the
   // program's arm (of the active machine without one) is set. Absent: clear.
-  // Empty: 0. Provided by: the machine interface.
+  // Empty: 0. Provided by: the moves and arm relay.
   int (*PositionReadBlocked)(CVTXpart_program* program) = nullptr;
 };
 
