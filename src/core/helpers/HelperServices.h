@@ -343,7 +343,7 @@ struct CHelperServices {
   // ---- end of modal state at a command ----
 
   // A sink for trace texts in place of the debug terminal (tests).
-  // Empty: nothing is done. Provided by: the debug terminal.
+  // Empty: the text goes to the debug terminal. Provided by: the tests.
   void (*DebugPrint)(LPCWSTR text) = nullptr;
 };
 

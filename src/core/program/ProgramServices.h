@@ -105,15 +105,12 @@ struct CProgramServices {
   void (*UpdateBelowChangedAlignment)(CVTXpart_program* program, CVTXcommand* alignment, CVTXcommand* following,
                                       const class CTransform& fromA, const class CTransform& fromB,
                                       const class CTransform& toA, const class CTransform& toB, int mode) = nullptr;
-  // Blocks of the program file that other folders store: the search-ID references,
-  // the points from hits and the program data block. Without a service the first two
-  // are stored as an empty count and the last as nothing.
+  // Blocks of the program file that other folders store: the search-ID references and
+  // the points from hits. Without a service each is stored as an empty count.
   // Empty: nothing is done. Provided by: the part program.
   void (*SerializeUsedSearchIds)(CVTXpart_program* program, class CArchive& ar) = nullptr;
   // Empty: nothing is done. Provided by: the measured features.
   void (*SerializePointsFromHits)(CVTXpart_program* program, class CArchive& ar) = nullptr;
-  // Empty: nothing is done. Provided by: the part program.
-  void (*SerializeProgramData)(CVTXpart_program* program, class CArchive& ar) = nullptr;
   // An ATTACH command finds the program it attaches again (that program is closing).
   // Empty: nothing is done. Provided by: the flow commands.
   void (*ReresolveAttach)(CVTXpart_program* program, CVTXcommand* attach) = nullptr;

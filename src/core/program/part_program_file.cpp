@@ -240,8 +240,7 @@ int CVTXpart_program::Serialize(int& result, int clearAfterSave, int saveCadMode
         ar << static_cast<DWORD>(uid >> 32) << static_cast<DWORD>(uid & 0xFFFFFFFFu);
     }
     ar << static_cast<WORD>(0xFFFF);
-    if (auto fn = ProgramServices().SerializeProgramData) fn(this, ar);
-    else SerializeProgramSettings(ar, this);
+    SerializeProgramSettings(ar, this);
     ar.Close();
   } catch (CException* e) {
     const CString reason = ProgramFile::ExceptionText(e);

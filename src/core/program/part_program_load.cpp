@@ -347,8 +347,7 @@ int CVTXpart_program::LoadFromFile(int withoutCadModel, int commandsOnly) {
         ar >> marker;
         if (marker == 0xFFFF) {
           try {
-            if (auto fn = ProgramServices().SerializeProgramData) fn(this, ar);
-            else SerializeProgramSettings(ar, this);
+            SerializeProgramSettings(ar, this);
           } catch (CException* e) {
             // Older files end early inside the program data block.
             if (!IsEndOfFile(e)) throw;

@@ -92,6 +92,9 @@ const CProgramArea kAreas[] = {
     {"the path optimisation", "path", false},
     {"the CNC interface", "cnc", false},
     {"the I++ server", "ipp", false},
+    // Tests that stand in for a part of the program (a trace sink in place of the
+    // debug terminal); the program itself never fills their entries.
+    {"the tests", "tests", false},
 };
 
 }  // namespace

@@ -67,7 +67,7 @@ struct CSettingsBlockServices {
   void (*SwitchArm)(CVTXpart_program* program, int arm) = nullptr;
   // Writes one fixture component in its own archive form at the schema, or reads one
   // into a new component of the program. Empty: no component can be written or read;
-  // a program or file holding fixtures is refused. Provided by: probes.
+  // a program or file holding fixtures is refused. Provided by: the fixtures.
   void (*SerializeFixtureComponent)(CVTXpart_program* program, CArchive& ar, int schema,
                                     std::unique_ptr<CObject>& component) = nullptr;
   // Draws the fixtures just read into display lists of the graphics view, with their
