@@ -1,8 +1,8 @@
 #include "SOURCE/ProgramStartup.h"
 
 #include "core/command/CommandTypeTable.h"
-#include "core/settings/SettingRegistry.h"
 #include "core/vocabulary/VocabularyLoader.h"
+#include "SOURCE/settings/SettingsRegistration.h"
 #include "ipp/IppServerObjects.h"
 #include "platform/ole/COleObjectFactory.h"
 #include "suite/resources/ResourceLibrary.h"
@@ -50,8 +50,8 @@ bool CProgramStartup::InitInstance() {
   global_Inst_ResDLL = m_hResource;
   InitVocabulary();
   InitCommandTypes();
-  // Every folder's settings, with their defaults; stored values are read at once.
-  RegisterProgramSettings();
+  // Every setting of the program with its default; stored values are read at once.
+  RegisterAllSettings();
   // Automation clients can reach the program's class factories from here on.
   COleObjectFactory::RegisterAll();
   return true;

@@ -36,10 +36,10 @@ struct CProgramServices {
   CModalSettingsBase* (*FindSettingsOfArm)(CVTXpart_program* program, int arm) = nullptr;
   // Saves a settings block on the settings stack of the program's innermost execution
   // context and answers the token that takes it back (never 0).
-  // Empty: 0, nothing is saved (the stack is full or missing). Provided by: execution control.
+  // Empty: 0, nothing is saved (the stack is full or missing). Provided by: the execution context.
   int (*PushSettingsStack)(CVTXpart_program* program, CModalSettingsBase* saved) = nullptr;
   // Takes the block saved under the token off the stack.
-  // Empty: null, nothing matches. Provided by: execution control.
+  // Empty: null, nothing matches. Provided by: the execution context.
   CModalSettingsBase* (*PopSettingsStack)(CVTXpart_program* program, int token) = nullptr;
   // Marks the commands from `from` to the end command for execution again.
   // Empty: nothing is done. Provided by: the execution list.
@@ -200,13 +200,13 @@ struct CProgramServices {
   // ---- the current command's followers ----
   // The main frame's guided-measurement bar is live: its window is visible, its program
   // has no dialog in the third dialog slot and no live-view mode, and it has a current
-  // task. Empty: 0 (no bar; the current command moves alone). Provided by: guided measurement.
+  // task. Empty: 0 (no bar; the current command moves alone). Provided by: the guided measurement.
   int (*GuidedBarLive)(CVTXpart_program* program) = nullptr;
   // The bar is busy: visible with a task in progress in a mode other than 1.
-  // Empty: 0 (not busy). Provided by: guided measurement.
+  // Empty: 0 (not busy). Provided by: the guided measurement.
   int (*GuidedBarBusy)(CVTXpart_program* program) = nullptr;
   // Offers the bar the command that is to become current; non-zero when the bar takes
-  // the cursor move over itself. Empty: 0 (the move goes ahead). Provided by: guided measurement.
+  // the cursor move over itself. Empty: 0 (the move goes ahead). Provided by: the guided measurement.
   int (*GuidedBarTakesMove)(CVTXpart_program* program, CVTXcommand* command) = nullptr;
   // The edit window's view state (0: the command-text view).
   // Empty: 0. Provided by: the edit window.

@@ -41,6 +41,7 @@ const CProgramArea kAreas[] = {
     // execution
     {"the expression language", "exec", false},
     {"the execution list", "exec", true},
+    {"the execution context", "exec", false},
     {"the execution window", "exec", false},
     {"the flow commands", "exec", false},
     // features
