@@ -1,9 +1,7 @@
 // The program settings block at the end of a program file, read as the program file
-// reader reads it (through the program data service when it is there) for a schema the
-// input picks; a block that reads is written again.
+// reader reads it for a schema the input picks; a block that reads is written again.
 #include <vector>
 
-#include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
 #include "core/settings/ProgramSettingsBlock.h"
 #include "fuzz/FuzzSupport.h"
@@ -14,10 +12,7 @@
 
 namespace {
 
-void Block(CArchive& ar, CVTXpart_program* p) {
-  if (auto fn = ProgramServices().SerializeProgramData) fn(p, ar);
-  else SerializeProgramSettings(ar, p);
-}
+void Block(CArchive& ar, CVTXpart_program* p) { SerializeProgramSettings(ar, p); }
 
 }  // namespace
 
