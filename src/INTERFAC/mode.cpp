@@ -60,8 +60,7 @@ D_TYPES::D_TYPE2* CVTXmode::get_data(D_TYPES::D_TYPE type, LONG index, CString& 
 CVTXcommand* CVTXmode::read_text(CString text, D_TYPES::D_TYPE type, LONG) {
   if (static_cast<int>(type) != MODE_TYPE) return nullptr;
   const int v = _wtoi(text.GetString());
-  const auto& ew = CommandServices().editWindow;
-  if (ew.ViewOption && ew.ViewOption(GetOwner())) {
+  if (CommandServices().editWindow.ViewOption && CommandServices().editWindow.ViewOption(GetOwner())) {
     m_riruMode = v;
     m_mode = v == 2 ? 1 : 0;
   } else {

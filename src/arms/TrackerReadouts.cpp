@@ -20,12 +20,11 @@ int DecimalsFor(CVTXpart_program* program, int decimals) {
 }
 
 const bool registered = [] {
-  CHelperServices& s = HelperServices();
-  s.HasClosureWindow = [] { return g_closureWindow ? 1 : 0; };
-  s.CreateClosureWindow = [](CVTXpart_program* program, LPCWSTR title) {
+  HelperServices().HasClosureWindow = [] { return g_closureWindow ? 1 : 0; };
+  HelperServices().CreateClosureWindow = [](CVTXpart_program* program, LPCWSTR title) {
     if (!g_closureWindow) new CTrackerReadouts(program, title, 0, nullptr);  // registers itself
   };
-  s.DestroyClosureWindow = [] { delete g_closureWindow; };
+  HelperServices().DestroyClosureWindow = [] { delete g_closureWindow; };
   return true;
 }();
 

@@ -32,14 +32,13 @@
 namespace {
 const bool kRegistered = [] {
   RegisterCommandClass<CVTXPointInfoCmd>(CVTXPointInfoCmd::kType);
-  auto& services = PointInfoCommandServices();
-  services.Create = [](CVTXpart_program* p, const CPointInfoCommandValues& v) -> CVTXcommand* {
+  PointInfoCommandServices().Create = [](CVTXpart_program* p, const CPointInfoCommandValues& v) -> CVTXcommand* {
     return new (std::nothrow) CVTXPointInfoCmd(
         p, CBitVector(), v.source, v.applied, v.idFlag, v.typeFlag, v.shown[0], v.shown[1], v.shown[2], v.shown[3],
         v.positions[0], v.positions[1], v.positions[2], v.positions[3], v.filterBits, v.interval, v.worstCount,
         v.threshold, v.headings, v.graph, v.unused, v.icon, v.verticalLines, v.horizontalLines);
   };
-  services.Records = [](CVTXcommand* c) -> CArray<CVTXPointInfo*, CVTXPointInfo*>* {
+  PointInfoCommandServices().Records = [](CVTXcommand* c) -> CArray<CVTXPointInfo*, CVTXPointInfo*>* {
     auto* info = dynamic_cast<CVTXPointInfoCmd*>(c);
     return info ? info->Records() : nullptr;
   };

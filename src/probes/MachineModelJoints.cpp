@@ -77,8 +77,7 @@ int SetCMMJoints(CVTXpart_program* program, int arm, CPoint3& position, CPoint3&
   excess = CPoint3();
   CMachineDrawing* drawing = DrawingOf(program, arm);
   if (!drawing || !drawing->model) return 0;
-  CMachineModelServices& s = MachineModelServices();
-  const CTransform machine = Frame(s.MachineTransform, program);
+  const CTransform machine = Frame(MachineModelServices().MachineTransform, program);
   CPoint3 p = machine.out_trans(position);
   const CPoint3 d = Minus(p, drawing->origin);
   CPoint3 stored = d;
@@ -91,7 +90,7 @@ int SetCMMJoints(CVTXpart_program* program, int arm, CPoint3& position, CPoint3&
   }
   if (drawing->tableJoint >= 0) {
     CModelMachineState m;
-    if (s.Arm1Machine) s.Arm1Machine(program, &m);
+    if (MachineModelServices().Arm1Machine) MachineModelServices().Arm1Machine(program, &m);
     const int word = m.tableDirection[m.secondTable ? 1 : 0];
     model->set_joint(drawing->tableJoint, word == 1 ? -m.tableAngle : m.tableAngle);
   }
@@ -130,11 +129,10 @@ std::vector<int> CollisionJointIds(CVTXpart_program* program, int arm, CProbeCom
 std::vector<double> CollisionJointTransforms(CVTXpart_program* program, int arm, CProbeComponent* head) {
   std::vector<std::pair<int, CProbeComponent*>> components;
   CollisionComponents(program, arm, head, &components);
-  CMachineModelServices& s = MachineModelServices();
   CModelMachineState m;
-  const bool hasMachine = s.Arm1Machine && s.Arm1Machine(program, &m);
-  const CTransform graphics =
-      WithoutOrigin(Frame(s.MachineTransform, program).Combine(Frame(s.GraphicsTransform, program)));
+  const bool hasMachine = MachineModelServices().Arm1Machine && MachineModelServices().Arm1Machine(program, &m);
+  const CTransform graphics = WithoutOrigin(Frame(MachineModelServices().MachineTransform, program)
+                                                .Combine(Frame(MachineModelServices().GraphicsTransform, program)));
   const int headIds = head ? (arm < 2 ? 26 : 15) : -1;
   std::vector<double> out;
   for (const auto& c : components) {
@@ -150,10 +148,9 @@ std::vector<double> CollisionJointTransforms(CVTXpart_program* program, int arm,
 }
 
 void UpdateMachineModelForCollision(CVTXpart_program* program, int arm, const CPoint3& wrist, CProbeComponent* head) {
-  CMachineModelServices& s = MachineModelServices();
   CMachineDrawing* drawing = DrawingOf(program, arm);
   if (drawing && drawing->model) {
-    CPoint3 position = Frame(s.MachineTransform, program).go_trans(CPoint3());
+    CPoint3 position = Frame(MachineModelServices().MachineTransform, program).go_trans(CPoint3());
     CPoint3 excess, reached;
     SetCMMJoints(program, arm, position, excess, reached);
   }
@@ -163,27 +160,27 @@ void UpdateMachineModelForCollision(CVTXpart_program* program, int arm, const CP
     head->set_joint(2, wrist.z);
     head->get_transform();
   }
-  if (program && program->GetDisplayData() && s.CollDetectSetTransforms) {
+  if (program && program->GetDisplayData() && MachineModelServices().CollDetectSetTransforms) {
     const std::vector<int> ids = CollisionJointIds(program, arm, head);
     const std::vector<double> transforms = CollisionJointTransforms(program, arm, head);
-    s.CollDetectSetTransforms(program, ids.data(), transforms.data());
+    MachineModelServices().CollDetectSetTransforms(program, ids.data(), transforms.data());
   }
 }
 
 void ProbeGraphicsPosition(CVTXpart_program* program, const CPoint3& position, CPoint3& out, CVTXtip_data* tip,
                            void* alignment) {
-  CMachineModelServices& s = MachineModelServices();
   CPoint3 v = tip ? CPoint3(tip->get_xyz()) : CPoint3();
   CModelMachineState m;
-  if (s.Arm1Machine && s.Arm1Machine(program, &m) && m.flags) {
+  if (MachineModelServices().Arm1Machine && MachineModelServices().Arm1Machine(program, &m) && m.flags) {
     v = Vector(m.axisTransform, v, true);
     if (m.headSwitches && !m.headTransform.IsIdentity()) v = Vector(m.headTransform, v, false);
   }
-  const CTransform machine = Frame(s.MachineTransform, program);
-  if (alignment && s.AlignmentForward) s.AlignmentForward(program, alignment, &v);
+  const CTransform machine = Frame(MachineModelServices().MachineTransform, program);
+  if (alignment && MachineModelServices().AlignmentForward)
+    MachineModelServices().AlignmentForward(program, alignment, &v);
   else v = Vector(machine, v, true);
-  const CTransform graphics = Frame(s.GraphicsTransform, program);
-  const CTransform second = Frame(s.SecondMachineTransform, program);
+  const CTransform graphics = Frame(MachineModelServices().GraphicsTransform, program);
+  const CTransform second = Frame(MachineModelServices().SecondMachineTransform, program);
   CPoint3 p = graphics.go_trans(position);
   v = Vector(graphics, v, true);
   p = second.go_trans(p);

@@ -56,10 +56,9 @@ void CVeltrixlApp::OnLanguage(UINT id) {
   if (static_cast<int>(id) == m_nLanguageId) return;
   if (std::find(std::begin(kLanguageCommands), std::end(kLanguageCommands), id) == std::end(kLanguageCommands))
     return;
-  const CApplicationServices& s = ApplicationServices();
-  if (!s.AskOperator || s.AskOperator(680, MB_YESNO) != IDYES) return;
+  if (!ApplicationServices().AskOperator || ApplicationServices().AskOperator(680, MB_YESNO) != IDYES) return;
   m_nLanguageId = static_cast<int>(id);
-  if (s.PostToMainFrame) s.PostToMainFrame(ID_APP_EXIT);
+  if (ApplicationServices().PostToMainFrame) ApplicationServices().PostToMainFrame(ID_APP_EXIT);
 }
 
 void CVeltrixlApp::LanguageState(UINT id, bool* enabled, bool* checked) const {

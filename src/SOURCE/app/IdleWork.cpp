@@ -42,7 +42,6 @@ bool IsKeyOrClick(UINT m) {
 
 // The pending warnings as one text, lines joined with "\n"; clears them.
 CString TakePendingWarnings(CVTXpart_program* p) {
-  const CIdleServices& s = IdleServices();
   CString text;
   auto add = [&](const CString& line) {
     if (line.IsEmpty()) return;
@@ -51,7 +50,8 @@ CString TakePendingWarnings(CVTXpart_program* p) {
   };
   if (p->PendingWarning[0]) add(Res(636));
   if (p->PendingWarning[1]) {
-    const CString version = s.DriverVersion ? s.DriverVersion(p, p->GetCurrentArmNumber()) : CString();
+    const CString version =
+        IdleServices().DriverVersion ? IdleServices().DriverVersion(p, p->GetCurrentArmNumber()) : CString();
     CString lower = version;
     lower.MakeLower();
     if (lower.Find(L"smxlaser") < 0) add(Res(5725));
@@ -65,7 +65,6 @@ CString TakePendingWarnings(CVTXpart_program* p) {
 }
 
 void ShowPendingNotices(CVTXpart_program* p) {
-  const CIdleServices& s = IdleServices();
   for (auto [flag, id] : {std::pair<int*, UINT>{&p->PendingMessage31144, 31144}, {&p->PendingMessage50618, 50618}}) {
     if (!*flag) continue;
     *flag = 0;
@@ -79,7 +78,7 @@ void ShowPendingNotices(CVTXpart_program* p) {
       while (start <= warnings.GetLength()) {
         int end = warnings.Find(L'\n', start);
         if (end < 0) end = warnings.GetLength();
-        if (s.ShowStatusText) s.ShowStatusText(warnings.Mid(start, end - start));
+        if (IdleServices().ShowStatusText) IdleServices().ShowStatusText(warnings.Mid(start, end - start));
         start = end + 1;
       }
     } else if (!global_automated) {
@@ -142,15 +141,14 @@ BOOL CVeltrixlApp::OnIdle(LONG lCount) {
 BOOL CVeltrixlApp::PreTranslateMessage(MSG* pMsg) {
   if (!pMsg) return FALSE;
   const UINT m = pMsg->message;
-  const CIdleServices& s = IdleServices();
   const bool keyDown = m == WM_KEYDOWN || m == WM_SYSKEYDOWN_;
   const bool buttonDown = m == WM_LBUTTONDOWN_ || m == WM_RBUTTONDOWN_ || m == WM_MBUTTONDOWN_ ||
                           m == WM_NCLBUTTONDOWN_ || m == WM_NCLBUTTONDOWN_ + 3 || m == WM_NCLBUTTONDOWN_ + 6;
   if ((keyDown || buttonDown) && CSplashWnd::FilterAppMessage(m)) return TRUE;
   CVTXpart_program* program = global_part_program_active;
   if (m == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE_ && program && program->ActiveSettings &&
-      program->ActiveSettings->PathMode && s.CancelExecution)
-    s.CancelExecution(program);
+      program->ActiveSettings->PathMode && IdleServices().CancelExecution)
+    IdleServices().CancelExecution(program);
   if (m == WM_INITMENUPOPUP_ || m == WM_ENTERMENULOOP_) m_nMouseButtonRemap = 0;
   if (m == WM_PRIVATE_SKIP) return TRUE;
   if (m_nMouseButtonRemap && (m == WM_LBUTTONDOWN_ || m == WM_LBUTTONUP_ || m == WM_LBUTTONDBLCLK_)) {
@@ -159,7 +157,7 @@ BOOL CVeltrixlApp::PreTranslateMessage(MSG* pMsg) {
     if (m != WM_LBUTTONDOWN_) m_nMouseButtonRemap = 0;
   }
   if (program && IsKeyOrClick(pMsg->message)) {
-    if (s.EndEditPopups) s.EndEditPopups(program);
+    if (IdleServices().EndEditPopups) IdleServices().EndEditPopups(program);
     // Each user action starts a new undo step.
     CUndoStack& undo = program->UndoStack;
     if (undo.Top() && undo.GetTopType() != UNDO_MARKER) undo.Push(new CUndoMarker(program));

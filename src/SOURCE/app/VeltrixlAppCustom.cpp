@@ -79,8 +79,7 @@ int AddUse(TplHandledArray<CRemappedID>& records, int id, short delta, bool save
 
 // The remembered answers reach the message box through its registration point.
 const bool kMessageBoxChoicesRegistered = [] {
-  auto& s = MessageBoxServices();
-  s.LookupChoice = [](UINT id, DWORD* result, DWORD* type) {
+  MessageBoxServices().LookupChoice = [](UINT id, DWORD* result, DWORD* type) {
     CVeltrixlApp* app = VeltrixlApp();
     const MessageBoxMap::Choice* c = app && app->m_pMessageBoxChoices ? app->m_pMessageBoxChoices->Find(id) : nullptr;
     if (!c) return false;
@@ -88,8 +87,8 @@ const bool kMessageBoxChoicesRegistered = [] {
     if (type) *type = c->type;
     return true;
   };
-  s.MayRemember = [](UINT id) { return id != 650; };
-  s.StoreChoice = [](UINT id, DWORD result, DWORD type) {
+  MessageBoxServices().MayRemember = [](UINT id) { return id != 650; };
+  MessageBoxServices().StoreChoice = [](UINT id, DWORD result, DWORD type) {
     CVeltrixlApp* app = VeltrixlApp();
     if (app && app->m_pMessageBoxChoices) app->m_pMessageBoxChoices->Store(id, result, type);
   };

@@ -20,8 +20,6 @@
 
 namespace {
 
-CAlignmentServices& A() { return AlignmentServices(); }
-
 CTransform Difference(const CTransform& from, const CTransform& to) { return from.Inverse().Combine(to); }
 
 // Walks past subroutine bodies (75 opens, 77 closes); null at an unmatched 77.
@@ -84,7 +82,7 @@ void update_below_changed_alignment(CVTXpart_program* program, CVTXcommand* alig
   program->UndoStack.Disabled = 1;
   if (!VTXEntryExists(L"Option", L"AdjustMachineCorrdinates")) VTXWriteProfileInt(L"Option", L"AdjustMachineCorrdinates", 1);
   const bool adjust = VTXGetProfileInt(L"Option", L"AdjustMachineCorrdinates", 1) != 0;
-  if (A().RedrawAxes) A().RedrawAxes(program);
+  if (AlignmentServices().RedrawAxes) AlignmentServices().RedrawAxes(program);
   CVTXcommand* current = program->GetCurrentCommand();
 
   auto record = [&]() {
@@ -94,7 +92,7 @@ void update_below_changed_alignment(CVTXpart_program* program, CVTXcommand* alig
       if (c != alignment && c->type() == 19) break;
       program->UndoStack.Push(new CUndoCommandChange(program, c, 1, 0));
     }
-    if (A().NotifyAlignmentDialog) A().NotifyAlignmentDialog(program, alignment);
+    if (AlignmentServices().NotifyAlignmentDialog) AlignmentServices().NotifyAlignmentDialog(program, alignment);
     program->UndoStack.Push(new CUndoAlignmentChange(program, alignment, firstBelow, oldCad, oldPart, newCad, newPart, mode));
     program->UndoStack.Disabled = 1;
   };
@@ -138,14 +136,16 @@ void update_below_changed_alignment(CVTXpart_program* program, CVTXcommand* alig
     } else {
       c->update_cad_coords(temporary, &oldCad);
       if (adjust) c->update_machine_coords(temporary, 0, 1.0);
-      else if (IsDimension(c) && A().ResetSequence) A().ResetSequence(c);
+      else if (IsDimension(c) && AlignmentServices().ResetSequence)
+        AlignmentServices().ResetSequence(c);
     }
     if (IsDimension(c) || c->type() == 184) c->remove_graphical_analysis();
   }
   delete temporary;
   if (!keepMachine) {
-    if (A().RedrawGraphics) A().RedrawGraphics(program);
-    if (!program->ExecuteMode && A().RebuildEditWindowText) A().RebuildEditWindowText(program);
+    if (AlignmentServices().RedrawGraphics) AlignmentServices().RedrawGraphics(program);
+    if (!program->ExecuteMode && AlignmentServices().RebuildEditWindowText)
+      AlignmentServices().RebuildEditWindowText(program);
   }
   program->CurrentCommand = current;
   program->UndoStack.Disabled = savedDisabled;
@@ -153,9 +153,11 @@ void update_below_changed_alignment(CVTXpart_program* program, CVTXcommand* alig
 
 void UpdateDimensionsFollowingWorkplane(CVTXpart_program* program, CVTXcommand* workplane) {
   if (!program || !workplane) return;
-  const int now = A().NewWorkplane ? A().NewWorkplane(workplane) : -1;
-  const int before = A().PreviousWorkplane ? A().PreviousWorkplane(program) : -1;
-  auto axisOf = [](CVTXcommand* c) { return A().ReferenceAxis ? A().ReferenceAxis(c) : 0; };
+  const int now = AlignmentServices().NewWorkplane ? AlignmentServices().NewWorkplane(workplane) : -1;
+  const int before = AlignmentServices().PreviousWorkplane ? AlignmentServices().PreviousWorkplane(program) : -1;
+  auto axisOf = [](CVTXcommand* c) {
+    return AlignmentServices().ReferenceAxis ? AlignmentServices().ReferenceAxis(c) : 0;
+  };
   bool affected = false;
   CVTXcommand* end = nullptr;
   for (CVTXcommand* c = workplane->GetNext(); c; c = c->GetNext()) {
@@ -171,30 +173,30 @@ void UpdateDimensionsFollowingWorkplane(CVTXpart_program* program, CVTXcommand* 
     for (CVTXcommand* c = workplane->GetNext(); c && c != end; c = c->GetNext()) {
       if (c->is_dim_2ddist() && axisOf(c) != 0) {
         c->sbit(RECALC_NOMS, 1);
-        if (A().ResetSequence) A().ResetSequence(c);
+        if (AlignmentServices().ResetSequence) AlignmentServices().ResetSequence(c);
         c->do_math(3, 0);
       }
     }
-    if (A().RefreshText) A().RefreshText(program, workplane->GetNext(), end);
+    if (AlignmentServices().RefreshText) AlignmentServices().RefreshText(program, workplane->GetNext(), end);
   }
-  if (A().ResetPreviousWorkplane) A().ResetPreviousWorkplane(program);
+  if (AlignmentServices().ResetPreviousWorkplane) AlignmentServices().ResetPreviousWorkplane(program);
 }
 
 void load_alignments(CVTXpart_program* program) {
   if (!program) return;
   CString first;
   first.LoadString(4953);
-  if (A().ClearAlignmentList) A().ClearAlignmentList();
-  if (A().AddAlignmentEntry) A().AddAlignmentEntry(first, nullptr);
+  if (AlignmentServices().ClearAlignmentList) AlignmentServices().ClearAlignmentList();
+  if (AlignmentServices().AddAlignmentEntry) AlignmentServices().AddAlignmentEntry(first, nullptr);
   for (CVTXcommand* c = program->GetFirstCommand(); c; c = c->GetNext())
-    if (c->type() == 1 && c->GetFlags().Intersects(ALIGNMENT_LIST) && A().AddAlignmentEntry)
-      A().AddAlignmentEntry(c->get_id(0, 0), c);
+    if (c->type() == 1 && c->GetFlags().Intersects(ALIGNMENT_LIST) && AlignmentServices().AddAlignmentEntry)
+      AlignmentServices().AddAlignmentEntry(c->get_id(0, 0), c);
   load_external_alignments(program);
 }
 
 void load_external_alignments(CVTXpart_program* program) {
-  if (!A().AlignmentFolders || !A().AddAlignmentEntry) return;
-  for (CString folder : A().AlignmentFolders(program)) {
+  if (!AlignmentServices().AlignmentFolders || !AlignmentServices().AddAlignmentEntry) return;
+  for (CString folder : AlignmentServices().AlignmentFolders(program)) {
     if (!folder.IsEmpty() && folder.Right(1) != L"\\" && folder.Right(1) != L"/") folder += L"/";
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(AfxWideToUtf8(folder.GetString()), error)) {
@@ -221,7 +223,7 @@ void load_external_alignments(CVTXpart_program* program) {
         ShowProgramMessage(global_part_program_active, 542, text, 0);
         continue;
       }
-      A().AddAlignmentEntry(ExternalAlignmentEntry(CString(name.c_str()), description), nullptr);
+      AlignmentServices().AddAlignmentEntry(ExternalAlignmentEntry(CString(name.c_str()), description), nullptr);
     }
   }
 }

@@ -6,8 +6,6 @@
 
 namespace {
 
-CAutoDimensionServices& D() { return AutoDimensionServices(); }
-
 bool IsScan(int kind, int type) { return kind == 10 && (type == 211 || type == 212); }
 
 bool RoundKind(int kind) { return kind == 2 || kind == 3 || kind == 5 || kind == 6 || kind == 9 || kind == 11; }
@@ -19,8 +17,8 @@ void Place(CVTXcommand* c, CVTXcommand* after, bool insertAfter, int text) {
 }
 
 CVTXcommand* AddDimensionInfo(CVTXpart_program* program, CVTXcommand* dimension, CVTXcommand* cursor, bool insertAfter) {
-  if (!D().CreateDimensionInfo) return cursor;
-  CVTXcommand* info = D().CreateDimensionInfo(program, dimension);
+  if (!AutoDimensionServices().CreateDimensionInfo) return cursor;
+  CVTXcommand* info = AutoDimensionServices().CreateDimensionInfo(program, dimension);
   if (!info) return cursor;
   Place(info, cursor, insertAfter, 0);
   return info;
@@ -55,8 +53,8 @@ int AutoFormCharacteristic(int kind) {
 
 int auto_dimension_feature(CVTXpart_program* program, CVTXcommand** cursor, int create, int insertAfter) {
   if (!program || !cursor || !create) return 0;
-  if (D().ExecuteMode && D().ExecuteMode(program) != 0) return 0;
-  const unsigned flags = D().OptionFlags3 ? D().OptionFlags3(program) : 0;
+  if (AutoDimensionServices().ExecuteMode && AutoDimensionServices().ExecuteMode(program) != 0) return 0;
+  const unsigned flags = AutoDimensionServices().OptionFlags3 ? AutoDimensionServices().OptionFlags3(program) : 0;
   const bool legacy = global_UseLegacyDimensions != 0;
   CVTXcommand* feature = *cursor;
 
@@ -73,26 +71,32 @@ int auto_dimension_feature(CVTXpart_program* program, CVTXcommand** cursor, int 
         }
       if (!target) target = *cursor;
     }
-    const bool previewed = D().HasPreviewedDimension && D().HasPreviewedDimension(program, feature);
+    const bool previewed = AutoDimensionServices().HasPreviewedDimension &&
+                           AutoDimensionServices().HasPreviewedDimension(program, feature);
     CVTXcommand* dim = nullptr;
     switch (AutoLocationRule(kind, type, legacy, (flags & AUTODIM_POSITION) != 0, previewed)) {
       case AUTO_PROFILE_FRAME:
-        if (D().CreateFrame) dim = D().CreateFrame(program, feature, FCF_SURFACE_PROFILE, flags);
+        if (AutoDimensionServices().CreateFrame)
+          dim = AutoDimensionServices().CreateFrame(program, feature, FCF_SURFACE_PROFILE, flags);
         break;
       case AUTO_POSITION_FRAME:
-        if (D().CreateFrame) dim = D().CreateFrame(program, feature, FCF_POSITION, flags);
+        if (AutoDimensionServices().CreateFrame)
+          dim = AutoDimensionServices().CreateFrame(program, feature, FCF_POSITION, flags);
         break;
       case AUTO_TRUE_POSITION:
-        if (D().CreateTruePosition) dim = D().CreateTruePosition(program, feature);
+        if (AutoDimensionServices().CreateTruePosition)
+          dim = AutoDimensionServices().CreateTruePosition(program, feature);
         break;
       case AUTO_LEGACY_PROFILE:
-        if (D().CreateLegacyForm) dim = D().CreateLegacyForm(program, feature, FCF_SURFACE_PROFILE);
+        if (AutoDimensionServices().CreateLegacyForm)
+          dim = AutoDimensionServices().CreateLegacyForm(program, feature, FCF_SURFACE_PROFILE);
         break;
       case AUTO_PREVIEWED:
-        if (D().CopyPreviewedDimension) dim = D().CopyPreviewedDimension(program, feature);
+        if (AutoDimensionServices().CopyPreviewedDimension)
+          dim = AutoDimensionServices().CopyPreviewedDimension(program, feature);
         break;
       case AUTO_LOCATION:
-        if (D().CreateLocation) dim = D().CreateLocation(program, feature);
+        if (AutoDimensionServices().CreateLocation) dim = AutoDimensionServices().CreateLocation(program, feature);
         break;
     }
     if (dim) {
@@ -104,7 +108,8 @@ int auto_dimension_feature(CVTXpart_program* program, CVTXcommand** cursor, int 
            c = c->GetNext())
         last = c;
       if (last != dim && last->GetNext()) last = last->GetNext();
-      CVTXcommand* format = D().TakePendingFormat ? D().TakePendingFormat(program) : nullptr;
+      CVTXcommand* format =
+          AutoDimensionServices().TakePendingFormat ? AutoDimensionServices().TakePendingFormat(program) : nullptr;
       if (format) {
         Place(format, target, insertAfter != 0, 1);
         Place(dim, format, insertAfter != 0, 1);
@@ -124,9 +129,10 @@ int auto_dimension_feature(CVTXpart_program* program, CVTXcommand** cursor, int 
     if (!characteristic) return 0;
     CVTXcommand* form = nullptr;
     if (legacy) {
-      if (D().CreateLegacyForm) form = D().CreateLegacyForm(program, feature, characteristic);
-    } else if (D().CreateFrame) {
-      form = D().CreateFrame(program, feature, characteristic, flags & ~AUTODIM_POSITION);
+      if (AutoDimensionServices().CreateLegacyForm)
+        form = AutoDimensionServices().CreateLegacyForm(program, feature, characteristic);
+    } else if (AutoDimensionServices().CreateFrame) {
+      form = AutoDimensionServices().CreateFrame(program, feature, characteristic, flags & ~AUTODIM_POSITION);
     }
     if (!form) return 0;
     form->sbit(TEXTUAL_ANALYSIS, (flags & AUTODIM_TEXTUAL_ANALYSIS) ? 1 : 0);

@@ -86,17 +86,18 @@ CString TipName(int number, double a, double b, double c, bool thirdAxis) {
 CVTXtip_data* get_closest_tip(CVTXpart_program* program, CString& id, const double* vectorIn, double rollDegrees,
                               int interactive, const double* xVectorIn, int keepCalibrated, int absoluteRoll,
                               int trial) {
-  CClosestTipServices& services = ClosestTipServices();
-  CTipSearchProbe* probe = services.ActiveProbe ? services.ActiveProbe(program) : nullptr;
-  if (!probe || !vectorIn || (services.ReadingOrImporting && services.ReadingOrImporting(program))) return nullptr;
+  CTipSearchProbe* probe = ClosestTipServices().ActiveProbe ? ClosestTipServices().ActiveProbe(program) : nullptr;
+  if (!probe || !vectorIn ||
+      (ClosestTipServices().ReadingOrImporting && ClosestTipServices().ReadingOrImporting(program)))
+    return nullptr;
 
   double vector[3] = {vectorIn[0], vectorIn[1], vectorIn[2]};
   double xVector[3] = {};
   if (xVectorIn)
     for (int i = 0; i < 3; ++i) xVector[i] = xVectorIn[i];
-  if (services.AlignmentBack) {
-    services.AlignmentBack(program, vector);
-    if (xVectorIn) services.AlignmentBack(program, xVector);
+  if (ClosestTipServices().AlignmentBack) {
+    ClosestTipServices().AlignmentBack(program, vector);
+    if (xVectorIn) ClosestTipServices().AlignmentBack(program, xVector);
   }
 
   Search s{*probe, CTransform(), probe->Tips(), {}};
@@ -107,7 +108,8 @@ CVTXtip_data* get_closest_tip(CVTXpart_program* program, CString& id, const doub
     s.frame.RotateAboutAxis(rollDegrees * kPi / 180.0, 0);
   }
   CTransform table;
-  if (services.RotaryTableTransform && services.RotaryTableTransform(program, &table)) s.frame = table.Combine(s.frame);
+  if (ClosestTipServices().RotaryTableTransform && ClosestTipServices().RotaryTableTransform(program, &table))
+    s.frame = table.Combine(s.frame);
 
   CTipSearchProbe::Joint jb, ja, jc;
   const bool hasB = probe->GetJoint(1, &jb);
@@ -133,14 +135,14 @@ CVTXtip_data* get_closest_tip(CVTXpart_program* program, CString& id, const doub
     std::vector<CTipSearchProbe::WristSolution> solutions;
     const double z[3] = {s.frame.m_matrix[2][0], s.frame.m_matrix[2][1], s.frame.m_matrix[2][2]};
     const int solved = probe->SolveWrist(z, &solutions);
-    const double c0 = services.ActiveTipC ? services.ActiveTipC(program) : 0.0;
+    const double c0 = ClosestTipServices().ActiveTipC ? ClosestTipServices().ActiveTipC(program) : 0.0;
     const double c1 = c0 > 0 ? c0 - 180 : c0 + 180;
     const bool twoC = xVectorIn && hasC;
     if (solved <= 1) {
-      if (interactive && services.ChooseTip) {
+      if (interactive && ClosestTipServices().ChooseTip) {
         int index = 0, which = 0;
         double a = 0, b = 0;
-        if (services.ChooseTip(program, solutions, &index, &which, &a, &b)) {
+        if (ClosestTipServices().ChooseTip(program, solutions, &index, &which, &a, &b)) {
           if (twoC && probe->TipComponentExists(index + 1)) {
             for (double c = jc.min; c <= jc.max; c += StepOf(jc, 0.5)) s.Add(index + 1, b, a, c);
           } else {
@@ -261,7 +263,8 @@ CVTXtip_data* get_closest_tip(CVTXpart_program* program, CString& id, const doub
         const double angleExcess = std::acos(Clamp(s.bestCalibrated)) - std::acos(Clamp(s.bestAll));
         const double rollExcess = std::acos(Clamp(s.rollCalibrated / 2)) - std::acos(Clamp(s.rollAll / 2));
         const double tol =
-            (services.TipAngleTolerance ? services.TipAngleTolerance(program) : 15.0) * kPi / 180.0;
+            (ClosestTipServices().TipAngleTolerance ? ClosestTipServices().TipAngleTolerance(program) : 15.0) * kPi /
+            180.0;
         if (angleExcess <= tol && (rollExcess <= tol || !hasC)) {
           result = existing->data;
         } else {

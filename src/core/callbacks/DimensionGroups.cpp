@@ -10,8 +10,6 @@
 
 namespace {
 
-CDimensionGroupServices& G() { return DimensionGroupServices(); }
-
 bool Has(CVTXcommand* c, const CBitVector& f) { return c->GetFlags().Intersects(f); }
 
 void Show(const CString& text) {
@@ -27,24 +25,27 @@ CDimensionGroupServices& DimensionGroupServices() {
 
 int AutoCreateGroupsForDravoMess(CVTXpart_program* program, long byDimensionId) {
   if (!program) return 0;
-  if (G().ExecuteMode && G().ExecuteMode(program) != 0) return 0;
+  if (DimensionGroupServices().ExecuteMode && DimensionGroupServices().ExecuteMode(program) != 0) return 0;
   for (CVTXcommand* c = program->GetFirstCommand(); c; c = c->GetNext()) {
     c->sbit(EXECUTED_OUT_OF_ORDER, 0);
     if (c->type() == 752 || c->type() == 753) return 0;
   }
   for (CVTXcommand* c = program->GetFirstCommand(); c; c = c->GetNext())
-    if (c->feature() && G().IsFeatureUsed && !G().IsFeatureUsed(program, c)) c->sbit(EXECUTED_OUT_OF_ORDER, 1);
+    if (c->feature() && DimensionGroupServices().IsFeatureUsed && !DimensionGroupServices().IsFeatureUsed(program, c))
+      c->sbit(EXECUTED_OUT_OF_ORDER, 1);
 
-  const int arm = G().CurrentArm ? G().CurrentArm(program) : 1;
+  const int arm = DimensionGroupServices().CurrentArm ? DimensionGroupServices().CurrentArm(program) : 1;
   const DWORD savedMarkMode = program->MarkMode;
   const int savedDisabled = program->UndoStack.Disabled;
   const int savedChildMode = program->EWMarkChildMode;
-  if (G().SetMarkWithMoves) G().SetMarkWithMoves(program, 1);
+  if (DimensionGroupServices().SetMarkWithMoves) DimensionGroupServices().SetMarkWithMoves(program, 1);
   program->MarkMode = 0x80000000u;
   program->UndoStack.Disabled = 1;
   program->EWMarkChildMode = 0;
   auto switchArm = [&](int to) {
-    if (G().SetActiveArm && G().CurrentArm && G().CurrentArm(program) != to) G().SetActiveArm(program, to);
+    if (DimensionGroupServices().SetActiveArm && DimensionGroupServices().CurrentArm &&
+        DimensionGroupServices().CurrentArm(program) != to)
+      DimensionGroupServices().SetActiveArm(program, to);
   };
 
   std::vector<CVTXcommand*> report, pending;
@@ -52,7 +53,8 @@ int AutoCreateGroupsForDravoMess(CVTXpart_program* program, long byDimensionId) 
   CVTXcommand* lastDimension = nullptr;
   CString name;
   auto makeGroup = [&] {
-    if (G().GroupMarkedCommands) G().GroupMarkedCommands(program, lastDimension, program->GetFirstCommand(), name);
+    if (DimensionGroupServices().GroupMarkedCommands)
+      DimensionGroupServices().GroupMarkedCommands(program, lastDimension, program->GetFirstCommand(), name);
   };
   for (CVTXcommand* c = program->GetFirstCommand(); c; c = c->GetNext()) {
     if (Has(c, EXECUTED_OUT_OF_ORDER)) {
@@ -74,7 +76,7 @@ int AutoCreateGroupsForDravoMess(CVTXpart_program* program, long byDimensionId) 
       name.Empty();
       for (CVTXcommand* f : pending) {
         switchArm(f->GetExecutionArm(false));
-        if (G().MarkWithAlignment) G().MarkWithAlignment(f);
+        if (DimensionGroupServices().MarkWithAlignment) DimensionGroupServices().MarkWithAlignment(f);
         switchArm(arm);
       }
       pending.clear();
@@ -109,7 +111,7 @@ int AutoCreateGroupsForDravoMess(CVTXpart_program* program, long byDimensionId) 
   if (groupPending) makeGroup();
 
   for (CVTXcommand* c = program->GetFirstCommand(); c; c = c->GetNext()) c->sbit(EXECUTED_OUT_OF_ORDER, 0);
-  if (G().SetMarkWithMoves) G().SetMarkWithMoves(program, 0);
+  if (DimensionGroupServices().SetMarkWithMoves) DimensionGroupServices().SetMarkWithMoves(program, 0);
   program->MarkMode = savedMarkMode;
   program->UndoStack.Disabled = savedDisabled;
   program->EWMarkChildMode = savedChildMode;
@@ -121,6 +123,6 @@ int AutoCreateGroupsForDravoMess(CVTXpart_program* program, long byDimensionId) 
     }
     Show(text);
   }
-  if (G().RebuildEditWindowText) G().RebuildEditWindowText(program);
+  if (DimensionGroupServices().RebuildEditWindowText) DimensionGroupServices().RebuildEditWindowText(program);
   return 1;
 }

@@ -9,8 +9,6 @@
 
 namespace {
 
-CHitReportServices& S() { return HitReportServices(); }
-
 CString Values(const double* v, int n) {
   CString text;
   for (int i = 0; i < n; ++i) {
@@ -22,7 +20,7 @@ CString Values(const double* v, int n) {
 
 CString Relay(CMachineInterface* machine, int mode, const double* xyz) {
   if (!xyz) return CString(L"NULL");
-  if (S().RelayPointText) return S().RelayPointText(machine, mode, xyz);
+  if (HitReportServices().RelayPointText) return HitReportServices().RelayPointText(machine, mode, xyz);
   return Values(xyz, 3);
 }
 
@@ -37,16 +35,17 @@ CHitReportServices& HitReportServices() {
 
 void send_hit(CMachineInterface* machine, double* position, double* vector, double* wristAB, double angle, int,
               int, double* shank, int marker) {
-  CVTXpart_program* program = S().ProgramOfMachine ? S().ProgramOfMachine(machine) : nullptr;
-  const int arm = S().ArmOfMachine ? S().ArmOfMachine(machine) : 1;
-  if (S().TakesHitsFromArm && !S().TakesHitsFromArm(program, arm)) return;
+  CVTXpart_program* program =
+      HitReportServices().ProgramOfMachine ? HitReportServices().ProgramOfMachine(machine) : nullptr;
+  const int arm = HitReportServices().ArmOfMachine ? HitReportServices().ArmOfMachine(machine) : 1;
+  if (HitReportServices().TakesHitsFromArm && !HitReportServices().TakesHitsFromArm(program, arm)) return;
   if (IsVisionProbe(program, arm)) return;  // vision hits come through the live image
-  if (S().TableAngle) S().TableAngle(program, &angle);
+  if (HitReportServices().TableAngle) HitReportServices().TableAngle(program, &angle);
 
   double ab[2] = {0, 0};
   bool fromDriver = false;
   bool haveAngles = false;
-  if (S().ExternalHeadAngles && S().ExternalHeadAngles(machine, &ab[0], &ab[1])) {
+  if (HitReportServices().ExternalHeadAngles && HitReportServices().ExternalHeadAngles(machine, &ab[0], &ab[1])) {
     haveAngles = true;
   } else if (wristAB) {
     ab[0] = wristAB[0];
@@ -58,26 +57,30 @@ void send_hit(CMachineInterface* machine, double* position, double* vector, doub
                Values(shank, 3).GetString());
   if (!position || !vector) return;
 
-  if (S().IppDrivesProgram && S().IppDrivesProgram(program)) {
-    if (S().IppSendHit) S().IppSendHit(position, vector, haveAngles ? ab : nullptr, angle);
+  if (HitReportServices().IppDrivesProgram && HitReportServices().IppDrivesProgram(program)) {
+    if (HitReportServices().IppSendHit)
+      HitReportServices().IppSendHit(position, vector, haveAngles ? ab : nullptr, angle);
     return;
   }
-  if (S().DropsHits && S().DropsHits(program)) return;
-  if (S().IsSlaveStation && S().IsSlaveStation(program)) {
+  if (HitReportServices().DropsHits && HitReportServices().DropsHits(program)) return;
+  if (HitReportServices().IsSlaveStation && HitReportServices().IsSlaveStation(program)) {
     CString line;
     line.Format(L"HIT%s,%s,%lf,%lf,%lf,SV%s\n", Relay(machine, 0, position).GetString(),
                 Relay(machine, 1, vector).GetString(), ab[0], ab[1], angle, Relay(machine, 1, shank).GetString());
-    if (S().SendArmRelayLine) S().SendArmRelayLine(machine, line);
+    if (HitReportServices().SendArmRelayLine) HitReportServices().SendArmRelayLine(machine, line);
     return;
   }
   if (program && program == global_part_program_start) {
     debug.Printf(L"SENDHIT: Ignored\n");
     return;
   }
-  debug.Printf(L"wristab_add ARM=%d\n", S().LoadProbeExecutionArm ? S().LoadProbeExecutionArm(program) : -1);
-  if (fromDriver && S().CorrectWristAngles) S().CorrectWristAngles(program, machine, ab, 2);
-  if (S().MultipleArms && S().MultipleArms(program) && S().SwitchMainFrameArm && (arm == 1 || arm == 2)) {
-    S().SwitchMainFrameArm(program, arm);
+  debug.Printf(L"wristab_add ARM=%d\n",
+               HitReportServices().LoadProbeExecutionArm ? HitReportServices().LoadProbeExecutionArm(program) : -1);
+  if (fromDriver && HitReportServices().CorrectWristAngles)
+    HitReportServices().CorrectWristAngles(program, machine, ab, 2);
+  if (HitReportServices().MultipleArms && HitReportServices().MultipleArms(program) &&
+      HitReportServices().SwitchMainFrameArm && (arm == 1 || arm == 2)) {
+    HitReportServices().SwitchMainFrameArm(program, arm);
   }
 
   double* record = new double[HIT_RECORD_SIZE]();
@@ -86,18 +89,18 @@ void send_hit(CMachineInterface* machine, double* position, double* vector, doub
     record[HIT_I + i] = vector[i];
     record[HIT_SHANK_I + i] = shank ? shank[i] : vector[i];
   }
-  if (S().RotToTable) {
-    S().RotToTable(program, 0, &record[HIT_X], angle, ab);
-    S().RotToTable(program, 1, &record[HIT_I], angle, ab);
-    S().RotToTable(program, 1, &record[HIT_SHANK_I], angle, ab);
+  if (HitReportServices().RotToTable) {
+    HitReportServices().RotToTable(program, 0, &record[HIT_X], angle, ab);
+    HitReportServices().RotToTable(program, 1, &record[HIT_I], angle, ab);
+    HitReportServices().RotToTable(program, 1, &record[HIT_SHANK_I], angle, ab);
   }
   record[HIT_WRIST_A] = ab[0];
   record[HIT_WRIST_B] = ab[1];
   record[HIT_ROTARY_ANGLE] = angle;
   record[HIT_MARKER] = marker ? 99.0 : 0.0;
-  if (S().SetLastHitPosition) S().SetLastHitPosition(program, &record[HIT_X]);
-  if (S().LearnHitEvent) S().LearnHitEvent(machine, record);
-  if (!S().PostLearnHit || !S().PostLearnHit(program, record)) delete[] record;
+  if (HitReportServices().SetLastHitPosition) HitReportServices().SetLastHitPosition(program, &record[HIT_X]);
+  if (HitReportServices().LearnHitEvent) HitReportServices().LearnHitEvent(machine, record);
+  if (!HitReportServices().PostLearnHit || !HitReportServices().PostLearnHit(program, record)) delete[] record;
 }
 
 bool FovNeedsRedraw(CFovCache& cache, const CFovState& now) {
@@ -130,55 +133,60 @@ bool FovNeedsRedraw(CFovCache& cache, const CFovState& now) {
 
 void UpdateReadouts(CMachineInterface* machine, double* position, double* rotaryAngle, double* wristABC,
                     unsigned flags, int value, double a, double b, double c, double* extra, double d) {
-  CVTXpart_program* program = S().ProgramOfMachine ? S().ProgramOfMachine(machine) : nullptr;
+  CVTXpart_program* program =
+      HitReportServices().ProgramOfMachine ? HitReportServices().ProgramOfMachine(machine) : nullptr;
   if (!position) return;
-  if (S().ReadoutHold && S().ReadoutHold(program)) return;
+  if (HitReportServices().ReadoutHold && HitReportServices().ReadoutHold(program)) return;
 
   double abc[3] = {0, 0, 0};
   bool given = wristABC != nullptr;
   if (given) {
     for (int i = 0; i < 3; ++i) abc[i] = wristABC[i];
-  } else if (S().LastWristAngles) {
-    S().LastWristAngles(machine, abc);
+  } else if (HitReportServices().LastWristAngles) {
+    HitReportServices().LastWristAngles(machine, abc);
   }
-  const bool slave = S().IsSlaveStation && S().IsSlaveStation(program);
-  if (!(slave || (S().ThirdAngleShown && S().ThirdAngleShown(machine)))) abc[2] = 0;
+  const bool slave = HitReportServices().IsSlaveStation && HitReportServices().IsSlaveStation(program);
+  if (!(slave || (HitReportServices().ThirdAngleShown && HitReportServices().ThirdAngleShown(machine)))) abc[2] = 0;
 
   double angle = rotaryAngle ? *rotaryAngle : 0.0;
-  if (S().TableAngle) S().TableAngle(program, &angle);
-  if (S().StoreReadouts) S().StoreReadouts(machine, value, a, b, c, extra, d);
-  if (S().ExternalHeadAngles && S().ExternalHeadAngles(machine, &abc[0], &abc[1])) given = false;
+  if (HitReportServices().TableAngle) HitReportServices().TableAngle(program, &angle);
+  if (HitReportServices().StoreReadouts) HitReportServices().StoreReadouts(machine, value, a, b, c, extra, d);
+  if (HitReportServices().ExternalHeadAngles && HitReportServices().ExternalHeadAngles(machine, &abc[0], &abc[1]))
+    given = false;
 
   if (slave) {
     CString line;
     CString pa(dblvstr(abc[0])), pb(dblvstr(abc[1])), pc(dblvstr(abc[2]));
     line.Format(L"RO%s,%s,%s,%s\n", Relay(machine, 0, position).GetString(), pa.GetString(), pb.GetString(),
                 pc.GetString());
-    if (S().SendArmRelayLine) S().SendArmRelayLine(machine, line);
+    if (HitReportServices().SendArmRelayLine) HitReportServices().SendArmRelayLine(machine, line);
     return;
   }
-  if (S().IppReportPosition) S().IppReportPosition(machine, position, angle, abc);
-  if (S().IppDrivesProgram && S().IppDrivesProgram(program)) return;
-  if (given && S().CorrectWristAngles) S().CorrectWristAngles(program, machine, abc, 3);
+  if (HitReportServices().IppReportPosition) HitReportServices().IppReportPosition(machine, position, angle, abc);
+  if (HitReportServices().IppDrivesProgram && HitReportServices().IppDrivesProgram(program)) return;
+  if (given && HitReportServices().CorrectWristAngles) HitReportServices().CorrectWristAngles(program, machine, abc, 3);
 
   double display[3] = {position[0], position[1], position[2]};
-  if ((flags & READOUT_TO_TABLE) && S().RotToTable) S().RotToTable(program, 0, display, angle, abc);
-  if (S().ShowReadoutPosition) S().ShowReadoutPosition(program, machine, display, flags);
+  if ((flags & READOUT_TO_TABLE) && HitReportServices().RotToTable)
+    HitReportServices().RotToTable(program, 0, display, angle, abc);
+  if (HitReportServices().ShowReadoutPosition)
+    HitReportServices().ShowReadoutPosition(program, machine, display, flags);
 
   CFovState fov;
-  if ((flags & (READOUT_STATUS_BAR | READOUT_VISION_FOV)) && S().VisionFovState &&
-      S().VisionFovState(program, machine, &fov)) {
+  if ((flags & (READOUT_STATUS_BAR | READOUT_VISION_FOV)) && HitReportServices().VisionFovState &&
+      HitReportServices().VisionFovState(program, machine, &fov)) {
     if (flags & READOUT_STATUS_BAR)
       for (int i = 0; i < 3; ++i) fov.centre[i] = position[i];
     for (int i = 0; i < 3; ++i) fov.position[i] = position[i];
     fov.angle = angle;
-    if (FovNeedsRedraw(g_fov, fov) && S().DrawVisionFOV) S().DrawVisionFOV(program, fov.centre);
+    if (FovNeedsRedraw(g_fov, fov) && HitReportServices().DrawVisionFOV)
+      HitReportServices().DrawVisionFOV(program, fov.centre);
   }
-  if (S().RefreshTrackerWindow) S().RefreshTrackerWindow(program);
+  if (HitReportServices().RefreshTrackerWindow) HitReportServices().RefreshTrackerWindow(program);
 }
 
 void update_readouts(double* position, CMachineInterface* machine, double rotaryAngle, double* wristABC, int, bool,
                      int value, double a, double b, double c, double* extra, double d) {
-  if (S().VisionReadoutsEnabled && !S().VisionReadoutsEnabled(machine)) return;
+  if (HitReportServices().VisionReadoutsEnabled && !HitReportServices().VisionReadoutsEnabled(machine)) return;
   UpdateReadouts(machine, position, &rotaryAngle, wristABC, 15, value, a, b, c, extra, d);
 }

@@ -9,8 +9,6 @@
 
 namespace {
 
-CLearnServices& L() { return LearnServices(); }
-
 bool In(int t, int lo, int hi) { return t >= lo && t <= hi; }
 
 bool RemovedAlone(int t) {
@@ -37,17 +35,17 @@ bool ProbeMovedEnough(const CPoint3& last, const CPoint3& now, double unitFactor
 
 void cancel_learn_command(CVTXpart_program* program, bool refresh) {
   if (!program) return;
-  CVTXcommand* learned = L().LearnedCommand ? L().LearnedCommand(program) : nullptr;
+  CVTXcommand* learned = LearnServices().LearnedCommand ? LearnServices().LearnedCommand(program) : nullptr;
   auto finish = [&] {
-    if (L().SetLearnPending) L().SetLearnPending(program, 0);
-    if (L().ClearLearned) L().ClearLearned(program);
-    if (L().UpdateGlobalParameters) {
-      L().UpdateGlobalParameters(program, nullptr);
-      L().UpdateGlobalParameters(program, program->GetFirstCommand());
+    if (LearnServices().SetLearnPending) LearnServices().SetLearnPending(program, 0);
+    if (LearnServices().ClearLearned) LearnServices().ClearLearned(program);
+    if (LearnServices().UpdateGlobalParameters) {
+      LearnServices().UpdateGlobalParameters(program, nullptr);
+      LearnServices().UpdateGlobalParameters(program, program->GetFirstCommand());
     }
   };
   if (!learned) {
-    if (L().SetLearnPending) L().SetLearnPending(program, 0);
+    if (LearnServices().SetLearnPending) LearnServices().SetLearnPending(program, 0);
     return;
   }
   if (!InProgram(program, learned)) return;
@@ -57,7 +55,7 @@ void cancel_learn_command(CVTXpart_program* program, bool refresh) {
     program->SetCurrentCommand(next);
   }
   if (learned->feature()) {
-    const int answer = L().RemovalQuery ? L().RemovalQuery(program) : 1;
+    const int answer = LearnServices().RemovalQuery ? LearnServices().RemovalQuery(program) : 1;
     if (answer == 2) return;
     const bool recursive = answer != 0;
     CVTXcommand* before = learned->GetPrev();
@@ -82,33 +80,34 @@ void cancel_learn_command(CVTXpart_program* program, bool refresh) {
       }
     }
     program->CurrentCommand = before;
-    if (L().RefreshText && refresh) L().RefreshText(program, before);
+    if (LearnServices().RefreshText && refresh) LearnServices().RefreshText(program, before);
   }
   finish();
 }
 
 void update_arms_after_script(CVTXpart_program* program, CVTXcommand* script, bool deleteRequests) {
-  if (!program || !L().RefreshArmAfterScript) return;
+  if (!program || !LearnServices().RefreshArmAfterScript) return;
   for (int arm = 1; arm <= 4; ++arm)
-    if (!L().ScriptRanOnArm || L().ScriptRanOnArm(script, arm)) L().RefreshArmAfterScript(program, arm, script, deleteRequests);
+    if (!LearnServices().ScriptRanOnArm || LearnServices().ScriptRanOnArm(script, arm))
+      LearnServices().RefreshArmAfterScript(program, arm, script, deleteRequests);
 }
 
 int animate_probe(CVTXpart_program* program, CPoint3& position, CVTXtip_data* tip, int, int, bool force) {
   if (!program) return 0;
-  const bool posed = !L().PoseMachine || L().PoseMachine(program, position, tip);
-  if (!posed && L().CheckingExecution && L().CheckingExecution(program)) {
-    CMachineInterface* machine = L().CurrentMachine ? L().CurrentMachine(program) : nullptr;
+  const bool posed = !LearnServices().PoseMachine || LearnServices().PoseMachine(program, position, tip);
+  if (!posed && LearnServices().CheckingExecution && LearnServices().CheckingExecution(program)) {
+    CMachineInterface* machine = LearnServices().CurrentMachine ? LearnServices().CurrentMachine(program) : nullptr;
     show_error(machine, static_cast<UINT>(5471), 0, -1);
   }
   CPoint3 last;
-  const bool haveLast = L().LastPosition && L().LastPosition(program, &last);
-  const double factor = L().UnitFactor ? L().UnitFactor(program) : 1.0;
+  const bool haveLast = LearnServices().LastPosition && LearnServices().LastPosition(program, &last);
+  const double factor = LearnServices().UnitFactor ? LearnServices().UnitFactor(program) : 1.0;
   const bool redraw = force || !haveLast || ProbeMovedEnough(last, position, factor) ||
-                      (L().ModelAsksRedraw && L().ModelAsksRedraw(program));
+                      (LearnServices().ModelAsksRedraw && LearnServices().ModelAsksRedraw(program));
   if (!redraw) {
-    if (L().UpdateUI) L().UpdateUI(program);
+    if (LearnServices().UpdateUI) LearnServices().UpdateUI(program);
     return 0;
   }
-  if (L().DrawProbe) L().DrawProbe(program, position, tip);
+  if (LearnServices().DrawProbe) LearnServices().DrawProbe(program, position, tip);
   return 1;
 }

@@ -32,10 +32,11 @@ bool StartsWithNoCase(const CString& text, const wchar_t* prefix) {
 // A command that tracks errors is marked and made the skip target; the skip
 // runs forward over the owned commands that follow it. Returns the tracker.
 CVTXcommand* MarkErrorTracker(CVTXpart_program* program, int kind) {
-  CMachineErrorRouting& r = MachineErrorRouting();
   CVTXcommand* tracker = nullptr;
   int missed = 0, unexpected = 0;
-  if (!r.ActiveRequestOwner || !r.ActiveRequestOwner(program, &tracker, &missed, &unexpected)) return nullptr;
+  if (!MachineErrorRouting().ActiveRequestOwner ||
+      !MachineErrorRouting().ActiveRequestOwner(program, &tracker, &missed, &unexpected))
+    return nullptr;
   if (!Has(tracker, COMMAND_TRACKS_ERRORS)) return tracker;
   tracker->sbit(kind == 1 ? COMMAND_UNEXPECTED_HIT : COMMAND_MISSED_HIT, 1);
   while (Has(tracker, SBL_OWNED) && tracker->GetNext() && Has(tracker->GetNext(), SBL_OWNED)) {
@@ -47,7 +48,7 @@ CVTXcommand* MarkErrorTracker(CVTXpart_program* program, int kind) {
   debug.PrintMessage(L"COMMAND_TRACKS_ERRORS is skipping to %x type=%d\n",
                      static_cast<unsigned>(reinterpret_cast<uintptr_t>(tracker)), tracker->type());
   tracker->sbit(EXECUTING, 0);
-  if (r.SetErrorSkipTarget) r.SetErrorSkipTarget(program, tracker);
+  if (MachineErrorRouting().SetErrorSkipTarget) MachineErrorRouting().SetErrorSkipTarget(program, tracker);
   return tracker;
 }
 
@@ -61,8 +62,7 @@ void RequestExit() {
 
 // The operator sees the error.
 void ShowToOperator(CVTXpart_program* program, const CString& text) {
-  CMachineErrorRouting& r = MachineErrorRouting();
-  if (r.ShowInExecutionWindow && r.ShowInExecutionWindow(program, text)) return;
+  if (MachineErrorRouting().ShowInExecutionWindow && MachineErrorRouting().ShowInExecutionWindow(program, text)) return;
   if (StartsWithNoCase(text, kAutoCanceled)) {
     if (g_openDialog && !g_closePosted) g_openDialog->PostOk();
     g_closePosted = true;
@@ -72,8 +72,8 @@ void ShowToOperator(CVTXpart_program* program, const CString& text) {
     g_openDialog->SetText(MergeErrorText(g_openDialog->GetText(), text));
     return;
   }
-  if (global_error_dialog_disabled || !r.CreateErrorDialog) return;
-  CErrorDialogView* dialog = r.CreateErrorDialog(text);
+  if (global_error_dialog_disabled || !MachineErrorRouting().CreateErrorDialog) return;
+  CErrorDialogView* dialog = MachineErrorRouting().CreateErrorDialog(text);
   if (!dialog) return;
   g_openDialog = dialog;
   g_closePosted = false;
@@ -130,24 +130,26 @@ CString MergeErrorText(const CString& shown, const CString& text) {
 }
 
 int show_error(CMachineInterface* machine, CString& text, int kind, int inManual) {
-  CMachineErrorRouting& r = MachineErrorRouting();
-  CVTXpart_program* program = r.ProgramOfMachine ? r.ProgramOfMachine(machine) : nullptr;
+  CVTXpart_program* program =
+      MachineErrorRouting().ProgramOfMachine ? MachineErrorRouting().ProgramOfMachine(machine) : nullptr;
   global_show_error_count = global_show_error_count + 1;
-  if (inManual < 0) inManual = r.MachineInManual ? r.MachineInManual(machine) : 1;
+  if (inManual < 0)
+    inManual = MachineErrorRouting().MachineInManual ? MachineErrorRouting().MachineInManual(machine) : 1;
 
-  if (r.IsSlaveStation && r.IsSlaveStation(program)) {
+  if (MachineErrorRouting().IsSlaveStation && MachineErrorRouting().IsSlaveStation(program)) {
     CString line;
     line.Format(L"ERR%d,%d,%s\n", kind, inManual, EncodeRelayText(text).GetString());
-    if (r.SendArmRelayLine) r.SendArmRelayLine(machine, line);
+    if (MachineErrorRouting().SendArmRelayLine) MachineErrorRouting().SendArmRelayLine(machine, line);
     return 0;
   }
-  if (r.IppDrivesProgram && r.IppDrivesProgram(program)) {
-    if (r.IppReportMachineError) r.IppReportMachineError(text, kind);
+  if (MachineErrorRouting().IppDrivesProgram && MachineErrorRouting().IppDrivesProgram(program)) {
+    if (MachineErrorRouting().IppReportMachineError) MachineErrorRouting().IppReportMachineError(text, kind);
     return 0;
   }
   debug.PrintMessage(L"SHOWERROR: scan_can_recover=%d, cmm_in_manual=%d str=%s\n", kind, inManual, text.GetString());
 
-  if (kind != 0 && r.RecoveringScanTakes && r.RecoveringScanTakes(program, kind)) {
+  if (kind != 0 && MachineErrorRouting().RecoveringScanTakes &&
+      MachineErrorRouting().RecoveringScanTakes(program, kind)) {
     debug.PrintMessage(L"SHOWERROR: Handled by Basic Scan Object\n");
     SendEvents(machine, text, kind);
     return kind;
@@ -155,23 +157,26 @@ int show_error(CMachineInterface* machine, CString& text, int kind, int inManual
 
   CVTXcommand* owner = nullptr;
   int missed = -99999, unexpected = -99998;
-  if (r.ActiveRequestOwner && r.ActiveRequestOwner(program, &owner, &missed, &unexpected) && owner &&
+  if (MachineErrorRouting().ActiveRequestOwner &&
+      MachineErrorRouting().ActiveRequestOwner(program, &owner, &missed, &unexpected) && owner &&
       ((kind == 2 && missed != -99999) || (kind == 1 && unexpected != -99998))) {
     debug.PrintMessage(L"SHOWERROR: Handled by global_active_interface=%X, owner cmd = %x\n", 0u,
                        static_cast<unsigned>(reinterpret_cast<uintptr_t>(owner)));
-    if (r.ReenterRequestOwner) r.ReenterRequestOwner(program, owner, kind == 1 ? unexpected : missed);
+    if (MachineErrorRouting().ReenterRequestOwner)
+      MachineErrorRouting().ReenterRequestOwner(program, owner, kind == 1 ? unexpected : missed);
     SendEvents(machine, text, kind);
     return kind;
   }
 
   if (kind != 0) {
-    if (r.CatchScriptMotionError && r.CatchScriptMotionError(program)) {
+    if (MachineErrorRouting().CatchScriptMotionError && MachineErrorRouting().CatchScriptMotionError(program)) {
       debug.PrintMessage(L"SHOWERROR: Handled by SBX_CatchMotionError\n");
       SendEvents(machine, text, kind);
       return kind;
     }
     CVTXcommand* tracker = MarkErrorTracker(program, kind);
-    if ((kind == 1 || kind == 2) && r.ApplyOnError && r.ApplyOnError(program, kind)) {
+    if ((kind == 1 || kind == 2) && MachineErrorRouting().ApplyOnError &&
+        MachineErrorRouting().ApplyOnError(program, kind)) {
       SendEvents(machine, text, kind);
       return kind;
     }

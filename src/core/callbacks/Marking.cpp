@@ -10,8 +10,6 @@
 
 namespace {
 
-CMarkingServices& M() { return MarkingServices(); }
-
 // The pending-feature state: set while the measured feature being walked cannot be
 // marked, so that its hits and end are not marked either.
 std::map<CVTXpart_program*, bool>& Pending() {
@@ -19,10 +17,12 @@ std::map<CVTXpart_program*, bool>& Pending() {
   return pending;
 }
 
-int Mode(CVTXpart_program* program) { return M().MachineMode ? M().MachineMode(program) : 0; }
+int Mode(CVTXpart_program* program) {
+  return MarkingServices().MachineMode ? MarkingServices().MachineMode(program) : 0;
+}
 
 void Update(CVTXpart_program* program, CVTXcommand* at) {
-  if (M().UpdateGlobalParameters) M().UpdateGlobalParameters(program, at);
+  if (MarkingServices().UpdateGlobalParameters) MarkingServices().UpdateGlobalParameters(program, at);
 }
 
 bool IsMove(CVTXcommand* c) { return c->type() >= 150 && c->type() <= 162; }
@@ -33,7 +33,7 @@ bool ModeAllows(CVTXpart_program* program, CVTXcommand* c, int answer) {
   const int mode = Mode(program);
   if (mode == 0) return true;
   if (mode != 1) return false;
-  return !(answer == 0 && M().InsideAlignmentBlock && M().InsideAlignmentBlock(program, c));
+  return !(answer == 0 && MarkingServices().InsideAlignmentBlock && MarkingServices().InsideAlignmentBlock(program, c));
 }
 
 // Restores the pending-feature state after a look-ahead.
@@ -108,13 +108,13 @@ int is_object_markable(CVTXpart_program* program, CVTXcommand* c, int answer) {
 
 int mark_all_features(CVTXpart_program* program) {
   if (!program) return 0;
-  const bool importing = M().Importing && M().Importing(program);
+  const bool importing = MarkingServices().Importing && MarkingServices().Importing(program);
   int answer = 0;
   if (importing) {
-    if (M().SetMachineMode) M().SetMachineMode(program, 0);
+    if (MarkingServices().SetMachineMode) MarkingServices().SetMachineMode(program, 0);
     answer = 1;
-  } else if (!(CommandServices().AutomationActive && CommandServices().AutomationActive() && M().AutomationAnswer &&
-               M().AutomationAnswer(&answer))) {
+  } else if (!(CommandServices().AutomationActive && CommandServices().AutomationActive() &&
+               MarkingServices().AutomationAnswer && MarkingServices().AutomationAnswer(&answer))) {
     CString text;
     text.LoadString(25172);
     answer = ShowProgramMessage(program, 25172, text, 4) == 6 ? 1 : 0;
@@ -133,17 +133,17 @@ int mark_all_features(CVTXpart_program* program) {
 int execute_command_now(CVTXpart_program* program, CVTXtip_data* tip, int collisionKind, CVTXcommand* command,
                         int path, int runToEnd, void* extra) {
   if (!program || !command) return 0;
-  void* state = M().SaveRunState ? M().SaveRunState(program) : nullptr;
+  void* state = MarkingServices().SaveRunState ? MarkingServices().SaveRunState(program) : nullptr;
   const int kind = ImmediateKind(path, runToEnd, extra);
-  if (path && (collisionKind == 0 || collisionKind == 1) && M().SetCollisionDetection)
-    M().SetCollisionDetection(program, true, tip);
-  if (M().RunNow) M().RunNow(program, command, tip, kind, path && !runToEnd);
+  if (path && (collisionKind == 0 || collisionKind == 1) && MarkingServices().SetCollisionDetection)
+    MarkingServices().SetCollisionDetection(program, true, tip);
+  if (MarkingServices().RunNow) MarkingServices().RunNow(program, command, tip, kind, path && !runToEnd);
   if (path) {
-    if ((collisionKind == 0 || collisionKind == 3) && M().SetCollisionDetection)
-      M().SetCollisionDetection(program, false, tip);
-    if (M().EndPathSimulation) M().EndPathSimulation(program, kind);
+    if ((collisionKind == 0 || collisionKind == 3) && MarkingServices().SetCollisionDetection)
+      MarkingServices().SetCollisionDetection(program, false, tip);
+    if (MarkingServices().EndPathSimulation) MarkingServices().EndPathSimulation(program, kind);
   }
-  const int collided = M().CollisionCount && M().CollisionCount(program) ? 1 : 0;
-  if (M().RestoreRunState) M().RestoreRunState(program, state);
+  const int collided = MarkingServices().CollisionCount && MarkingServices().CollisionCount(program) ? 1 : 0;
+  if (MarkingServices().RestoreRunState) MarkingServices().RestoreRunState(program, state);
   return collided;
 }

@@ -12,8 +12,6 @@
 
 namespace {
 
-CProbeFileServices& P() { return ProbeFileServices(); }
-
 const wchar_t kArmBody[] =
     L"ribcount 10\ncolor 140 140 140\ncylinder 0 0 12 0 0 -26 25\ncylinder 0 0 -26 0 0 -50 30\n"
     L"cylinder 0 0 -50 0 0 -54 5\nconnect 0 0 -54 0 0 1 M16\n";
@@ -34,7 +32,7 @@ void Message(const CString& text) {
 
 CString Library(const CString& name) {
   CString description;
-  if (P().LibraryComponent) P().LibraryComponent(name, &description);
+  if (ProbeFileServices().LibraryComponent) ProbeFileServices().LibraryComponent(name, &description);
   return description;
 }
 
@@ -97,11 +95,12 @@ CString KWandTipText(double r, double s, double d) {
 
 void decide_probe_switch(CVTXpart_program* program, int* action, int* insert, int* rename, const CString& name) {
   *action = *insert = *rename = 0;
-  if (!program || (P().ExecuteMode && P().ExecuteMode(program) != 0)) return;
+  if (!program || (ProbeFileServices().ExecuteMode && ProbeFileServices().ExecuteMode(program) != 0)) return;
   CString active;
-  const bool hasActive = P().ActiveProbeName && P().ActiveProbeName(program, &active);
+  const bool hasActive = ProbeFileServices().ActiveProbeName && ProbeFileServices().ActiveProbeName(program, &active);
   if (hasActive && program != global_part_program_start) {
-    if (P().ActiveLoadProbeReachedFromCurrent && P().ActiveLoadProbeReachedFromCurrent(program) && active != name) {
+    if (ProbeFileServices().ActiveLoadProbeReachedFromCurrent &&
+        ProbeFileServices().ActiveLoadProbeReachedFromCurrent(program) && active != name) {
       *action = *rename = 1;
       return;
     }
@@ -117,15 +116,15 @@ void decide_probe_switch(CVTXpart_program* program, int* action, int* insert, in
     CString key;
     key.LoadString(3085);
     VTXWriteProfileString(L"Option", key, name);
-    if (P().SetMachinesProbeName) P().SetMachinesProbeName(name);
+    if (ProbeFileServices().SetMachinesProbeName) ProbeFileServices().SetMachinesProbeName(name);
     return;
   }
   *action = *insert = 1;
 }
 
 void create_probe_files(CVTXpart_program* program, ProbeInfo* five) {
-  if (!program || !five || !P().Builder) return;
-  CProbeFileBuilder* builder = P().Builder(program);
+  if (!program || !five || !ProbeFileServices().Builder) return;
+  CProbeFileBuilder* builder = ProbeFileServices().Builder(program);
   if (!builder) return;
   const double start = VTXGetProfileDouble(L"Option", L"StartFelloLength", 0.0);
   for (int n = 1; n <= 5; ++n) {
@@ -154,8 +153,8 @@ void check_probe_file(CVTXpart_program* program, KaltoProbeInfo* probe) {
   fileName.Format(L"KALTO%d", probe->number);
   const CString component = KaltoComponentName(probe->kind, probe->number);
   CString description;
-  const bool found =
-      !component.IsEmpty() && P().LibraryComponent && P().LibraryComponent(component, &description);
+  const bool found = !component.IsEmpty() && ProbeFileServices().LibraryComponent &&
+                     ProbeFileServices().LibraryComponent(component, &description);
   if (found) fileName = component;
   if (!found && probe->number >= 4 && probe->number <= 9 && probe->kind != 128 && probe->kind != 256 &&
       probe->kind != 1024 && probe->kind != 2048) {
@@ -172,8 +171,8 @@ void check_probe_file(CVTXpart_program* program, KaltoProbeInfo* probe) {
   if (!found) return;
   int action = 0, insert = 0, rename = 0;
   decide_probe_switch(program, &action, &insert, &rename, fileName);
-  if (!action || !P().Builder) return;
-  CProbeFileBuilder* builder = P().Builder(program);
+  if (!action || !ProbeFileServices().Builder) return;
+  CProbeFileBuilder* builder = ProbeFileServices().Builder(program);
   if (!builder) return;
   if (builder->Begin(fileName, true, true) == 0) {
     const int root = builder->AddComponent(L"KALTO", Library(L"KALTO"), -1, 0, 0x4);
@@ -186,7 +185,7 @@ void check_probe_file(CVTXpart_program* program, KaltoProbeInfo* probe) {
 int UserSwitchedToReflector(wchar_t** chosen) {
   CVTXpart_program* program = global_part_program_active;
   CString name;
-  if (!P().ChooseProbeFile || !P().ChooseProbeFile(program, &name)) return 0;
+  if (!ProbeFileServices().ChooseProbeFile || !ProbeFileServices().ChooseProbeFile(program, &name)) return 0;
   if (chosen) {
     const int keep = name.GetLength() > 8 ? name.GetLength() - 8 : 0;  // without "_MorvikR"
     *chosen = new wchar_t[static_cast<size_t>(keep) + 1];
@@ -195,14 +194,14 @@ int UserSwitchedToReflector(wchar_t** chosen) {
   }
   int action = 0, insert = 0, rename = 0;
   decide_probe_switch(program, &action, &insert, &rename, name);
-  if (insert && P().Builder) {
-    CProbeFileBuilder* builder = P().Builder(program);
+  if (insert && ProbeFileServices().Builder) {
+    CProbeFileBuilder* builder = ProbeFileServices().Builder(program);
     if (builder) {
       builder->Begin(name, true, true);
       builder->InsertIntoProgram();
     }
-  } else if (rename && P().Builder && P().Builder(program)) {
-    P().Builder(program)->RenameActive(name);
+  } else if (rename && ProbeFileServices().Builder && ProbeFileServices().Builder(program)) {
+    ProbeFileServices().Builder(program)->RenameActive(name);
   }
   return 1;
 }
@@ -212,15 +211,16 @@ int AddMorvikKWandDefinition(const wchar_t* first, int, double ballRadius, doubl
   CVTXpart_program* program = global_part_program_active;
   const CString name = KWandProbeName(first, second, mount);
   double previousFactor = 1.0;
-  if (P().SetUnitFactor) P().SetUnitFactor(program, 25.4, &previousFactor);
-  CProbeFileBuilder* builder = P().Builder ? P().Builder(program) : nullptr;
+  if (ProbeFileServices().SetUnitFactor) ProbeFileServices().SetUnitFactor(program, 25.4, &previousFactor);
+  CProbeFileBuilder* builder = ProbeFileServices().Builder ? ProbeFileServices().Builder(program) : nullptr;
   if (builder) {
     builder->Begin(name, true, true);
     const int root = builder->AddComponent(L"MORVIK_K-WAND", Library(L"MORVIK_K-WAND"), -1, 0, 0);
     CString adaptorText;
     int parent = root;
     double offset = 0.0;
-    if (P().LibraryComponent && P().LibraryComponent(L"MORVIK_K-WAND_STYLUS_ADAPTOR", &adaptorText)) {
+    if (ProbeFileServices().LibraryComponent &&
+        ProbeFileServices().LibraryComponent(L"MORVIK_K-WAND_STYLUS_ADAPTOR", &adaptorText)) {
       parent = builder->AddComponent(L"MORVIK_K-WAND_STYLUS_ADAPTOR", adaptorText, root, mount - 1, 0);
       offset = -builder->ComponentZ(parent);
     }
@@ -228,7 +228,7 @@ int AddMorvikKWandDefinition(const wchar_t* first, int, double ballRadius, doubl
     builder->StampAndSave(0x8);  // generated by the program
     builder->Discard();
   }
-  if (P().SetUnitFactor) P().SetUnitFactor(program, previousFactor, nullptr);
+  if (ProbeFileServices().SetUnitFactor) ProbeFileServices().SetUnitFactor(program, previousFactor, nullptr);
   return 1;
 }
 
@@ -238,7 +238,7 @@ int UserSwitchedMorvikKWand(const wchar_t* first, int unused, double ballRadius,
   const CString name = KWandProbeName(first, second, mount);
   int action = 0, insert = 0, rename = 0;
   decide_probe_switch(program, &action, &insert, &rename, name);
-  CProbeFileBuilder* builder = P().Builder ? P().Builder(program) : nullptr;
+  CProbeFileBuilder* builder = ProbeFileServices().Builder ? ProbeFileServices().Builder(program) : nullptr;
   if (insert && builder) {
     builder->Begin(name, true, true);
     builder->InsertIntoProgram();

@@ -36,11 +36,10 @@ bool ChgWorkplaneTexts(int workplane, UINT* message, CString* button, int* oppos
 }
 
 int ApplyWorkplaneChange(CVTXpart_program* program, int workplane) {
-  const CCommandServices& sv = CommandServices();
-  if (!program || !sv.CreateWorkplaneCommand) return 0;
-  CVTXcommand* command = sv.CreateWorkplaneCommand(program, workplane);
+  if (!program || !CommandServices().CreateWorkplaneCommand) return 0;
+  CVTXcommand* command = CommandServices().CreateWorkplaneCommand(program, workplane);
   if (!command) return 0;
   command->InsertAtEnd(1, 1, 1);  // the program's list owns it from here
-  if (sv.SetCurrentWorkplane) sv.SetCurrentWorkplane(program, workplane);
+  if (CommandServices().SetCurrentWorkplane) CommandServices().SetCurrentWorkplane(program, workplane);
   return 1;
 }

@@ -9,7 +9,6 @@
 int DrawPointFeature(CVTXcommand* c, short drawArgument) {
   if (!c) return 1;
   CVTXpart_program* p = c->GetOwner();
-  const auto& g = CommandServices().graphics;
   if (c->get_copy_id_element(0) && c->get_copy_id_element(0) != c->get_id_element(0)) c->set_copy_id_element(0);
 
   auto current = CommandServices().CurrentAlignment;
@@ -19,13 +18,16 @@ int DrawPointFeature(CVTXcommand* c, short drawArgument) {
   c->gp(FDATA_VECTOR, FDATA_THEO, FDATA_MACHINE, aln, vector, 0);
   c->gp(FDATA_STARTPOINT, FDATA_MEAS, FDATA_MACHINE, aln, measured, 0);
 
-  const unsigned defaultColour = g.DefaultFeatureColour && p ? g.DefaultFeatureColour(p) : 0;
+  const unsigned defaultColour =
+      CommandServices().graphics.DefaultFeatureColour && p ? CommandServices().graphics.DefaultFeatureColour(p) : 0;
   unsigned colour = defaultColour;
   double plus = 0.0, minus = 0.0;
   c->GetDefaultTolerances(plus, minus);
-  if (g.DeviationColours && p && g.DeviationColours(p) && g.DeviationColour) {
+  if (CommandServices().graphics.DeviationColours && p && CommandServices().graphics.DeviationColours(p) &&
+      CommandServices().graphics.DeviationColour) {
     const CPoint3 d = measured - centroid;
-    colour = g.DeviationColour(p, d.x * vector.x + d.y * vector.y + d.z * vector.z, plus, minus);
+    colour =
+        CommandServices().graphics.DeviationColour(p, d.x * vector.x + d.y * vector.y + d.z * vector.z, plus, minus);
   }
   if (c->GetColor() != defaultColour) colour = c->GetColor();
 
@@ -42,13 +44,19 @@ int DrawPointFeature(CVTXcommand* c, short drawArgument) {
   c->SetIDLeader(centroid, static_cast<LEADER_TYPE>(1));
   const CString id = c->get_id(0, c->GetPrevInstance() ? 1 : 0);
 
-  const unsigned label = g.AddLabel && p ? g.AddLabel(p, record, idPosition, id, measured) : 0;
+  const unsigned label = CommandServices().graphics.AddLabel && p
+                             ? CommandServices().graphics.AddLabel(p, record, idPosition, id, measured)
+                             : 0;
   if (!c->set_id_element(label)) AfxThrowUserException();
   double size = 0.0;
   auto* feature = dynamic_cast<CVTXbasic_feature*>(c);
   if ((c->is_feature() & 5) == 5 && feature) size = feature->GetCADPointAnalysisSize() * 0.5 * 0.95;
-  if (!g.AddPoint || !p || !g.AddPoint(p, record, measured, size)) AfxThrowUserException();
-  const bool suppressed = g.ArrowsSuppressed && p && g.ArrowsSuppressed(p);
-  if (!suppressed && (!g.DrawDeviationArrow || !g.DrawDeviationArrow(c))) AfxThrowUserException();
+  if (!CommandServices().graphics.AddPoint || !p || !CommandServices().graphics.AddPoint(p, record, measured, size))
+    AfxThrowUserException();
+  const bool suppressed =
+      CommandServices().graphics.ArrowsSuppressed && p && CommandServices().graphics.ArrowsSuppressed(p);
+  if (!suppressed &&
+      (!CommandServices().graphics.DrawDeviationArrow || !CommandServices().graphics.DrawDeviationArrow(c)))
+    AfxThrowUserException();
   return 1;
 }

@@ -51,11 +51,11 @@ CVTXbasic_feature::CVTXbasic_feature(CVTXpart_program* owner, CBitVector flags, 
   if (s_drawPointsRadius == -1.0) s_drawPointsRadius = ProfileDouble(L"OpenGLSettings", L"DrawPointsRadiusInMM", 1.0);
 
   CPoint3 v = vector;
-  const auto& sv = CommandServices();
-  const bool automated = sv.AutomationActive && sv.AutomationActive();
-  const int mode = owner && sv.AutomationCreationMode ? sv.AutomationCreationMode(owner) : 0;
+  const bool automated = CommandServices().AutomationActive && CommandServices().AutomationActive();
+  const int mode =
+      owner && CommandServices().AutomationCreationMode ? CommandServices().AutomationCreationMode(owner) : 0;
   if (automated && (mode == 18 || mode == 19)) {
-    const int wp = owner && sv.CurrentWorkplane ? sv.CurrentWorkplane(owner) : 0;
+    const int wp = owner && CommandServices().CurrentWorkplane ? CommandServices().CurrentWorkplane(owner) : 0;
     WorkplaneVector(wp, v);  // any other number keeps the given vector as it is
   } else {
     v.Normalize();

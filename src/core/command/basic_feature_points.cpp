@@ -350,10 +350,9 @@ constexpr unsigned kIconWarning = 0x30;
 // suppressed; while learning, a code 3 (too few inputs so far) is not reported.
 void CVTXbasic_feature::ReportMathException(CVTXcommand* command) {
   auto* f = dynamic_cast<CVTXbasic_feature*>(command);
-  const auto& sv = CommandServices();
-  if (!f || !f->m_mathExceptions || !sv.MessageBox) return;
+  if (!f || !f->m_mathExceptions || !CommandServices().MessageBox) return;
   CVTXpart_program* p = f->GetOwner();
-  if (sv.MessagesSuppressed && p && sv.MessagesSuppressed(p)) return;
+  if (CommandServices().MessagesSuppressed && p && CommandServices().MessagesSuppressed(p)) return;
   const int theo = f->m_mathExceptions[0], meas = f->m_mathExceptions[1];
   if ((!p || p->ExecuteMode == 0) && (theo == 3 || meas == 3)) return;
   CString text, part;
@@ -366,14 +365,15 @@ void CVTXbasic_feature::ReportMathException(CVTXcommand* command) {
     part.Format(Resource(4644).GetString(), f->m_id.GetString());
     text += part + ExceptionText(meas);
   }
-  sv.MessageBox(519, text.GetString(), kIconWarning);
+  CommandServices().MessageBox(519, text.GetString(), kIconWarning);
 }
 
 void CVTXbasic_feature::ReportFeatureMathError(int code) {
-  const auto& sv = CommandServices();
-  if (!sv.MessageBox || (sv.MessagesSuppressed && GetOwner() && sv.MessagesSuppressed(GetOwner()))) return;
+  if (!CommandServices().MessageBox ||
+      (CommandServices().MessagesSuppressed && GetOwner() && CommandServices().MessagesSuppressed(GetOwner())))
+    return;
   CString text;
   text.Format(Resource(4645).GetString(), m_id.GetString());
   if (code) text += ExceptionText(code);
-  sv.MessageBox(519, text.GetString(), kIconWarning);
+  CommandServices().MessageBox(519, text.GetString(), kIconWarning);
 }

@@ -37,36 +37,35 @@ bool IsNumber(const CString& s, double* v) {
 }  // namespace
 
 void CVTXbasic_feature::postout(int kind, PostOutFile* file) {
-  const auto& post = CommandServices().post;
   CVTXpart_program* p = GetOwner();
   if (!file || !p) return;
   CVTXcommand* aln = CurrentAlignment();
   auto wpFn = CommandServices().CurrentWorkplane;
   const int wp = wpFn ? wpFn(p) : 0;
-  if (kind == 1 && post.Append) {
+  if (kind == 1 && CommandServices().post.Append) {
     const bool polar = bit(POLARBIT) != 0;
-    post.Append(file, polar ? L",POL" : L",CART");
+    CommandServices().post.Append(file, polar ? L",POL" : L",CART");
     CPoint3 start, vector;
     gp(FDATA_STARTPOINT, FDATA_THEO, polar ? FDATA_POLAR : FDATA_PART, aln, start, wp);
     gp(FDATA_VECTOR, FDATA_THEO, polar ? FDATA_POLAR : FDATA_PART, aln, vector, 0);
     CString field;
     for (double v : {start.x, start.y, start.z}) {
       field.Format(L",%s", dblstr(p, v, nullptr, 1, 0));
-      post.Append(file, field);
+      CommandServices().post.Append(file, field);
     }
     for (double v : {vector.x, vector.y, vector.z}) {
       field.Format(L",%s", dblvstr(v, nullptr, 0));
-      post.Append(file, field);
+      CommandServices().post.Append(file, field);
     }
-  } else if (kind == 8 && post.FeatureListAlignment && post.WriteLine) {
+  } else if (kind == 8 && CommandServices().post.FeatureListAlignment && CommandServices().post.WriteLine) {
     CVTXcommand* report = nullptr;
-    if (!post.FeatureListAlignment(file, &report) || !report) return;
+    if (!CommandServices().post.FeatureListAlignment(file, &report) || !report) return;
     CPoint3 c, v;
     gp(FDATA_CENTROID, FDATA_MEAS, FDATA_PART, report, c, 0);
     gp(FDATA_VECTOR, FDATA_MEAS, FDATA_PART, report, v, 0);
     CString line;
     line.Format(L"%s, %f, %f, %f, %f, %f, %f\n", m_id.GetString(), c.x, c.y, c.z, v.x, v.y, v.z);
-    post.WriteLine(file, line);
+    CommandServices().post.WriteLine(file, line);
   }
 }
 
@@ -106,7 +105,6 @@ int CVTXbasic_feature::postin(int kind, CStringList* tokens, CStringList* echo) 
     return 0;
   }
 
-  const auto& post = CommandServices().post;
   const bool actual = t[0] == L"FA";
   size_t i = 1;
   auto next = [&](CString& out) {
@@ -116,7 +114,7 @@ int CVTXbasic_feature::postin(int kind, CStringList* tokens, CStringList* echo) 
   };
   CString label, shape, coord;
   if (!next(label)) return 1;
-  const CString id = post.RiruLabelToId ? post.RiruLabelToId(label) : label;
+  const CString id = CommandServices().post.RiruLabelToId ? CommandServices().post.RiruLabelToId(label) : label;
   set_id(id);
   Echo(echo, id);
   if (i < t.size()) ++i;  // token 2 is not used here
@@ -138,7 +136,8 @@ int CVTXbasic_feature::postin(int kind, CStringList* tokens, CStringList* echo) 
   auto read = [&](int code, int varCode, double* out) {
     CString token;
     if (!next(token)) return false;
-    *out = post.ReadRiruValue ? post.ReadRiruValue(this, token, code, varCode) : std::wcstod(token.GetString(), nullptr);
+    *out = CommandServices().post.ReadRiruValue ? CommandServices().post.ReadRiruValue(this, token, code, varCode)
+                                                : std::wcstod(token.GetString(), nullptr);
     return true;
   };
   double centroid[3];
@@ -172,9 +171,8 @@ int CVTXbasic_feature::postin(int kind, CStringList* tokens, CStringList* echo) 
 
 // Names the exported CAD object after the feature, tags it and gives it the colour.
 DWORD CVTXbasic_feature::Igespostout(DWORD cadObject, int a, CVTXcommand* c, int b) {
-  const auto& post = CommandServices().post;
-  if (post.NameCadObject) post.NameCadObject(cadObject, m_id);
+  if (CommandServices().post.NameCadObject) CommandServices().post.NameCadObject(cadObject, m_id);
   const DWORD tagged = CVTXcommand::Igespostout(cadObject, a, c, b);
-  if (post.ColourCadObject) post.ColourCadObject(tagged, m_color);
+  if (CommandServices().post.ColourCadObject) CommandServices().post.ColourCadObject(tagged, m_color);
   return tagged;
 }

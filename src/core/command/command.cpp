@@ -63,8 +63,8 @@ CVTXcommand::~CVTXcommand() {
 void CVTXcommand::DetachFromOwner() {
   CVTXpart_program* p = m_owner;
   if (auto fn = CommandServices().OnCommandDeleted) fn(p, this);
-  const auto& deleted = CommandServices().commandDeleted;
-  for (auto fn : {deleted.EditWindow, deleted.GuidedBar, deleted.GraphicsView, deleted.Dialogs})
+  for (auto fn : {CommandServices().commandDeleted.EditWindow, CommandServices().commandDeleted.GuidedBar,
+                  CommandServices().commandDeleted.GraphicsView, CommandServices().commandDeleted.Dialogs})
     if (fn) fn(p, this);
   if (auto fn = CommandServices().RemoveCommandFieldExpressions) fn(p, this);
   if (p->DialogCommand == this) p->DialogCommand = nullptr;

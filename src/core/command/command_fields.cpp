@@ -106,9 +106,9 @@ D_TYPES::D_TYPE2* CVTXcommand::get_data(D_TYPES::D_TYPE type, LONG index, CStrin
   if (code < 1002 || code > 1017) return nullptr;
   if (type == DTYPE_AXIS) return new (std::nothrow) D_TYPEText(*AxisWord(code));
 
-  auto& sv = CommandServices();
-  CVTXcommand* aln = sv.CurrentAlignment && m_owner ? sv.CurrentAlignment(m_owner) : nullptr;
-  const int workplane = sv.CurrentWorkplane && m_owner ? sv.CurrentWorkplane(m_owner) : 0;
+  CVTXcommand* aln =
+      CommandServices().CurrentAlignment && m_owner ? CommandServices().CurrentAlignment(m_owner) : nullptr;
+  const int workplane = CommandServices().CurrentWorkplane && m_owner ? CommandServices().CurrentWorkplane(m_owner) : 0;
   const double v = AxisValue(this, code, type == DTYPE_NOMINAL ? 2 : 3, aln, workplane);
   return new (std::nothrow) D_TYPEDouble(v, 1);
 }

@@ -181,10 +181,10 @@ void CVTXcommand::WaitingDiagnostic() {
     g_waitingRepeats = 0;
     g_lastWaiting = message;
   }
-  const auto& sv = CommandServices();
-  const int machineMode = sv.MachineMode && p ? sv.MachineMode(p) : 0;
-  if (!sv.ShowStatusMessage || g_waitingRepeats <= 20 || machineMode == 1) return;
+  const int machineMode = CommandServices().MachineMode && p ? CommandServices().MachineMode(p) : 0;
+  if (!CommandServices().ShowStatusMessage || g_waitingRepeats <= 20 || machineMode == 1) return;
   g_waitingRepeats = 0;
-  const CString shown = sv.StatusText ? sv.StatusText() : CString();
-  if (message.CompareNoCase(shown.GetString()) != 0 && executing != L"NULL") sv.ShowStatusMessage(message);
+  const CString shown = CommandServices().StatusText ? CommandServices().StatusText() : CString();
+  if (message.CompareNoCase(shown.GetString()) != 0 && executing != L"NULL")
+    CommandServices().ShowStatusMessage(message);
 }

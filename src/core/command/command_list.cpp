@@ -50,26 +50,28 @@ void CVTXcommand::LinkChainAfter(CVTXcommand* after, CVTXcommand* tail, bool fix
 // -1: the bar takes over every insertion but refused this command, which stays the
 // caller's.
 int CVTXcommand::OfferToGuidedBar() {
-  const auto& bar = CommandServices().guidedBar;
   CVTXpart_program* p = m_owner;
-  if (!p || !bar.Active || !bar.Active(p) || (bar.DialogBusy && bar.DialogBusy(p))) return 0;
-  const int mode = bar.Mode ? bar.Mode(p) : 0;
-  if (mode == 2 && bar.Offer && bar.Offer(p, this)) return 1;
-  if (bar.TakesAll && bar.TakesAll(p)) return bar.Offer && bar.Offer(p, this) ? 1 : -1;
+  if (!p || !CommandServices().guidedBar.Active || !CommandServices().guidedBar.Active(p) ||
+      (CommandServices().guidedBar.DialogBusy && CommandServices().guidedBar.DialogBusy(p)))
+    return 0;
+  const int mode = CommandServices().guidedBar.Mode ? CommandServices().guidedBar.Mode(p) : 0;
+  if (mode == 2 && CommandServices().guidedBar.Offer && CommandServices().guidedBar.Offer(p, this)) return 1;
+  if (CommandServices().guidedBar.TakesAll && CommandServices().guidedBar.TakesAll(p))
+    return CommandServices().guidedBar.Offer && CommandServices().guidedBar.Offer(p, this) ? 1 : -1;
   return 0;
 }
 
 // The edit window's cursor goes to the inserted place and the command's text is made.
 void CVTXcommand::RegenerateInsertedText(CVTXcommand* neighbour, bool before) {
   CVTXpart_program* p = m_owner;
-  const auto& ew = CommandServices().editWindow;
   if (!p || !p->FirstCommand) return;
-  auto move = before ? ew.MoveCursorBefore : ew.MoveCursorAfter;
+  auto move = before ? CommandServices().editWindow.MoveCursorBefore : CommandServices().editWindow.MoveCursorAfter;
   const int moved = move ? move(p, neighbour) : 0;
   if (!moved) return;
-  CallCreateText(ew.ViewOption && ew.ViewOption(p) ? 1 : 4);
-  if (ew.RefreshCommandText) ew.RefreshCommandText(p, nullptr);
-  if (moved == 99 && ew.ClearBlockEndCommand) ew.ClearBlockEndCommand(p);
+  CallCreateText(CommandServices().editWindow.ViewOption && CommandServices().editWindow.ViewOption(p) ? 1 : 4);
+  if (CommandServices().editWindow.RefreshCommandText) CommandServices().editWindow.RefreshCommandText(p, nullptr);
+  if (moved == 99 && CommandServices().editWindow.ClearBlockEndCommand)
+    CommandServices().editWindow.ClearBlockEndCommand(p);
 }
 
 void CVTXcommand::InsertBefore(CVTXcommand* before, int text, int arms) {
@@ -149,18 +151,20 @@ int CVTXcommand::InsertAtEnd(int text, int arms, int) {
 
 void CVTXcommand::RegenerateChainText(CVTXcommand* tail) {
   CVTXpart_program* p = m_owner;
-  const auto& ew = CommandServices().editWindow;
-  const int moved = ew.MoveCursorToCommand ? ew.MoveCursorToCommand(p, m_prev) : 0;
-  const int mode = ew.ViewOption && ew.ViewOption(p) ? 1 : 4;
+  const int moved = CommandServices().editWindow.MoveCursorToCommand
+                        ? CommandServices().editWindow.MoveCursorToCommand(p, m_prev)
+                        : 0;
+  const int mode = CommandServices().editWindow.ViewOption && CommandServices().editWindow.ViewOption(p) ? 1 : 4;
   bool alignment = false;
   for (CVTXcommand* c = this; c; c = c->m_next) {
     alignment = alignment || c->type() == 1;
     if (c != tail) c->CallCreateText(mode);
     if (c == tail) break;
   }
-  if (ew.RefreshCommandText) ew.RefreshCommandText(p, tail);
-  if (moved == 99 && ew.ClearBlockEndCommand) ew.ClearBlockEndCommand(p);
-  if (alignment && ew.LoadAlignments) ew.LoadAlignments(p);
+  if (CommandServices().editWindow.RefreshCommandText) CommandServices().editWindow.RefreshCommandText(p, tail);
+  if (moved == 99 && CommandServices().editWindow.ClearBlockEndCommand)
+    CommandServices().editWindow.ClearBlockEndCommand(p);
+  if (alignment && CommandServices().editWindow.LoadAlignments) CommandServices().editWindow.LoadAlignments(p);
 }
 
 int CVTXcommand::CanInsertAt(CVTXcommand* place) {
@@ -178,12 +182,13 @@ void CVTXcommand::UpdateLearnState() {
 // place's successor), 0 when the insertion is refused or cancelled.
 int CVTXcommand::PlaceAfterRefusal(CVTXcommand* cur, CVTXcommand* tail) {
   CVTXpart_program* p = m_owner;
-  const auto& sv = CommandServices();
-  const bool automated = sv.AutomationActive && sv.AutomationActive();
-  const bool autoPosition = automated && sv.AutomationAutoPosition && sv.AutomationAutoPosition();
+  const bool automated = CommandServices().AutomationActive && CommandServices().AutomationActive();
+  const bool autoPosition =
+      automated && CommandServices().AutomationAutoPosition && CommandServices().AutomationAutoPosition();
   if ((automated && !autoPosition) || p->ExecuteMode) return 0;
   if (!automated) {
-    const int answer = sv.MessageBox ? sv.MessageBox(637, nullptr, 3) : 0;  // yes, no, cancel
+    const int answer =
+        CommandServices().MessageBox ? CommandServices().MessageBox(637, nullptr, 3) : 0;  // yes, no, cancel
     constexpr int kYes = 6, kNo = 7;
     if (answer != kYes && answer != kNo) return 0;  // cancel, a suppressed box or any other answer
     if (answer == kNo) {
@@ -203,7 +208,7 @@ int CVTXcommand::PlaceAfterRefusal(CVTXcommand* cur, CVTXcommand* tail) {
     }
   }
   p->SetCurrentCommand(cur);
-  if (sv.MessageBox) sv.MessageBox(638, nullptr, 0);
+  if (CommandServices().MessageBox) CommandServices().MessageBox(638, nullptr, 0);
   return 0;
 }
 

@@ -80,25 +80,28 @@ void CVTXcommand::DeleteTipIfAdded(CVTXtip_data* tip, long countBefore) {
 
 int CVTXcommand::CheckVector(double* out) {
   if (bit(NO_APPROACH_VECTOR_FLIP)) return 1;
-  const auto& probe = CommandServices().probe;
   CPoint3 vector, point;
   double angle = 0.0;
   GetOptimumTipVector(vector, point, &angle);
   const long before = CountTipsOnProbe();
-  CVTXtip_data* tip = probe.ClosestTip && m_owner ? probe.ClosestTip(m_owner, vector, point, angle) : nullptr;
+  CVTXtip_data* tip = CommandServices().probe.ClosestTip && m_owner
+                          ? CommandServices().probe.ClosestTip(m_owner, vector, point, angle)
+                          : nullptr;
   bool failed = false;
   CPoint3 root(0, 0, 1);
-  if (out && tip && probe.RootDirection && probe.RootDirection(m_owner, &root)) {
+  if (out && tip && CommandServices().probe.RootDirection && CommandServices().probe.RootDirection(m_owner, &root)) {
     double radius = 0.0;
     CPoint3 tipVector;
-    if (probe.TipGeometry) probe.TipGeometry(m_owner, tip, &radius, &tipVector);
+    if (CommandServices().probe.TipGeometry) CommandServices().probe.TipGeometry(m_owner, tip, &radius, &tipVector);
     *out = root.x * tipVector.x + root.y * tipVector.y + root.z * tipVector.z;
     failed = *out < -0.087155;
   }
   int answer = 0;
   if (!failed) {
     int reason = 1;
-    const double extra = probe.ExtraApproachAngle && m_owner ? probe.ExtraApproachAngle(m_owner) : 0.0;
+    const double extra = CommandServices().probe.ExtraApproachAngle && m_owner
+                             ? CommandServices().probe.ExtraApproachAngle(m_owner)
+                             : 0.0;
     answer = IsTipVectorOK(tip, reason, 0, extra, 0.0);
   }
   DeleteTipIfAdded(tip, before);
@@ -135,12 +138,11 @@ CPoint3 CVTXcommand::GetEndPos() { return MotionEndPoint(*this, m_owner, true); 
 bool CVTXcommand::IsCommandValidForArm(bool quiet, int arm, int* switchTo) {
   if (switchTo) *switchTo = 0;
   CVTXpart_program* p = m_owner;
-  const auto& sv = CommandServices();
-  const bool automated = sv.AutomationActive && sv.AutomationActive();
+  const bool automated = CommandServices().AutomationActive && CommandServices().AutomationActive();
   if (p && !p->ExecuteMode && p->MultiArmMode && !CanExecuteOnMultipleArms() &&
       GetExecutionArm(false) != p->CurrentLearnArm) {
     if (quiet || automated) return false;
-    const int answer = sv.MessageBox ? sv.MessageBox(4673, nullptr, 4) : 0;
+    const int answer = CommandServices().MessageBox ? CommandServices().MessageBox(4673, nullptr, 4) : 0;
     if (answer == 6) {
       const int a = GetExecutionArm(false);
       if (a >= 1 && a <= 4) {
@@ -151,9 +153,11 @@ bool CVTXcommand::IsCommandValidForArm(bool quiet, int arm, int* switchTo) {
     return false;
   }
   if (m_supportedProbeTypes == 0xFFFF) return true;
-  const unsigned kind = sv.probe.ActiveProbeType && p ? sv.probe.ActiveProbeType(p, arm) : 0;
+  const unsigned kind =
+      CommandServices().probe.ActiveProbeType && p ? CommandServices().probe.ActiveProbeType(p, arm) : 0;
   if (kind & m_supportedProbeTypes) return true;
-  if (!quiet && !automated && sv.MessageBox) sv.MessageBox(1868, TypeDescription().GetString(), 0);
+  if (!quiet && !automated && CommandServices().MessageBox)
+    CommandServices().MessageBox(1868, TypeDescription().GetString(), 0);
   return false;
 }
 

@@ -35,23 +35,22 @@ void Zero(std::initializer_list<double*> outs) {
 
 void CVTXcommand::CallCreateText(int mode) {
   CVTXpart_program* p = m_owner;
-  const auto& sv = CommandServices();
-  if (p && sv.MarkReportOutOfDate) sv.MarkReportOutOfDate(p);
+  if (p && CommandServices().MarkReportOutOfDate) CommandServices().MarkReportOutOfDate(p);
   const DWORD options = DisplayOptions(p);
   if (bit(SBL_OWNED) && bit(HIDE_IF_BASIC_OWNED) && !(options & kShowHidden)) return;
 
-  if (p && sv.EditWindowRebuilding && sv.EditWindowRebuilding(p)) {
+  if (p && CommandServices().EditWindowRebuilding && CommandServices().EditWindowRebuilding(p)) {
     const int arm = GetExecutionArm(false);
     if (arm != p->CurrentLearnArm) {
       p->CurrentLearnArm = arm;
-      if (sv.UpdateGlobalParameters) sv.UpdateGlobalParameters(p, nullptr);
+      if (CommandServices().UpdateGlobalParameters) CommandServices().UpdateGlobalParameters(p, nullptr);
     }
-    if (sv.UpdateGlobalParameters) sv.UpdateGlobalParameters(p, this);
+    if (CommandServices().UpdateGlobalParameters) CommandServices().UpdateGlobalParameters(p, this);
   }
   const bool hiddenInGroup = bit(GROUP_OWNED) && bit(HIDE_IF_GROUP_OWNED);
-  const bool exporting = p && sv.ExportingInspectionPlan && sv.ExportingInspectionPlan(p);
+  const bool exporting = p && CommandServices().ExportingInspectionPlan && CommandServices().ExportingInspectionPlan(p);
   if (!hiddenInGroup || (options & kShowHidden) || exporting) create_text(mode);
-  if (p && type() != 52 && sv.RefreshTreeItem) sv.RefreshTreeItem(p, this);
+  if (p && type() != 52 && CommandServices().RefreshTreeItem) CommandServices().RefreshTreeItem(p, this);
 }
 
 // Writes nothing unless the command has exactly two feature inputs whose combination

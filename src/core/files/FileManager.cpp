@@ -18,8 +18,6 @@ CFileManagerServices& FileManagerServices() {
 
 namespace {
 
-const CFileManagerServices& S() { return FileManagerServices(); }
-
 CString Resource(UINT id) {
   CString text;
   if (!text.LoadString(id)) text.Empty();
@@ -51,7 +49,7 @@ bool FileExists(const CString& path) {
 void Message(CVTXpart_program* program, UINT id) { VTXMessageBox(program, id, MB_OK | MB_ICONEXCLAMATION); }
 
 void SetStatus(const CString& text) {
-  if (S().SetStatusText) S().SetStatusText(text);
+  if (FileManagerServices().SetStatusText) FileManagerServices().SetStatusText(text);
 }
 
 // The program's units from its header command; -1 without one.
@@ -65,18 +63,20 @@ int HeaderUnits(CVTXpart_program* program) {
 // the collection back.
 void FacetedCopy(CVTXpart_program* program, int handBack) {
   const bool wanted = VTXGetProfileInt(Resource(3020), L"ConvertToFacetedFaces", 0) != 0;
-  if ((wanted || handBack) && S().MakeFacetedCopy) S().MakeFacetedCopy(program, handBack);
+  if ((wanted || handBack) && FileManagerServices().MakeFacetedCopy)
+    FileManagerServices().MakeFacetedCopy(program, handBack);
 }
 
 // The importer's collection becomes the program's model; a replaced one is destroyed.
 void TakeCollection(CVTXpart_program* program, WORD collection, WORD previous, int merge, int highlight, int units,
                     int storeMode, int handBack) {
-  if (S().CollectionUnits && S().SetCollectionUnits && S().CollectionUnits(collection) != units)
-    S().SetCollectionUnits(collection, units);
+  if (FileManagerServices().CollectionUnits && FileManagerServices().SetCollectionUnits &&
+      FileManagerServices().CollectionUnits(collection) != units)
+    FileManagerServices().SetCollectionUnits(collection, units);
   const bool optionTwo = highlight && merge == 0;
-  if (optionTwo && S().EnableCollection) S().EnableCollection(collection, 2);
+  if (optionTwo && FileManagerServices().EnableCollection) FileManagerServices().EnableCollection(collection, 2);
   if (collection != previous && previous) {
-    if (S().DestroyCollection) S().DestroyCollection(previous);
+    if (FileManagerServices().DestroyCollection) FileManagerServices().DestroyCollection(previous);
     // The destroyed collection must not stay recorded, whatever the store mode.
     program->CadModel = 0;
   }
@@ -95,17 +95,17 @@ int ImportCad(CVTXpart_program* program, const CString& file, int type, int merg
               int storeMode, int handBack) {
   const int units = HeaderUnits(program);
   if (units < 0) return 1;
-  if (!S().ImportCadFile) {
+  if (!FileManagerServices().ImportCadFile) {
     Message(program, 3521);
     return 0;
   }
   const WORD previous = program->CadModel;
   const CString cadFile = program->Path + program->Name + L"CAD";
-  const WORD collection = S().ImportCadFile(type, file, cadFile, merge, previous, units, storeMode);
+  const WORD collection = FileManagerServices().ImportCadFile(type, file, cadFile, merge, previous, units, storeMode);
   if (collection) TakeCollection(program, collection, previous, merge, highlight, units, storeMode, handBack);
   else Message(program, 3521);
   if (program->GraphicsView) {
-    if (S().NotifyCadChanged) S().NotifyCadChanged(program);
+    if (FileManagerServices().NotifyCadChanged) FileManagerServices().NotifyCadChanged(program);
     imported = 1;
   }
   FacetedCopy(program, handBack);
@@ -119,7 +119,9 @@ int ImportFromCadSystem(CVTXpart_program* program, const CString& file, int type
     return 1;
   }
   const int system = CFileManager::CadSystemNumber(type);
-  const int result = S().LoadFromCadSystem ? S().LoadFromCadSystem(program, system, file, type, merge) : 1;
+  const int result = FileManagerServices().LoadFromCadSystem
+                         ? FileManagerServices().LoadFromCadSystem(program, system, file, type, merge)
+                         : 1;
   SetStatus(CString());
   if (result == 0) FacetedCopy(program, handBack);
   return result;
@@ -129,19 +131,19 @@ int Translate(CVTXpart_program* program, const CString& file, HWND parent, int t
               int& imported, int handBack) {
   const bool planRoute = type == IMPORT_INSPECTION_PLAN || type == IMPORT_PLAN_TEXT || type == IMPORT_PLAN_RULES;
   if (type == IMPORT_RIRU || type == IMPORT_RIRU_VARSEN) {
-    if (S().ImportRiru) {
-      S().ImportRiru(program, file, program->Name, merge ? 1 : 0, CString(), parent, type);
+    if (FileManagerServices().ImportRiru) {
+      FileManagerServices().ImportRiru(program, file, program->Name, merge ? 1 : 0, CString(), parent, type);
     } else {
       Message(program, 4221);
     }
     std::error_code ec;
     const CString scratch = program->Path + L"$RIRU$.TMP";
     std::filesystem::remove(std::filesystem::path(scratch.ToUtf8()), ec);
-  } else if (!S().RunTranslator) {
+  } else if (!FileManagerServices().RunTranslator) {
     Message(program, 4221);
     return planRoute ? 1 : 0;
   } else {
-    const int result = S().RunTranslator(program, file, parent, type, merge, passThrough);
+    const int result = FileManagerServices().RunTranslator(program, file, parent, type, merge, passThrough);
     if (planRoute) return result;
   }
   imported = 1;
@@ -283,7 +285,7 @@ void CFileManager::EnsureInspectionPlanParameters(int& decision) {
   request.Flags = FILE_DIALOG_FILE_MUST_EXIST | FILE_DIALOG_PATH_MUST_EXIST | FILE_DIALOG_HIDE_READ_ONLY;
   CString chosen;
   int index = 1;
-  if (S().ShowFileDialog && S().ShowFileDialog(request, chosen, index)) {
+  if (FileManagerServices().ShowFileDialog && FileManagerServices().ShowFileDialog(request, chosen, index)) {
     VTXWriteProfileString(L"Inspection Plan", L"Parameters File", chosen.GetString());
     return;
   }
@@ -297,9 +299,9 @@ int CFileManager::ChooseImportFile(CVTXpart_program* program, const CString& pro
   const int dot = cadFile.ReverseFind(L'.');
   cadFile = (dot >= 0 ? cadFile.Left(dot + 1) : cadFile + L".") + L"CAD";
 
-  if (type == IMPORT_INSPECTION_PLAN && program && program->CadModel && S().ChoosePlansFromModel) {
+  if (type == IMPORT_INSPECTION_PLAN && program && program->CadModel && FileManagerServices().ChoosePlansFromModel) {
     CString plans;
-    const int chosen = S().ChoosePlansFromModel(program, plans);
+    const int chosen = FileManagerServices().ChoosePlansFromModel(program, plans);
     if (chosen < 0) return 1;
     if (chosen > 0) {
       merge = 1;
@@ -326,7 +328,8 @@ int CFileManager::ChooseImportFile(CVTXpart_program* program, const CString& pro
     request.FilterIndex = ImportFilterIndex(listType, VTXGetProfileInt(section, Resource(3159), 0));
     CString chosen;
     int position = request.FilterIndex;
-    if (!S().ShowFileDialog || !S().ShowFileDialog(request, chosen, position)) return 1;
+    if (!FileManagerServices().ShowFileDialog || !FileManagerServices().ShowFileDialog(request, chosen, position))
+      return 1;
     if (position < 1) return 1;  // no filter of the list: refused
     VTXWriteProfileString(section, Resource(3111), FolderPart(chosen).GetString());
     const int chosenType = ImportTypeFromFilterIndex(listType, position);

@@ -197,17 +197,16 @@ int can_cut_here(CVTXcommand* first, CVTXcommand* last) {
 
 int can_insert_here(CVTXcommand* place, CVTXcommand* firstNew) {
   if (place && place->type() == kHeader && place->GetNext()) return 0;
-  auto& s = HelperServices();
-  if (place && firstNew && firstNew->type() != 0 && s.QueueCommandTextUpdate) {
+  if (place && firstNew && firstNew->type() != 0 && HelperServices().QueueCommandTextUpdate) {
     for (CVTXcommand* c : {place, place->GetNext()})
-      if (c && (c->type() == kGoto || c->type() == kIfGoto)) s.QueueCommandTextUpdate(c);
+      if (c && (c->type() == kGoto || c->type() == kIfGoto)) HelperServices().QueueCommandTextUpdate(c);
   }
   int isStart = 0;
   CVTXcommand* boundary = place ? get_start_or_end_cmd(place, &isStart, 1) : nullptr;
   bool collapsed = false;
   if (place && is_in_group(place, &collapsed) && collapsed) {
     CVTXpart_program* program = place->GetOwner();
-    bool pasting = s.EditWindowPasting && program && s.EditWindowPasting(program);
+    bool pasting = HelperServices().EditWindowPasting && program && HelperServices().EditWindowPasting(program);
     if (!global_automated && !pasting) return 0;
   }
   enum Rules { OUTSIDE, ALIGNMENT, DIMENSION, FEATURE, SWEEP, GENERAL } rules = OUTSIDE;
@@ -229,7 +228,8 @@ int can_insert_here(CVTXcommand* place, CVTXcommand* firstNew) {
       case GENERAL:
       case OUTSIDE:
         if (rules == GENERAL && !c->can_insert_in_between()) return 0;
-        if (c->is_dim_location_axis() && !(s.LocationHeader && s.LocationHeader(c))) return 0;
+        if (c->is_dim_location_axis() && !(HelperServices().LocationHeader && HelperServices().LocationHeader(c)))
+          return 0;
         if (c->is_start_block()) {
           int st = 0;
           CVTXcommand* end = get_start_or_end_cmd(c->GetNext(), &st, 0);

@@ -28,18 +28,17 @@ CString CncMachineName(int index) {
 void load_CncMachines() {
   ReadCurrentMachine();
   if (!CncMode()) return;
-  auto& s = HelperServices();
-  if (s.CncListReset) s.CncListReset();
+  if (HelperServices().CncListReset) HelperServices().CncListReset();
   int count = VTXGetProfileInt(L"CNCServer", L"NumberMachines", 0);
   int position = 0, selected = 0;
   for (int i = 0; i < count; ++i) {
     CString name = CncMachineName(i);
     if (name.IsEmpty()) continue;
-    if (s.CncListAdd) s.CncListAdd(name);
+    if (HelperServices().CncListAdd) HelperServices().CncListAdd(name);
     if (i == global_CurrentCncMachine) selected = position;
     ++position;
   }
-  if (s.CncListSelect) s.CncListSelect(selected);
+  if (HelperServices().CncListSelect) HelperServices().CncListSelect(selected);
 }
 
 void GetCncMachineDir(CVTXpart_program* program, CString& machineFolder, CString& dataFolder, int create) {
@@ -47,8 +46,7 @@ void GetCncMachineDir(CVTXpart_program* program, CString& machineFolder, CString
   dataFolder.Empty();
   if (!CncMode() || !program) return;
   CString name;
-  auto& s = HelperServices();
-  if (!(s.CncProgramMachineName && s.CncProgramMachineName(program, &name))) {
+  if (!(HelperServices().CncProgramMachineName && HelperServices().CncProgramMachineName(program, &name))) {
     if (global_CurrentCncMachine >= VTXGetProfileInt(L"CNCServer", L"NumberMachines", 0)) return;
     name = CncMachineName(global_CurrentCncMachine);
   }

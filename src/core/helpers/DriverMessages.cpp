@@ -26,8 +26,6 @@ DWORD g_lastReadoutToggle = 0;
 bool g_readoutToggled = false;
 CClosestCadBlock g_cadBlock;
 
-CDriverServices& D() { return DriverServices(); }
-
 template <class R, class... A>
 R Ask(R (*fn)(A...), R fallback, A... args) {
   return fn ? fn(args...) : fallback;
@@ -37,15 +35,15 @@ int Flag(int (*fn)(CVTXpart_program*), CVTXpart_program* program) { return fn &&
 
 HWND Win(HWND (*fn)(CVTXpart_program*), CVTXpart_program* program) { return fn && program ? fn(program) : nullptr; }
 
-bool ItemEnabled(HWND w, int id) { return w && D().ItemEnabled && D().ItemEnabled(w, id); }
-bool ItemPresent(HWND w, int id) { return w && D().ItemPresent && D().ItemPresent(w, id); }
+bool ItemEnabled(HWND w, int id) { return w && DriverServices().ItemEnabled && DriverServices().ItemEnabled(w, id); }
+bool ItemPresent(HWND w, int id) { return w && DriverServices().ItemPresent && DriverServices().ItemPresent(w, id); }
 
 void PostCommand(HWND w, int code) {
   if (w) PostMessage(w, WM_COMMAND, static_cast<WPARAM>(code), 0);
 }
 
 HWND ExecutionWindow(CVTXpart_program* program, int arm = 0) {
-  return D().ExecutionWindow && program ? D().ExecutionWindow(program, arm) : nullptr;
+  return DriverServices().ExecutionWindow && program ? DriverServices().ExecutionWindow(program, arm) : nullptr;
 }
 
 CMachineMappingState* Arm1Of(CMachineMappingState* machine) {
@@ -54,21 +52,22 @@ CMachineMappingState* Arm1Of(CMachineMappingState* machine) {
   return m ? m : machine;
 }
 
-bool Portable() { return D().IsPortableMachine && D().IsPortableMachine(); }
+bool Portable() { return DriverServices().IsPortableMachine && DriverServices().IsPortableMachine(); }
 
 // The window that should take a dialog key.
 HWND TargetWindow(CVTXpart_program* program) {
-  HWND w = D().ActiveWindow ? D().ActiveWindow() : nullptr;
-  if (!Flag(D().Executing, program) || !Flag(D().MultiArmMode, program) || Flag(D().ExecuteToggleFlag, program))
+  HWND w = DriverServices().ActiveWindow ? DriverServices().ActiveWindow() : nullptr;
+  if (!Flag(DriverServices().Executing, program) || !Flag(DriverServices().MultiArmMode, program) ||
+      Flag(DriverServices().ExecuteToggleFlag, program))
     return w;
-  HWND child = Win(D().ExecutionChildDialog, program);
-  if (child && !Flag(D().NoExecutionWindow, program)) {
+  HWND child = Win(DriverServices().ExecutionChildDialog, program);
+  if (child && !Flag(DriverServices().NoExecutionWindow, program)) {
     w = child;
   } else if (w) {
     for (int arm = 1; arm <= 4; ++arm) {
       HWND exec = ExecutionWindow(program, arm);
-      if (exec && exec != ExecutionWindow(program) && D().ExecutionChildDialog &&
-          w == D().ExecutionChildDialog(program))
+      if (exec && exec != ExecutionWindow(program) && DriverServices().ExecutionChildDialog &&
+          w == DriverServices().ExecutionChildDialog(program))
         w = nullptr;
     }
   }
@@ -83,17 +82,19 @@ HWND TargetWindow(CVTXpart_program* program) {
 
 void CodeDone(CMachineMappingState* machine, CVTXpart_program* program, HWND w) {
   if (ItemEnabled(w, kButton1808)) return PostCommand(w, kButton1808);
-  if (w && D().ItemHasFocus && D().ItemHasFocus(w, IDYES)) return PostCommand(w, IDYES);
+  if (w && DriverServices().ItemHasFocus && DriverServices().ItemHasFocus(w, IDYES)) return PostCommand(w, IDYES);
   if (ItemPresent(w, IDNO)) return PostCommand(w, IDNO);
   if (ItemEnabled(w, IDOK)) return PostCommand(w, IDOK);
   HWND exec = ExecutionWindow(program);
-  if (Portable() && exec && D().ItemVisible && D().ItemVisible(exec, kItem1476)) PostCommand(exec, kItem1476);
-  if (!exec || Flag(D().NoExecutionWindow, program)) {
-    if (D().PushUndoMarker && program) D().PushUndoMarker(program);
-    return PostCommand(Win(D().DocumentView, program), VTX_CODE_DONE);
+  if (Portable() && exec && DriverServices().ItemVisible && DriverServices().ItemVisible(exec, kItem1476))
+    PostCommand(exec, kItem1476);
+  if (!exec || Flag(DriverServices().NoExecutionWindow, program)) {
+    if (DriverServices().PushUndoMarker && program) DriverServices().PushUndoMarker(program);
+    return PostCommand(Win(DriverServices().DocumentView, program), VTX_CODE_DONE);
   }
-  if (Flag(D().QuietMode, program)) return PostCommand(exec, VTX_CODE_CONTINUE);
-  if (void* request = D().CompletedManualHit && program ? D().CompletedManualHit(program) : nullptr) {
+  if (Flag(DriverServices().QuietMode, program)) return PostCommand(exec, VTX_CODE_CONTINUE);
+  if (void* request =
+          DriverServices().CompletedManualHit && program ? DriverServices().CompletedManualHit(program) : nullptr) {
     if (HWND mw = machine->GetMachineWindow())
       PostMessage(mw, kManualHitDone, 1, reinterpret_cast<LPARAM>(request));
     return;
@@ -102,69 +103,79 @@ void CodeDone(CMachineMappingState* machine, CVTXpart_program* program, HWND w) 
 }
 
 void ReadoutToggle(CVTXpart_program* program) {
-  unsigned* word = D().ReadoutOptionWord && program ? D().ReadoutOptionWord(program) : nullptr;
+  unsigned* word =
+      DriverServices().ReadoutOptionWord && program ? DriverServices().ReadoutOptionWord(program) : nullptr;
   if (!word) return;
   if (*word & 0x40) {
-    if (D().UpdateDistanceToCad) D().UpdateDistanceToCad(program);
+    if (DriverServices().UpdateDistanceToCad) DriverServices().UpdateDistanceToCad(program);
     return;
   }
-  bool tracker = D().IsTracker && D().IsTracker();
+  bool tracker = DriverServices().IsTracker && DriverServices().IsTracker();
   unsigned bits = 0x1000 | (tracker ? 0x10 : 0);
   DWORD now = GetTickCount();
-  bool manual = Flag(D().ManualMode, program) != 0;
+  bool manual = Flag(DriverServices().ManualMode, program) != 0;
   if ((*word & 0x1000) && manual) {
     *word &= ~bits;
   } else if (!g_readoutToggled || now - g_lastReadoutToggle >= 2000) {
     *word |= bits;
-    if (!manual) PostCommand(D().MainFrame ? D().MainFrame() : nullptr, kMainFrameReadoutCommand);
+    if (!manual)
+      PostCommand(DriverServices().MainFrame ? DriverServices().MainFrame() : nullptr, kMainFrameReadoutCommand);
   }
   g_lastReadoutToggle = now;
   g_readoutToggled = true;
 }
 
 void CodeDel(CVTXpart_program* program, HWND w) {
-  HWND utility = Win(D().UtilityDialog, program);
+  HWND utility = Win(DriverServices().UtilityDialog, program);
   if (w && w != utility && ItemEnabled(w, IDNO)) return PostCommand(w, IDNO);
-  bool dialog = w && D().IsDialog && D().IsDialog(w);
+  bool dialog = w && DriverServices().IsDialog && DriverServices().IsDialog(w);
   if (dialog && w != utility && w != ExecutionWindow(program, 1) && w != ExecutionWindow(program, 2) &&
       ItemEnabled(w, IDCANCEL))
     return PostCommand(w, IDCANCEL);
-  HWND view = Win(D().DocumentView, program);
+  HWND view = Win(DriverServices().DocumentView, program);
   if (!Portable()) return PostCommand(view, VTX_CODE_DEL);
-  if (Flag(D().Executing, program) || Flag(D().PointPickingMode, program)) return PostCommand(view, VTX_CODE_DEL);
-  if (Flag(D().GuidedFormTakesDel, program)) return;
+  if (Flag(DriverServices().Executing, program) || Flag(DriverServices().PointPickingMode, program))
+    return PostCommand(view, VTX_CODE_DEL);
+  if (Flag(DriverServices().GuidedFormTakesDel, program)) return;
   ReadoutToggle(program);
 }
 
 void CodeGoTo(CVTXpart_program* program, HWND w) {
-  bool executing = Flag(D().Executing, program) != 0;
-  if (!executing && w && D().IsDialog && D().IsDialog(w) && ItemEnabled(w, IDCANCEL)) {
-    bool own = w == Win(D().UtilityDialog, program) || (D().IsProgramDialog && D().IsProgramDialog(program, w));
+  bool executing = Flag(DriverServices().Executing, program) != 0;
+  if (!executing && w && DriverServices().IsDialog && DriverServices().IsDialog(w) && ItemEnabled(w, IDCANCEL)) {
+    bool own = w == Win(DriverServices().UtilityDialog, program) ||
+               (DriverServices().IsProgramDialog && DriverServices().IsProgramDialog(program, w));
     for (int arm = 1; arm <= 4; ++arm) own = own || w == ExecutionWindow(program, arm);
     if (!own) return PostCommand(w, IDCANCEL);
   }
-  if (executing && !(Flag(D().QuietMode, program) && Flag(D().ExecuteToggleFlag, program))) return;
-  HWND utility = Win(D().UtilityDialog, program);
-  if (utility && Flag(D().RoutesKeysToUtility, program)) return PostCommand(utility, VTX_CODE_GOTO);
-  if (D().PushUndoMarker && program) D().PushUndoMarker(program);
-  PostCommand(Win(D().DocumentView, program), VTX_CODE_GOTO);
+  if (executing && !(Flag(DriverServices().QuietMode, program) && Flag(DriverServices().ExecuteToggleFlag, program)))
+    return;
+  HWND utility = Win(DriverServices().UtilityDialog, program);
+  if (utility && Flag(DriverServices().RoutesKeysToUtility, program)) return PostCommand(utility, VTX_CODE_GOTO);
+  if (DriverServices().PushUndoMarker && program) DriverServices().PushUndoMarker(program);
+  PostCommand(Win(DriverServices().DocumentView, program), VTX_CODE_GOTO);
 }
 
 void ClosestCad(CMachineMappingState* machine, CVTXpart_program* program) {
   CPoint3 position, vector;
-  if (!program || !D().ReadProbePosition || !D().ReadProbePosition(program, machine, &position, &vector)) return;
+  if (!program || !DriverServices().ReadProbePosition ||
+      !DriverServices().ReadProbePosition(program, machine, &position, &vector))
+    return;
   if (auto fn = CommandServices().CurrentAlignment) {
     if (CVTXcommand* a = fn(program)) {
       a->aaforw(0, 1, &position.x, &position.x, 0, nullptr);
       a->aaforw(1, 1, &vector.x, &vector.x, 0, nullptr);
     }
   }
-  if (HWND utility = Win(D().UtilityDialog, program)) {
-    int flag = Portable() && D().ActiveTipTypeBits ? (D().ActiveTipTypeBits(program) & 0x20) != 0 : 0;
+  if (HWND utility = Win(DriverServices().UtilityDialog, program)) {
+    int flag = Portable() && DriverServices().ActiveTipTypeBits
+                   ? (DriverServices().ActiveTipTypeBits(program) & 0x20) != 0
+                   : 0;
     int element = 0, handle = 0;
     CPoint3 p, v;
-    if (D().FindNominalsOnCad &&
-        D().FindNominalsOnCad(program, position, vector, g_closestCadTolerance, flag, &element, &handle, &p, &v)) {
+    if (DriverServices().FindNominalsOnCad &&
+        DriverServices().FindNominalsOnCad(program, position, vector, g_closestCadTolerance, flag, &element, &handle,
+                                           &p, &v)) {
       g_cadBlock = CClosestCadBlock();
       g_cadBlock.elementId = element;
       g_cadBlock.handle = handle;
@@ -179,27 +190,28 @@ void ClosestCad(CMachineMappingState* machine, CVTXpart_program* program) {
     }
     return;
   }
-  if (D().NearestCommand) {
-    CVTXcommand* c = D().NearestCommand(program, position, 6.0 * ProgramUnitFactor(program));
-    if (D().ShowInGuidedForm) D().ShowInGuidedForm(program, c);
+  if (DriverServices().NearestCommand) {
+    CVTXcommand* c = DriverServices().NearestCommand(program, position, 6.0 * ProgramUnitFactor(program));
+    if (DriverServices().ShowInGuidedForm) DriverServices().ShowInGuidedForm(program, c);
   }
 }
 
 void SetReadouts(CVTXpart_program* program, CMachineMappingState* arm1, bool on) {
   if (!arm1->ReadoutOption) return;
-  if (D().ShowReadoutBar && !(D().OperatorMode && D().OperatorMode())) D().ShowReadoutBar();
+  if (DriverServices().ShowReadoutBar && !(DriverServices().OperatorMode && DriverServices().OperatorMode()))
+    DriverServices().ShowReadoutBar();
   CMachineMappingState* current = HelperServices().CurrentArmMachine && program
                                       ? HelperServices().CurrentArmMachine(program)
                                       : nullptr;
   (current ? current : arm1)->Readouts = on ? 1 : 0;
-  if (D().RefreshReadouts) D().RefreshReadouts(program);
+  if (DriverServices().RefreshReadouts) DriverServices().RefreshReadouts(program);
 }
 
 void ActivateTable(CVTXpart_program* program, CMachineMappingState* arm1, int set, int clear) {
   if (!(arm1->RotabMode & 2)) return;
-  if (D().ShowTableBar) D().ShowTableBar();
+  if (DriverServices().ShowTableBar) DriverServices().ShowTableBar();
   arm1->RotabMode = (arm1->RotabMode & ~clear) | set;
-  if (D().RefreshDisplays && program) D().RefreshDisplays(program);
+  if (DriverServices().RefreshDisplays && program) DriverServices().RefreshDisplays(program);
 }
 
 }  // namespace
@@ -223,19 +235,20 @@ void send_message(CMachineMappingState* machine, const CString& text, int error,
     return;
   }
   CVTXpart_program* program = machine->GetMappingProgram();
-  if (Flag(D().IppServing, program)) {
-    if (error && manual == 0 && D().IppSendError) D().IppSendError(program, text);
+  if (Flag(DriverServices().IppServing, program)) {
+    if (error && manual == 0 && DriverServices().IppSendError)
+      DriverServices().IppSendError(program, text);
     else HelperTrace(L"IPLUSPLUS:IPlusPlusSendMessage: %s\n", text);
     return;
   }
-  if ((Flag(D().SoundOption, program) & 4) && D().WarningBeep) D().WarningBeep();
+  if ((Flag(DriverServices().SoundOption, program) & 4) && DriverServices().WarningBeep) DriverServices().WarningBeep();
   HWND exec = ExecutionWindow(program);
-  if (error && manual == 0 && exec && !Flag(D().NoExecutionWindow, program)) {
-    if (D().AddExecutionError) D().AddExecutionError(program, text);
+  if (error && manual == 0 && exec && !Flag(DriverServices().NoExecutionWindow, program)) {
+    if (DriverServices().AddExecutionError) DriverServices().AddExecutionError(program, text);
     return;
   }
-  if (Win(D().UtilityDialog, program) && !exec) return;
-  if (D().StatusMessage) D().StatusMessage(text);
+  if (Win(DriverServices().UtilityDialog, program) && !exec) return;
+  if (DriverServices().StatusMessage) DriverServices().StatusMessage(text);
 }
 
 void send_message(CMachineMappingState* machine, UINT stringId, int error, int manual) {
@@ -260,14 +273,14 @@ void send_command(CMachineMappingState* machine, int code, int, int arm) {
     return;
   }
   CVTXpart_program* program = machine->GetMappingProgram();
-  if (Flag(D().IppServing, program)) {
-    if (D().IppKeyEvent) D().IppKeyEvent(program, code);
+  if (Flag(DriverServices().IppServing, program)) {
+    if (DriverServices().IppKeyEvent) DriverServices().IppKeyEvent(program, code);
     return;
   }
   HelperTrace(L"SENDCOMMAND: code=%d, arm=%d\n", code, machine->GetArmNumber());
-  if (D().AutomationCommandEvent) {
+  if (DriverServices().AutomationCommandEvent) {
     HelperTrace(L"AUTOMATION: CMachineWrapper::CommandEvent, Code: %d\n", code);
-    D().AutomationCommandEvent(machine, code);
+    DriverServices().AutomationCommandEvent(machine, code);
   }
   if (machine->BelongsToProgramStart) {
     HelperTrace(L"SENDCOMMAND: Ignored\n");
@@ -278,17 +291,17 @@ void send_command(CMachineMappingState* machine, int code, int, int arm) {
     return;
   }
   if (g_dualDrive < 0) g_dualDrive = VTXGetProfileInt(L"Option", L"QarnDualDriveMode", 0);
-  if (Flag(D().MultiArmMode, program)) {
-    int target = arm >= 1 ? arm : Flag(D().ActiveArm, program);
+  if (Flag(DriverServices().MultiArmMode, program)) {
+    int target = arm >= 1 ? arm : Flag(DriverServices().ActiveArm, program);
     int own = machine->GetArmNumber();
     if ((own == 1 || own == 2) && target != own) {
       if (g_dualDrive && code == VTX_CODE_DONE) return;
-      if (D().SwitchToArm) D().SwitchToArm(program, own);
+      if (DriverServices().SwitchToArm) DriverServices().SwitchToArm(program, own);
     }
   }
   HWND w = TargetWindow(program);
   HWND exec = ExecutionWindow(program);
-  HWND mainFrame = D().MainFrame ? D().MainFrame() : nullptr;
+  HWND mainFrame = DriverServices().MainFrame ? DriverServices().MainFrame() : nullptr;
   switch (code) {
     case VTX_CODE_CANCEL:
       if (ItemEnabled(w, IDCANCEL)) PostCommand(w, IDCANCEL);
@@ -298,7 +311,8 @@ void send_command(CMachineMappingState* machine, int code, int, int arm) {
     case VTX_CODE_STOP: PostCommand(exec, code); break;
     case VTX_CODE_CLOSEST_CAD:
       if (exec) PostCommand(exec, code);
-      else if (!Flag(D().Executing, program)) ClosestCad(machine, program);
+      else if (!Flag(DriverServices().Executing, program))
+        ClosestCad(machine, program);
       break;
     case VTX_CODE_MANUAL_POSITION:
     case VTX_CODE_MANUAL_DCC:
@@ -306,10 +320,10 @@ void send_command(CMachineMappingState* machine, int code, int, int arm) {
     case VTX_CODE_DONE: CodeDone(machine, program, w); break;
     case VTX_CODE_DEL: CodeDel(program, w); break;
     case VTX_CODE_DELETE_FEATURE:
-      if (HWND view = Win(D().DocumentView, program)) SendMessage(view, kDeleteFeatureMessage, 3, 0);
+      if (HWND view = Win(DriverServices().DocumentView, program)) SendMessage(view, kDeleteFeatureMessage, 3, 0);
       break;
     case VTX_CODE_EXECUTE_FEATURE:
-      if (!Flag(D().Executing, program)) PostCommand(Win(D().DocumentView, program), code);
+      if (!Flag(DriverServices().Executing, program)) PostCommand(Win(DriverServices().DocumentView, program), code);
       break;
     case VTX_CODE_GOTO: CodeGoTo(program, w); break;
     case VTX_CODE_READOUTS_ON: SetReadouts(program, arm1, true); break;

@@ -299,20 +299,18 @@ void adopt_id_prefix(CVTXpart_program* program, int type, const CString& id, CSt
 }
 
 int get_loop_num(CVTXpart_program* program, CVTXcommand* loop) {
-  auto& s = HelperServices();
-  if (!loop && s.RunningLoop && program) loop = s.RunningLoop(program);
-  if (!loop || !s.LoopPass) return 0;
-  return s.LoopPass(loop);
+  if (!loop && HelperServices().RunningLoop && program) loop = HelperServices().RunningLoop(program);
+  if (!loop || !HelperServices().LoopPass) return 0;
+  return HelperServices().LoopPass(loop);
 }
 
 CString add_id_loop(CVTXpart_program* program, const CString& id, CVTXcommand* loop) {
   CString out = id;
   out.Trim();
   if (loop && loop->bit(SHOWID)) {
-    auto& s = HelperServices();
     out += L"[";
     bool first = true;
-    for (CVTXcommand* l = loop; l; l = s.EnclosingLoop ? s.EnclosingLoop(l) : nullptr) {
+    for (CVTXcommand* l = loop; l; l = HelperServices().EnclosingLoop ? HelperServices().EnclosingLoop(l) : nullptr) {
       if (!first) out += L",";
       out += intstr(get_loop_num(program, l));
       first = false;
@@ -336,8 +334,7 @@ LPCWSTR add_id_loop(CVTXpart_program* program, const wchar_t* id, CVTXcommand* l
 namespace {
 // Whether the command stands inside the innermost running loop.
 bool InsideRunningLoop(CVTXpart_program* program, CVTXcommand* command, CVTXcommand* loop) {
-  auto& s = HelperServices();
-  CVTXcommand* end = s.LoopEndReached ? s.LoopEndReached(program, loop) : nullptr;
+  CVTXcommand* end = HelperServices().LoopEndReached ? HelperServices().LoopEndReached(program, loop) : nullptr;
   for (CVTXcommand* c = command->GetPrev(); c; c = c->GetPrev()) {
     if (end && c == end) return false;
     for (CVTXcommand* i = loop; i; i = i->GetPrevInstance())
@@ -350,9 +347,9 @@ bool InsideRunningLoop(CVTXpart_program* program, CVTXcommand* command, CVTXcomm
 CString CalculateId(int, int withIndex, const CString& baseId, CString& displayId, CVTXcommand* command) {
   if (!command) return baseId;
   CVTXpart_program* program = command->GetOwner();
-  auto& s = HelperServices();
-  if (program && s.LoopSuffixInIds && s.LoopSuffixInIds(program) && s.RunningLoop) {
-    if (CVTXcommand* loop = s.RunningLoop(program)) {
+  if (program && HelperServices().LoopSuffixInIds && HelperServices().LoopSuffixInIds(program) &&
+      HelperServices().RunningLoop) {
+    if (CVTXcommand* loop = HelperServices().RunningLoop(program)) {
       if (InsideRunningLoop(program, command, loop)) {
         if (!displayId.IsEmpty() && displayId.Find(L'[') >= 0) return displayId;
         displayId = add_id_loop(program, baseId, loop);
@@ -361,15 +358,15 @@ CString CalculateId(int, int withIndex, const CString& baseId, CString& displayI
     }
   }
   CVTXcommand* station = command->GetNextStationCopy();
-  bool bulk = program && s.EffectiveModeWord && (s.EffectiveModeWord(program) & 0x40) && s.EditWindowBulk &&
-              s.EditWindowBulk(program);
+  bool bulk = program && HelperServices().EffectiveModeWord && (HelperServices().EffectiveModeWord(program) & 0x40) &&
+              HelperServices().EditWindowBulk && HelperServices().EditWindowBulk(program);
   if (withIndex || (station && bulk)) {
     CVTXcommand* linked = command->GetPrevInstance() ? command->GetPrevInstance() : station;
     if (linked) {
-      auto saved = s.LoopSuffixInIds;
-      s.LoopSuffixInIds = nullptr;  // the linked id without its loop suffix
+      auto saved = HelperServices().LoopSuffixInIds;
+      HelperServices().LoopSuffixInIds = nullptr;  // the linked id without its loop suffix
       CString other = linked->get_id(0, 0);
-      s.LoopSuffixInIds = saved;
+      HelperServices().LoopSuffixInIds = saved;
       if (other.CompareNoCase(baseId) != 0) return baseId;
     }
     if (withIndex && displayId.Find(L'[') < 0) return baseId + command->ConvertCmdToArrayExpression();

@@ -19,13 +19,11 @@ constexpr int kComment = 170;
 constexpr int kEndMeasured = 213;
 constexpr int kGroupEnd = 753;
 
-CHelperServices& S() { return HelperServices(); }
-
 int Ask(int (*fn)(CVTXpart_program*), CVTXpart_program* program) { return fn && program ? fn(program) : 0; }
 
 void Mark(CVTXcommand* c) {
   if (!c) return;
-  c->mark(Ask(S().MarkingPass, c->GetOwner()));
+  c->mark(Ask(HelperServices().MarkingPass, c->GetOwner()));
 }
 
 bool Marked(CVTXcommand* c) { return c->bit(MARKED) != 0; }
@@ -60,8 +58,9 @@ void mark_a_feature(CVTXpart_program* program, CVTXcommand* c) {
   if (!program || !c) return;
   DWORD element = c->get_id_element(0);
   bool hidden = false;
-  if (element && S().ElementVisible && S().ElementVisible(program, element) && S().ShowElement) {
-    S().ShowElement(program, element, 0);
+  if (element && HelperServices().ElementVisible && HelperServices().ElementVisible(program, element) &&
+      HelperServices().ShowElement) {
+    HelperServices().ShowElement(program, element, 0);
     hidden = true;
   }
   if (Marked(c)) {
@@ -101,16 +100,18 @@ void mark_a_feature(CVTXpart_program* program, CVTXcommand* c) {
     }
     MovesBefore(c, 1);
   }
-  if (S().RefreshProgramText) S().RefreshProgramText(program);
-  if (hidden) S().ShowElement(program, element, 1);
+  if (HelperServices().RefreshProgramText) HelperServices().RefreshProgramText(program);
+  if (hidden) HelperServices().ShowElement(program, element, 1);
 }
 
 void mark_me_and_my_align(CVTXcommand* c, int withoutAlignment) {
   if (!c) return;
   CVTXpart_program* program = c->GetOwner();
-  if (Ask(S().HasMarkedSet, program) && S().MarkedSetContains && S().MarkedSetContains(program, c->get_UID())) return;
+  if (Ask(HelperServices().HasMarkedSet, program) && HelperServices().MarkedSetContains &&
+      HelperServices().MarkedSetContains(program, c->get_UID()))
+    return;
   c->sbit(MARKED, 1);
-  const bool comments = Ask(S().MarkComments, program) != 0;
+  const bool comments = Ask(HelperServices().MarkComments, program) != 0;
   const bool feature = c->feature() != 0;
   if ((feature && c->generates_motion()) || (comments && feature)) {
     bool passedStop = false;
@@ -129,16 +130,16 @@ void mark_me_and_my_align(CVTXcommand* c, int withoutAlignment) {
       if (d->type() == kEndMeasured) break;
     }
   }
-  if (feature && Ask(S().MarkFollowing, program)) {
+  if (feature && Ask(HelperServices().MarkFollowing, program)) {
     for (CVTXcommand* d = c->GetNext(); d; d = d->GetNext()) {
-      if (S().MarkedSetContains && S().MarkedSetContains(program, d->get_UID())) continue;
+      if (HelperServices().MarkedSetContains && HelperServices().MarkedSetContains(program, d->get_UID())) continue;
       Mark(d);
-      if (S().MarkedSetAdd) S().MarkedSetAdd(program, d->get_UID());
+      if (HelperServices().MarkedSetAdd) HelperServices().MarkedSetAdd(program, d->get_UID());
     }
-    if (S().RefreshProgramText) S().RefreshProgramText(program);
+    if (HelperServices().RefreshProgramText) HelperServices().RefreshProgramText(program);
   }
   if (withoutAlignment) return;
-  CVTXcommand* alignment = S().AlignmentInForce ? S().AlignmentInForce(c) : nullptr;
+  CVTXcommand* alignment = HelperServices().AlignmentInForce ? HelperServices().AlignmentInForce(c) : nullptr;
   if (!alignment) return;
   Mark(alignment);
   if (!comments) return;
@@ -197,7 +198,7 @@ void RedrawRelatedElements(CVTXpart_program* program, CVTXcommand* command) {
 }
 
 void set_arm_state_bits(CVTXpart_program* program, DWORD bits, int set, int restore) {
-  auto fn = S().ArmStateWord;
+  auto fn = HelperServices().ArmStateWord;
   if (!program || !fn) return;
   for (int arm = 1; arm <= 4; ++arm) {
     DWORD* word = fn(program, arm);
@@ -220,8 +221,8 @@ int IsPartProgramValid(CVTXpart_program* program) {
 }
 
 CVTXcommand* get_element_app_id(CVTXpart_program* program, DWORD element) {
-  if (!program || !S().ElementCommand) return nullptr;
-  return S().ElementCommand(program, element);
+  if (!program || !HelperServices().ElementCommand) return nullptr;
+  return HelperServices().ElementCommand(program, element);
 }
 
 void group_marked_run(CVTXpart_program* program, CVTXcommand* last, CVTXcommand*, LPCWSTR name) {
@@ -244,7 +245,8 @@ void group_marked_run(CVTXpart_program* program, CVTXcommand* last, CVTXcommand*
     }
   CVTXcommand* first = s->GetNext() ? s->GetNext() : s;
   CVTXcommand* after = last->GetNext();
-  CVTXcommand* group = S().WrapInGroup ? S().WrapInGroup(program, first, last, name) : nullptr;
+  CVTXcommand* group =
+      HelperServices().WrapInGroup ? HelperServices().WrapInGroup(program, first, last, name) : nullptr;
   if (group) {
     if (CVTXcommand* before = group->GetPrev()) before->MatchExecutionArmsToMine(group);
     if (after) after->MatchExecutionArmsToMine(group);

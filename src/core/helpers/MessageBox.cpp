@@ -9,8 +9,6 @@ int global_RemotePanelMode = 0;
 
 namespace {
 
-CMessageBoxServices& S() { return MessageBoxServices(); }
-
 int Ask(int (*fn)(CVTXpart_program*), CVTXpart_program* program) { return fn && program ? fn(program) : 0; }
 
 // The answer set of a type's low four bits (0 where the set has fewer).
@@ -37,16 +35,16 @@ class OpenBoxState {
  public:
   explicit OpenBoxState(CVTXpart_program* program) : m_program(program) {
     if (!program) return;
-    if (Ask(S().Executing, program)) {
-      if (S().SetWaitingForOperator) S().SetWaitingForOperator(program, 1);
-      if (Ask(S().SettingsArm, program) > 1 && S().SetActiveArm) {
-        S().SetActiveArm(program, 1, 89);
+    if (Ask(MessageBoxServices().Executing, program)) {
+      if (MessageBoxServices().SetWaitingForOperator) MessageBoxServices().SetWaitingForOperator(program, 1);
+      if (Ask(MessageBoxServices().SettingsArm, program) > 1 && MessageBoxServices().SetActiveArm) {
+        MessageBoxServices().SetActiveArm(program, 1, 89);
         m_switchedArm = true;
       }
     }
-    m_nesting = S().NestingCount ? S().NestingCount(program) : nullptr;
+    m_nesting = MessageBoxServices().NestingCount ? MessageBoxServices().NestingCount(program) : nullptr;
     if (m_nesting) ++*m_nesting;
-    m_suspend = S().UndoSuspendWord ? S().UndoSuspendWord(program) : nullptr;
+    m_suspend = MessageBoxServices().UndoSuspendWord ? MessageBoxServices().UndoSuspendWord(program) : nullptr;
     if (m_suspend) {
       m_savedSuspend = *m_suspend;
       *m_suspend = 1;
@@ -56,9 +54,10 @@ class OpenBoxState {
     if (!m_program) return;
     if (m_suspend) *m_suspend = m_savedSuspend;
     if (m_nesting && *m_nesting > 0) --*m_nesting;
-    if (m_switchedArm) S().SetActiveArm(m_program, 2, 90);
-    if (Ask(S().Executing, m_program) && Ask(S().WaitingForOperator, m_program) && S().SetWaitingForOperator)
-      S().SetWaitingForOperator(m_program, 0);
+    if (m_switchedArm) MessageBoxServices().SetActiveArm(m_program, 2, 90);
+    if (Ask(MessageBoxServices().Executing, m_program) && Ask(MessageBoxServices().WaitingForOperator, m_program) &&
+        MessageBoxServices().SetWaitingForOperator)
+      MessageBoxServices().SetWaitingForOperator(m_program, 0);
   }
 
  private:
@@ -94,46 +93,50 @@ int VTXMessageBox(CVTXpart_program* program, LPCWSTR text, LPCWSTR caption, UINT
   if (!text) text = L"";
   if (!caption) caption = L"";
 
-  if (Ask(S().FieldExpressionsBusy, program)) return 0;
-  if (Ask(S().UndoRunning, program)) {
+  if (Ask(MessageBoxServices().FieldExpressionsBusy, program)) return 0;
+  if (Ask(MessageBoxServices().UndoRunning, program)) {
     HelperTrace(L"UNDO: Message not displayed because undo is occurring\n");
     return answer;
   }
   if (global_automated && (global_automated & AUTOMATION_FLAG_HIDDEN) &&
-      !(global_automated & AUTOMATION_FLAG_OPEN_DIALOG_SKIP) && (!program || !Ask(S().Executing, program)) &&
-      global_RemotePanelMode == 0) {
+      !(global_automated & AUTOMATION_FLAG_OPEN_DIALOG_SKIP) &&
+      (!program || !Ask(MessageBoxServices().Executing, program)) && global_RemotePanelMode == 0) {
     HelperTrace(L"AUTOMATION: Message not displayed because of automation settings, flag=%d\n", global_automated);
     return answer;
   }
-  if (global_RemotePanelMode && Ask(S().QuietOperation, program)) {
+  if (global_RemotePanelMode && Ask(MessageBoxServices().QuietOperation, program)) {
     HelperTrace(L"REMOTEPANEL: Message not displayed for remote panel\n");
     return answer;
   }
-  if (!(S().MainWindowExists && S().MainWindowExists())) {
-    if (S().AutomationNotify) S().AutomationNotify(program, nullptr, text, set[0], set[1], set[2], answer);
+  if (!(MessageBoxServices().MainWindowExists && MessageBoxServices().MainWindowExists())) {
+    if (MessageBoxServices().AutomationNotify)
+      MessageBoxServices().AutomationNotify(program, nullptr, text, set[0], set[1], set[2], answer);
     UINT plainType = answer == IDNO ? (type | MB_DEFBUTTON2) : type;
-    return S().PresentPlain ? S().PresentPlain(text, caption, plainType) : answer;
+    return MessageBoxServices().PresentPlain ? MessageBoxServices().PresentPlain(text, caption, plainType) : answer;
   }
   if (answer == IDNO) type |= MB_DEFBUTTON2;
-  if (program && S().MainWindowMinimised && S().MainWindowMinimised() && S().RestoreMainWindow)
-    S().RestoreMainWindow(program);
+  if (program && MessageBoxServices().MainWindowMinimised && MessageBoxServices().MainWindowMinimised() &&
+      MessageBoxServices().RestoreMainWindow)
+    MessageBoxServices().RestoreMainWindow(program);
 
   OpenBoxState state(program);
   DWORD result = 0;
   DWORD rememberedType = 0;
-  if (messageId && S().LookupChoice && S().LookupChoice(messageId, &result, &rememberedType)) {
+  if (messageId && MessageBoxServices().LookupChoice &&
+      MessageBoxServices().LookupChoice(messageId, &result, &rememberedType)) {
     HelperTrace(L"MSGBOX IGNORED: %u, %i, %s\n", messageId, static_cast<int>(result), text);
   } else {
     type &= ~(MB_DONT_ASK_AGAIN | MB_DONT_TELL_AGAIN);
-    if (messageId && S().MayRemember && S().MayRemember(messageId))
+    if (messageId && MessageBoxServices().MayRemember && MessageBoxServices().MayRemember(messageId))
       type |= (type & 0xF) ? MB_DONT_ASK_AGAIN : MB_DONT_TELL_AGAIN;
-    HWND owner = S().OwnerWindow ? S().OwnerWindow() : nullptr;
-    if (S().AutomationNotify) S().AutomationNotify(program, owner, text, set[0], set[1], set[2], answer);
-    result = S().Present ? static_cast<DWORD>(S().Present(owner, text, caption, type, program, parent, button1,
-                                                          button2, button3))
-                         : static_cast<DWORD>(answer);
-    if ((result & (MB_DONT_ASK_AGAIN | MB_DONT_TELL_AGAIN)) && messageId && S().StoreChoice)
-      S().StoreChoice(messageId, result, type);
+    HWND owner = MessageBoxServices().OwnerWindow ? MessageBoxServices().OwnerWindow() : nullptr;
+    if (MessageBoxServices().AutomationNotify)
+      MessageBoxServices().AutomationNotify(program, owner, text, set[0], set[1], set[2], answer);
+    result = MessageBoxServices().Present ? static_cast<DWORD>(MessageBoxServices().Present(
+                                                owner, text, caption, type, program, parent, button1, button2, button3))
+                                          : static_cast<DWORD>(answer);
+    if ((result & (MB_DONT_ASK_AGAIN | MB_DONT_TELL_AGAIN)) && messageId && MessageBoxServices().StoreChoice)
+      MessageBoxServices().StoreChoice(messageId, result, type);
   }
   return static_cast<int>(result & 0xF);
 }
@@ -176,7 +179,8 @@ CString MBoxStringCat(UINT a, UINT b, UINT c, UINT d) {
 
 int ConfirmRemoveLearnedFeature(CVTXpart_program* program) {
   if (!program) program = global_part_program_start;
-  CVTXcommand* f = program && S().LearnedFeature ? S().LearnedFeature(program) : nullptr;
+  CVTXcommand* f =
+      program && MessageBoxServices().LearnedFeature ? MessageBoxServices().LearnedFeature(program) : nullptr;
   if (!f) return 0;
   CVTXcommand* user = nullptr;
   for (CVTXcommand* c = f; c && !user; c = c->GetNext())
@@ -186,7 +190,7 @@ int ConfirmRemoveLearnedFeature(CVTXpart_program* program) {
   if (user) {
     format = Loaded(657);
     text.Format(format, f->get_id(0, 0).GetString());
-    if (Ask(S().RemoveDependents, program)) {
+    if (Ask(MessageBoxServices().RemoveDependents, program)) {
       result = 1;
     } else {
       int a = VTXMessageBox(program, text, MB_YESNOCANCEL | MB_ICONQUESTION, nullptr, 657u);
@@ -196,7 +200,7 @@ int ConfirmRemoveLearnedFeature(CVTXpart_program* program) {
   } else {
     format = Loaded(2307);
     text.Format(format, f->get_id(0, 0).GetString());
-    if (Ask(S().ConfirmRemoval, program) &&
+    if (Ask(MessageBoxServices().ConfirmRemoval, program) &&
         VTXMessageBox(program, text, MB_YESNO | MB_ICONQUESTION, nullptr, 0u) == IDNO)
       return 2;
   }
@@ -204,10 +208,10 @@ int ConfirmRemoveLearnedFeature(CVTXpart_program* program) {
     for (CVTXcommand* c = f->GetNext(); c; c = c->GetNext()) {
       if (!c->use_pointer(f)) continue;
       c->replace_ptr(f, nullptr, -1);
-      if (S().RefreshCommandText) S().RefreshCommandText(c);
+      if (MessageBoxServices().RefreshCommandText) MessageBoxServices().RefreshCommandText(c);
     }
-    if (S().SetLearnedFeature) S().SetLearnedFeature(program, f);
+    if (MessageBoxServices().SetLearnedFeature) MessageBoxServices().SetLearnedFeature(program, f);
   }
-  if (S().ForgetRelativeFeature) S().ForgetRelativeFeature(program, f);
+  if (MessageBoxServices().ForgetRelativeFeature) MessageBoxServices().ForgetRelativeFeature(program, f);
   return result;
 }

@@ -12,8 +12,7 @@ CPointInfoCommandServices& PointInfoCommandServices() {
 void serialize_help_for_pointinfoarray(CVTXpart_program* program, CVTXcommand* command) {
   if (!command) return;
   CArray<CVTXPointInfo*, CVTXPointInfo*>* records = command->get_PointInfoArray();
-  const auto& services = PointInfoCommandServices();
-  if (!records || !services.Create) return;
+  if (!records || !PointInfoCommandServices().Create) return;
   CVTXcommand* after = command;
   for (INT_PTR i = 0; i < records->GetSize(); ++i) {
     CVTXPointInfo* record = records->GetAt(i);
@@ -32,9 +31,9 @@ void serialize_help_for_pointinfoarray(CVTXpart_program* program, CVTXcommand* c
     }
     v.filterBits = 0, v.interval = 1, v.worstCount = 1, v.threshold = 0.001;
     v.headings = 1, v.graph = 0, v.unused = 0, v.icon = 1, v.verticalLines = 1, v.horizontalLines = 1;
-    CVTXcommand* info = services.Create(program, v);
+    CVTXcommand* info = PointInfoCommandServices().Create(program, v);
     if (!info) continue;
-    if (auto* own = services.Records ? services.Records(info) : nullptr) {
+    if (auto* own = PointInfoCommandServices().Records ? PointInfoCommandServices().Records(info) : nullptr) {
       for (INT_PTR k = 0; k < own->GetSize(); ++k)
         if (CVTXPointInfo* r = own->GetAt(k)) r->m_visible = k == i ? 1 : 0;
     }

@@ -114,9 +114,8 @@ bool IsWristTip(CVTXtip_data* tip) {
 }
 
 void TempCompTrace(CVTXpart_program* program, const CPoint3& before, const CPoint3& after, bool out) {
-  auto& s = HelperServices();
-  int mode = Query(s.TempCompMode, program);
-  if (!Query(s.TempCompOn, program) || mode == 2 || mode == 3) return;
+  int mode = Query(HelperServices().TempCompMode, program);
+  if (!Query(HelperServices().TempCompOn, program) || mode == 2 || mode == 3) return;
   HelperTrace(out ? L"Tempcomp rot_out_table AXIS comp %lf %lf %lf ->" : L"Tempcomp rot_to_table AXIS comp %lf %lf %lf ->",
               before.x, before.y, before.z);
   HelperTrace(out ? L"%lf %lf %lf : comp>\n" : L"%lf %lf %lf : comp<\n", after.x, after.y, after.z);
@@ -131,7 +130,6 @@ void GetCncWorkOffset(CVTXpart_program* program, CPoint3& offset, CVTXcommand*& 
 void rot_to_table(CMachineMappingState* machine, int kind, CPoint3& p, double angle, CVTXtip_data* tip,
                   const double* wristAngles) {
   if (!machine) return;
-  auto& s = HelperServices();
   CVTXpart_program* program = machine->GetMappingProgram();
   CMachineMappingState* arm1 = Arm1Of(machine);
   const double unit = ProgramUnitFactor(program);
@@ -152,24 +150,26 @@ void rot_to_table(CMachineMappingState* machine, int kind, CPoint3& p, double an
     TempCompTrace(program, before, p, false);
   }
   if (machine->LeapfrogActive && machine->LeapfrogApplied) machine->Leapfrog.go_trans(kind, &p.x, &p.x, 0);
-  if (const CTransform* station = s.StationTransform && program ? s.StationTransform(program) : nullptr)
+  if (const CTransform* station =
+          HelperServices().StationTransform && program ? HelperServices().StationTransform(program) : nullptr)
     station->go_trans(kind, &p.x, &p.x, 0);
   if (machine->CmmCalibratedAsSlave) {
     CTransform slave = machine->SlaveCalibration;  // the stored one stays in millimetres
     ScaleOrigin(slave, unit / 25.4);
     slave.out_trans(kind, &p.x, &p.x, 0);
   }
-  if (program && Query(s.CanUseArm1Machine, program)) {
+  if (program && Query(HelperServices().CanUseArm1Machine, program)) {
     p.x = -p.x;
     p.y = -p.y;
   }
   if (!wristAngles && machine->GetWristType()) {
-    CMachineMappingState* current = s.CurrentArmMachine && program ? s.CurrentArmMachine(program) : nullptr;
+    CMachineMappingState* current =
+        HelperServices().CurrentArmMachine && program ? HelperServices().CurrentArmMachine(program) : nullptr;
     wristAngles = (current ? current : arm1)->CurrentWristAngles();
   }
   if (IsWristTip(tip) && wristAngles && machine->HasWristData() && !arm1->RemoteSlave)
     machine->CalcWristTip(wristAngles, tip);
-  if (kind == 0 && tip && !link && s.TipSubtractOffset) s.TipSubtractOffset(tip, &p.x, 0);
+  if (kind == 0 && tip && !link && HelperServices().TipSubtractOffset) HelperServices().TipSubtractOffset(tip, &p.x, 0);
   if (UpdateTable(arm1, angle, unit) && !(arm1->RotabMode & kSuppressTable))
     arm1->WorkingTransform.go_trans(kind, &p.x, &p.x, 0);
   if (kind == 0) PartTempComp(program, p, 0);
@@ -178,9 +178,9 @@ void rot_to_table(CMachineMappingState* machine, int kind, CPoint3& p, double an
     arm1->WorkingTransform.GetOrigin(o);
     p += o;
   }
-  if (kind == 0 && tip && s.TipMagnificationOffset) {
+  if (kind == 0 && tip && HelperServices().TipMagnificationOffset) {
     CPoint3 m;
-    s.TipMagnificationOffset(tip, &m);
+    HelperServices().TipMagnificationOffset(tip, &m);
     p -= m;
   }
   if (link) {

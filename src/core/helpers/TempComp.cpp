@@ -48,11 +48,11 @@ double BestFitScale(CVTXpart_program* program) {
 
 // The part data in force and the arm-1 readings; false when the part correction is off.
 bool PartFactor(CVTXpart_program* program, double* factor, CTempCompData* used, double* temperature) {
-  auto& s = HelperServices();
-  if (!Query(s.TempCompOn, program) || Query(s.TempCompCalibrating, program) || Query(s.TempCompMode, program) == 3)
+  if (!Query(HelperServices().TempCompOn, program) || Query(HelperServices().TempCompCalibrating, program) ||
+      Query(HelperServices().TempCompMode, program) == 3)
     return false;
   CTempCompData part;
-  if (!(s.ActiveTempCompPart && s.ActiveTempCompPart(program, &part))) {
+  if (!(HelperServices().ActiveTempCompPart && HelperServices().ActiveTempCompPart(program, &part))) {
     CMachineMappingState* m = CurrentArm(program);
     if (!m) return false;
     part = m->TempPart;
@@ -157,9 +157,8 @@ double tempcomp_getaverage(const int* list, const double* readings) {
 void DoTempComp(CMachineMappingState* machine, int flag, CPoint3& p) {
   if (!machine) return;
   CVTXpart_program* program = machine->GetMappingProgram();
-  auto& s = HelperServices();
-  int mode = Query(s.TempCompMode, program);
-  if (!Query(s.TempCompOn, program) || mode == 2 || mode == 3) return;
+  int mode = Query(HelperServices().TempCompMode, program);
+  if (!Query(HelperServices().TempCompOn, program) || mode == 2 || mode == 3) return;
   double unit = ProgramUnitFactor(program);
   bool slave = machine->ArmConnectionType != 0 && machine->MachineNumber > 0;
   if (slave) {

@@ -143,24 +143,24 @@ int FindStringUsingWildcard(const CStringArray& entries, const CString& text, CA
 }
 
 void TextOutEllipsis(CWnd* window, int id, LPCWSTR text) {
-  auto& s = HelperServices();
   CString full(text ? text : L"");
-  if (!s.SetControlText) return;
-  if (!(s.ControlExists && s.ControlExists(window, id)) || !s.ControlWidth || !s.TextExtent) {
-    s.SetControlText(window, id, full);
+  if (!HelperServices().SetControlText) return;
+  if (!(HelperServices().ControlExists && HelperServices().ControlExists(window, id)) ||
+      !HelperServices().ControlWidth || !HelperServices().TextExtent) {
+    HelperServices().SetControlText(window, id, full);
     return;
   }
-  const int w = s.ControlWidth(window, id);
-  if (s.TextExtent(window, id, full) <= w) {
-    s.SetControlText(window, id, full);
+  const int w = HelperServices().ControlWidth(window, id);
+  if (HelperServices().TextExtent(window, id, full) <= w) {
+    HelperServices().SetControlText(window, id, full);
     return;
   }
   for (int k = full.GetLength(); k > 0; --k) {
     CString candidate = full.Left(k) + L"...";
-    int extent = s.TextExtent(window, id, candidate);
+    int extent = HelperServices().TextExtent(window, id, candidate);
     if (extent < 0) return;
     if (extent <= w) {
-      s.SetControlText(window, id, candidate);
+      HelperServices().SetControlText(window, id, candidate);
       return;
     }
   }
@@ -219,14 +219,13 @@ CString CheckStringForExpression(CVTXpart_program* program, LPCWSTR text, LPCWST
                                  CVTXcommand* command) {
   CString result(fallback ? fallback : L"");
   if (!program || !text) return result;
-  auto& s = HelperServices();
-  int* quiet = s.QuietEvaluationFlag ? s.QuietEvaluationFlag(program) : nullptr;
+  int* quiet = HelperServices().QuietEvaluationFlag ? HelperServices().QuietEvaluationFlag(program) : nullptr;
   int saved = quiet ? *quiet : 0;
   if (quiet) *quiet = 1;
   if (!command) command = program->GetCurrentCommand();
   CString value;
-  if (command && s.EvaluateTextExpression && s.EvaluateTextExpression(program, text, command, &value) &&
-      value.CompareNoCase(text) != 0)
+  if (command && HelperServices().EvaluateTextExpression &&
+      HelperServices().EvaluateTextExpression(program, text, command, &value) && value.CompareNoCase(text) != 0)
     result = value;
   if (quiet) *quiet = saved;
   return result;

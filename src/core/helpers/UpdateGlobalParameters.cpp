@@ -161,9 +161,9 @@ double UnitFactor(CVTXpart_program* program) {
 // The machine selector of a settings section: "_CMM<n>" for the second and later
 // machines of a program, nothing for the first.
 CString MachineSection(CVTXpart_program* program, const CString& section) {
-  const CHelperServices& hs = HelperServices();
-  CMachineMappingState* machine = hs.CurrentArmMachine ? hs.CurrentArmMachine(program) : nullptr;
-  if (!machine && hs.Arm1Machine) machine = hs.Arm1Machine(program);
+  CMachineMappingState* machine =
+      HelperServices().CurrentArmMachine ? HelperServices().CurrentArmMachine(program) : nullptr;
+  if (!machine && HelperServices().Arm1Machine) machine = HelperServices().Arm1Machine(program);
   CString name = section;
   if (machine && machine->MachineNumber > 1) name.AppendFormat(L"_CMM%d", machine->MachineNumber);
   return name;
@@ -357,11 +357,10 @@ void CModalUpdate::SetViewSet(CVTXcommand* c, bool run) {
 
 // The main window's view-set box follows the view set the graphics view shows.
 void CModalUpdate::SyncViewSetBox() {
-  const CHelperServices& hs = HelperServices();
   CString name;
-  if (!hs.ShownViewSetName || !hs.ShownViewSetName(P, &name)) return;
+  if (!HelperServices().ShownViewSetName || !HelperServices().ShownViewSetName(P, &name)) return;
   if (name == P->LastViewSetName) return;
-  if (hs.SelectViewSetName) hs.SelectViewSetName(name);
+  if (HelperServices().SelectViewSetName) HelperServices().SelectViewSetName(name);
   P->LastViewSetName = name;
 }
 
@@ -404,14 +403,15 @@ void CModalUpdate::ApplyFound(Category k, CVTXcommand* c) {
 }
 
 void CModalUpdate::ApplyDefault(Category k) {
-  const CHelperServices& hs = HelperServices();
   const Kind& kind = kKinds[k];
   switch (k) {
     case ALIGNMENT:
       if (!P->AlignmentHold) Base()->SetCurrentAlignment(nullptr, 0, 1);
       break;
     case VIEW_SET: S->RecalledViewSet = nullptr; break;
-    case MODE: S->m_nMode = hs.CncMachineToolMode && hs.CncMachineToolMode() ? 0 : 1; break;
+    case MODE:
+      S->m_nMode = HelperServices().CncMachineToolMode && HelperServices().CncMachineToolMode() ? 0 : 1;
+      break;
     case RMEAS_MODE: S->RmeasMode = P->DefaultRmeasMode; break;
     case WORKPLANE: S->Workplane = 0; break;
     case PROBE: ClearProbe(); break;
@@ -450,7 +450,7 @@ void CModalUpdate::ApplyDefault(Category k) {
     case CLEARANCE_ON_OFF: S->ClearanceOn = 0; break;
     case DATUM_DEFINITION: S->DatumDefinition = 0; break;
     case IGNORE_ROTARY_TABLE: {
-      CMachineMappingState* machine = hs.Arm1Machine ? hs.Arm1Machine(P) : nullptr;
+      CMachineMappingState* machine = HelperServices().Arm1Machine ? HelperServices().Arm1Machine(P) : nullptr;
       if (machine && (machine->RotabMode & 0x200)) machine->RotabMode &= ~0x200;
       break;
     }
@@ -468,10 +468,9 @@ void CModalUpdate::ApplyDefault(Category k) {
 // Without a LOADPROBE above the command the learn-time state has no probe and no tip,
 // unless a window that shows or edits the probe is open.
 void CModalUpdate::ClearProbe() {
-  const CHelperServices& hs = HelperServices();
   if (Executing()) return;
-  if (!Refresh && hs.CurrentSettingsViewVisible && hs.CurrentSettingsViewVisible(P)) return;
-  if (hs.ProbeUtilitiesOpen && hs.ProbeUtilitiesOpen(P)) return;
+  if (!Refresh && HelperServices().CurrentSettingsViewVisible && HelperServices().CurrentSettingsViewVisible(P)) return;
+  if (HelperServices().ProbeUtilitiesOpen && HelperServices().ProbeUtilitiesOpen(P)) return;
   P->SetActiveTip(nullptr, 0);
   S->ActiveTip = nullptr;
   S->SetActiveProbe(nullptr, TAG_NO_PROBE);
@@ -520,10 +519,9 @@ bool CModalUpdate::Search(CVTXcommand* start) {
   if (mask1 || mask2) start->search_up(mask1, bits1, found, mask2, bits2, perArmAsked ? perArm : nullptr, 0);
   if (perArmAsked) ApplyArmTips(perArm);
 
-  const CHelperServices& hs = HelperServices();
   for (int i = 0; i < kResults; ++i) {
     if (!found[i] || bits1[i] != LOADPROBE_BIT) continue;
-    const bool bulk = hs.EditWindowBulk && hs.EditWindowBulk(P);
+    const bool bulk = HelperServices().EditWindowBulk && HelperServices().EditWindowBulk(P);
     if ((!Executing() && !bulk) || found[i] != S->ActiveProbe) Run(found[i], 99);
     Settle(PROBE);
   }
@@ -575,21 +573,21 @@ const bool registered = [] {
 
 void update_global_parameters(CVTXpart_program* program, CVTXcommand* command, int /*ignored*/, int refresh) {
   if (!program) return;
-  const CHelperServices& hs = HelperServices();
   auto* settings = dynamic_cast<CModalSettings*>(program->ActiveSettings);
 
   CModalSettingsBase* display = program->GetCurrentSettingsForArm(1);
   if (!display) display = program->ActiveSettings;
-  if (refresh && display && hs.InvalidateSettingsDisplay) hs.InvalidateSettingsDisplay(display);
+  if (refresh && display && HelperServices().InvalidateSettingsDisplay)
+    HelperServices().InvalidateSettingsDisplay(display);
   if (!settings) return;  // no modal state to bring up to date
   if (settings->ExecuteMode) Trace(command);
   if (program->IppConnected) return;
 
   if (command) {
     if (command->is_featCtrlFrm()) {
-      if (hs.UpdateDatumAlignments) hs.UpdateDatumAlignments(command);
-    } else if (hs.DiscardDatumAlignments) {
-      hs.DiscardDatumAlignments(program->ActiveSettings);
+      if (HelperServices().UpdateDatumAlignments) HelperServices().UpdateDatumAlignments(command);
+    } else if (HelperServices().DiscardDatumAlignments) {
+      HelperServices().DiscardDatumAlignments(program->ActiveSettings);
     }
     if (command->is_SearchID()) {
       auto* proxy = dynamic_cast<CVTXsearch_id*>(command);

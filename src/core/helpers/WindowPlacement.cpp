@@ -52,12 +52,12 @@ void refresh_global_combo_boxes(CVTXpart_program* program) {
 }
 
 void ToggleClosureWindow(int show) {
-  const CHelperServices& s = HelperServices();
-  const int exists = s.HasClosureWindow ? s.HasClosureWindow() : 0;
+  const int exists = HelperServices().HasClosureWindow ? HelperServices().HasClosureWindow() : 0;
   if (show && !exists) {
-    if (s.CreateClosureWindow) s.CreateClosureWindow(global_part_program_active, L"Closure Readout");
+    if (HelperServices().CreateClosureWindow)
+      HelperServices().CreateClosureWindow(global_part_program_active, L"Closure Readout");
   } else if (!show && exists) {
-    if (s.DestroyClosureWindow) s.DestroyClosureWindow();
+    if (HelperServices().DestroyClosureWindow) HelperServices().DestroyClosureWindow();
   }
 }
 

@@ -91,9 +91,10 @@ CVTXcommand* WalkOutwards(CVTXcommand* start, const CString& id, bool loose, boo
 }
 
 CVTXcommand* FromReferenceTable(CVTXpart_program* program, const CString& name) {
-  auto& s = HelperServices();
-  if (!s.HasFeatureReferenceTable || !s.HasFeatureReferenceTable(program) || !s.FindFeatureReference) return nullptr;
-  return s.FindFeatureReference(program, name);
+  if (!HelperServices().HasFeatureReferenceTable || !HelperServices().HasFeatureReferenceTable(program) ||
+      !HelperServices().FindFeatureReference)
+    return nullptr;
+  return HelperServices().FindFeatureReference(program, name);
 }
 
 CVTXcommand* PlainSearch(CVTXpart_program* program, const CString& id, int modeSwitch, int mode, CVTXcommand* start,
@@ -127,16 +128,16 @@ CVTXcommand* CheckedStart(CVTXpart_program* program, CVTXcommand* start, CallerL
   CVTXcommand* head = program->GetFirstCommand();
   if (!start) return current;
   if (!current || !head) return start;
-  auto& s = HelperServices();
   CVTXcommand* back = start;
   CVTXcommand* fwd = start->GetNext();
   while (back || fwd) {
     if (back) {
       if (back == current || back == head) return start;
       if (back->type() == kStartSubroutine && !back->GetPrev()) {
-        bool reachCaller = s.SubroutineSearchesCaller && s.SubroutineSearchesCaller(program);
-        bool executing = s.ExecuteMode && s.ExecuteMode(program) != 0;
-        CVTXcommand* caller = s.SubroutineCaller ? s.SubroutineCaller(back) : nullptr;
+        bool reachCaller =
+            HelperServices().SubroutineSearchesCaller && HelperServices().SubroutineSearchesCaller(program);
+        bool executing = HelperServices().ExecuteMode && HelperServices().ExecuteMode(program) != 0;
+        CVTXcommand* caller = HelperServices().SubroutineCaller ? HelperServices().SubroutineCaller(back) : nullptr;
         if (!reachCaller || !executing || !caller || link.Active()) return start;
         link.Link(back, caller);
       }
@@ -203,10 +204,12 @@ CVTXcommand* search_id(CVTXpart_program* program, LPCWSTR idText, int modeSwitch
     CString base = bracket >= 0 ? original.Left(bracket) : CString();
     if (!base.IsEmpty() && search_id(program, base, modeSwitch, mode, start, loose, 0))
       return Proxy(program, original, modeSwitch, mode, start);
-    auto& s = HelperServices();
-    if (s.HasFeatureReferenceTable && s.HasFeatureReferenceTable(program)) {
-      CString normal = s.NormalizeIndexLists ? s.NormalizeIndexLists(program, original) : original;
-      if (CVTXcommand* c = s.FindFeatureReference ? s.FindFeatureReference(program, normal) : nullptr) return c;
+    if (HelperServices().HasFeatureReferenceTable && HelperServices().HasFeatureReferenceTable(program)) {
+      CString normal =
+          HelperServices().NormalizeIndexLists ? HelperServices().NormalizeIndexLists(program, original) : original;
+      if (CVTXcommand* c =
+              HelperServices().FindFeatureReference ? HelperServices().FindFeatureReference(program, normal) : nullptr)
+        return c;
       return search_id(program, original, modeSwitch, mode, start, 0, 0);
     }
   }
@@ -223,27 +226,26 @@ int replace_pointer(CVTXpart_program* program, CVTXcommand* oldCommand, CVTXcomm
   if (!oldCommand || !newCommand) return 0;
   if (!program) program = global_part_program_active;
   if (!program) return 0;
-  auto& s = HelperServices();
   CString oldId = oldCommand->get_id(0, 0);
   CString newId = newCommand->get_id(0, 0);
   auto repoint = [&](CVTXpart_program* holder, CVTXcommand* c, bool withExpressions) {
     bool uses = c->use_pointer(oldCommand) != 0;
-    if (withExpressions && !uses && s.ExpressionRefersTo && !oldCommand->bit(ISSEARCHID))
-      uses = s.ExpressionRefersTo(holder, c, oldCommand) != 0;
-    if (uses && s.QueueCommandTextUpdate) s.QueueCommandTextUpdate(c);
+    if (withExpressions && !uses && HelperServices().ExpressionRefersTo && !oldCommand->bit(ISSEARCHID))
+      uses = HelperServices().ExpressionRefersTo(holder, c, oldCommand) != 0;
+    if (uses && HelperServices().QueueCommandTextUpdate) HelperServices().QueueCommandTextUpdate(c);
     c->replace_ptr(oldCommand, newCommand, -1);
-    if (withExpressions && s.RenameExpressionReferences && oldId.CompareNoCase(newId) != 0)
-      s.RenameExpressionReferences(holder, c, oldId, newId);
+    if (withExpressions && HelperServices().RenameExpressionReferences && oldId.CompareNoCase(newId) != 0)
+      HelperServices().RenameExpressionReferences(holder, c, oldId, newId);
   };
   if (oldCommand->is_pointed_to()) {
     for (CVTXcommand* c = program->GetFirstCommand(); c; c = c->GetNext()) repoint(program, c, true);
   }
   if (program->GetCurrentCommand() == oldCommand) program->SetCurrentCommand(newCommand);
   if (program->GetFirstCommand() == oldCommand) program->SetFirstCommand(newCommand);
-  if (s.AttachingCommand) {
+  if (HelperServices().AttachingCommand) {
     ULONGLONG uid = 0;
     CVTXpart_program* holder = nullptr;
-    for (int i = 0; s.AttachingCommand(program, i, &uid, &holder); ++i) {
+    for (int i = 0; HelperServices().AttachingCommand(program, i, &uid, &holder); ++i) {
       if (CVTXcommand* c = search_UID(holder, uid)) repoint(holder, c, false);
     }
   }

@@ -153,16 +153,17 @@ void CAutoFeature::HandOverFeature(CVTXcommand* command, bool keep, bool discard
 }
 
 CVTXcommand* CAutoFeature::GetFeature(bool recreate) {
-  const CAutoFeatureServices& services = AutoFeatureServices();
   if (recreate) {
     CVTXcommand* old = WorkingFeature;
     // Released first, so the edit window gets only the address to look for.
     ReleaseFeature();
     WorkingFeature = CreateFeature();
-    if (old && services.ReplaceEditReferences) services.ReplaceEditReferences(m_program, old, WorkingFeature);
+    if (old && AutoFeatureServices().ReplaceEditReferences)
+      AutoFeatureServices().ReplaceEditReferences(m_program, old, WorkingFeature);
   }
   CModalSettingsBase* settings = m_program ? m_program->ActiveSettings : nullptr;
-  if (settings && services.SetFeatureBeingBuilt) services.SetFeatureBeingBuilt(settings, WorkingFeature);
+  if (settings && AutoFeatureServices().SetFeatureBeingBuilt)
+    AutoFeatureServices().SetFeatureBeingBuilt(settings, WorkingFeature);
   if (!WorkingFeature) return nullptr;
   int learnArm = m_program ? m_program->CurrentLearnArm : 1;
   if (WorkingFeature->GetExecutionArm(false) != learnArm) WorkingFeature->SetExecuteOnArm(learnArm, 1);

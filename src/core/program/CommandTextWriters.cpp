@@ -169,18 +169,17 @@ int QueueCommandTextUpdate(CVTXcommand* c) {
 namespace {
 // The global command-text emitters reach the edit window through these writers.
 const bool registered = [] {
-  auto& h = HelperServices();
-  h.WriteCommandText = [](CVTXpart_program* p, LPCWSTR text, int attribute, int kind, int flags, int typeCode,
-                          int index) -> int {
+  HelperServices().WriteCommandText = [](CVTXpart_program* p, LPCWSTR text, int attribute, int kind, int flags,
+                                         int typeCode, int index) -> int {
     return add_field(p, text, attribute, kind, reinterpret_cast<void*>(static_cast<intptr_t>(flags)), typeCode, index) < 0
                ? -1
                : 0;
   };
-  h.StartCommandText = [](CVTXcommand* c) { return new_command(c); };
-  h.NewTextLine = [](CVTXpart_program* p) { new_line(p); };
-  h.EndCommandText = [](CVTXpart_program* p) { end_command(p); };
-  h.BeginFieldGroup = [](CVTXcommand* c) { begin_field_group(c); };
-  h.EndFieldGroup = [](CVTXpart_program* p) { end_field_group(p); };
+  HelperServices().StartCommandText = [](CVTXcommand* c) { return new_command(c); };
+  HelperServices().NewTextLine = [](CVTXpart_program* p) { new_line(p); };
+  HelperServices().EndCommandText = [](CVTXpart_program* p) { end_command(p); };
+  HelperServices().BeginFieldGroup = [](CVTXcommand* c) { begin_field_group(c); };
+  HelperServices().EndFieldGroup = [](CVTXpart_program* p) { end_field_group(p); };
   return true;
 }();
 }  // namespace

@@ -16,18 +16,20 @@ CUndoExpressionChange::CUndoExpressionChange(CVTXpart_program* program, CVTXcomm
 int CUndoExpressionChange::Apply(const CString& expression) {
   CVTXcommand* c = search_UID(m_program, CommandUID);
   if (!c || c->bit(HALFWAYUNDONECOMMAND)) return 0;
-  const CProgramServices& services = ProgramServices();
   const int index = static_cast<int>(Index);
   if (expression.IsEmpty()) {
-    if (!services.HasFieldExpression || !services.HasFieldExpression(m_program, c, DType, index)) return 0;
-    if (services.RemoveFieldExpression) services.RemoveFieldExpression(m_program, c, DType, index);
+    if (!ProgramServices().HasFieldExpression || !ProgramServices().HasFieldExpression(m_program, c, DType, index))
+      return 0;
+    if (ProgramServices().RemoveFieldExpression) ProgramServices().RemoveFieldExpression(m_program, c, DType, index);
     return 1;
   }
-  if (!services.ReadFieldExpression) return 0;
-  const CString value = services.ReadFieldExpression(m_program, c, DType, index, expression, ExpressionKind, 1);
+  if (!ProgramServices().ReadFieldExpression) return 0;
+  const CString value =
+      ProgramServices().ReadFieldExpression(m_program, c, DType, index, expression, ExpressionKind, 1);
   if (value != expression) return 1;
   // An expression whose value reads as its own text (a lone literal kept as one).
-  if (services.FieldExpressionKind && services.FieldExpressionKind(m_program, c, DType, index) > 4) return 1;
+  if (ProgramServices().FieldExpressionKind && ProgramServices().FieldExpressionKind(m_program, c, DType, index) > 4)
+    return 1;
   return 0;
 }
 

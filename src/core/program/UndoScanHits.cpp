@@ -72,13 +72,13 @@ int CUndoScanHits::Apply(int count, int redo) {
   scan->read_text(countText, static_cast<D_TYPES::D_TYPE>(kHitCountField), 0);
   if (FieldText(scan, kHitCountField, 0) != countText) return 0;
 
-  const CProgramServices& services = ProgramServices();
   int result = 1;
   for (const auto& [number, fields] : HitFields) {
     if (number > count) break;
     // Both halves are needed: a replaced first hit must become the list's new head.
-    CVTXcommand* first =
-        services.ScanMeasuredHits && services.SetScanMeasuredHits ? services.ScanMeasuredHits(scan) : nullptr;
+    CVTXcommand* first = ProgramServices().ScanMeasuredHits && ProgramServices().SetScanMeasuredHits
+                             ? ProgramServices().ScanMeasuredHits(scan)
+                             : nullptr;
     CVTXcommand* hit = first;
     for (int i = 1; hit && i < number; ++i) hit = hit->GetNext();
     if (!hit) {
@@ -90,7 +90,7 @@ int CUndoScanHits::Apply(int count, int redo) {
     for (const auto& [dtype, texts] : fields)
       if (!ApplyField(&hit, dtype, redo ? texts.second : texts.first, &replaced)) result = 0;
     if (!replaced) continue;
-    if (old == first) services.SetScanMeasuredHits(scan, hit);
+    if (old == first) ProgramServices().SetScanMeasuredHits(scan, hit);
     // The new hit holds the old one's place; the old one leaves unlinked.
     old->SetPrevLink(nullptr);
     old->SetNextLink(nullptr);

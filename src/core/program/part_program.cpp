@@ -136,22 +136,24 @@ void CVTXpart_program::SetCurrentCommand(CVTXcommand* c) {
   CurrentCommand = c;
   // The guided-measurement bar follows the cursor, and the status window shows the
   // results of the commands the cursor rests on for a moment.
-  auto& s = ProgramServices();
   if (SuppressCurrentCommandUpdates || DeletingCommands) return;
-  if (!s.GuidedBarLive || !s.GuidedBarLive(this)) return;
-  const int viewState = s.EditWindowViewState ? s.EditWindowViewState(this) : 0;
+  if (!ProgramServices().GuidedBarLive || !ProgramServices().GuidedBarLive(this)) return;
+  const int viewState = ProgramServices().EditWindowViewState ? ProgramServices().EditWindowViewState(this) : 0;
   if (viewState == 0 && c == old) return;
-  if (s.GuidedBarTakesMove && s.GuidedBarTakesMove(this, c)) {
+  if (ProgramServices().GuidedBarTakesMove && ProgramServices().GuidedBarTakesMove(this, c)) {
     CurrentCommand = old;
     SkipNextSetCurrentCommand = 1;
     if (auto refresh = UiRefreshServices().MarkSummaryTreeForRefresh) refresh(this);
     return;
   }
-  if (c == old || (s.GuidedBarBusy && s.GuidedBarBusy(this))) return;
+  if (c == old || (ProgramServices().GuidedBarBusy && ProgramServices().GuidedBarBusy(this))) return;
   const CModalSettingsBase* active = MainProgram ? MainProgram->ActiveSettings : nullptr;
   if ((active && active->ExecuteMode) || !EditWindow) return;
-  if (CurrentCommandTimerId && s.KillEditWindowTimer) s.KillEditWindowTimer(this, CurrentCommandTimerId);
-  CurrentCommandTimerId = s.StartEditWindowTimer ? s.StartEditWindowTimer(this, kCurrentCommandTimer, 1500) : 0;
+  if (CurrentCommandTimerId && ProgramServices().KillEditWindowTimer)
+    ProgramServices().KillEditWindowTimer(this, CurrentCommandTimerId);
+  CurrentCommandTimerId = ProgramServices().StartEditWindowTimer
+                              ? ProgramServices().StartEditWindowTimer(this, kCurrentCommandTimer, 1500)
+                              : 0;
 }
 
 CVTXcommand* CVTXpart_program::GetLastCommand() const {

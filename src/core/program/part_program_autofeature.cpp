@@ -135,25 +135,27 @@ int CVTXpart_program::GetSortedKindType(int index) const {
 }
 
 bool CVTXpart_program::CanUseAutoFeatureButton(UINT toolbarId) const {
-  const CAutoFeatureServices& s = AutoFeatureServices();
   CVTXpart_program* self = const_cast<CVTXpart_program*>(this);
   CModalSettingsBase* settings = ActiveSettings;
   if (!settings || settings->ExecuteMode != 0) return false;
-  if (s.IsOperatorMode && s.IsOperatorMode()) return false;
+  if (AutoFeatureServices().IsOperatorMode && AutoFeatureServices().IsOperatorMode()) return false;
   if (!settings->ActiveProbe) return false;
   if (!GetActiveTip()) return false;
   CModalSettingsBase* mainSettings = MainProgram ? MainProgram->ActiveSettings : settings;
   if (!mainSettings || !mainSettings->CurrentAlignment) return false;
-  if (s.CadInfoWindowOpen && s.CadInfoWindowOpen(self)) return false;
+  if (AutoFeatureServices().CadInfoWindowOpen && AutoFeatureServices().CadInfoWindowOpen(self)) return false;
 
   unsigned probe = GetActiveProbeType(self, -1, false, false);
   if (toolbarId == kGraphicsListToolbarId) {
-    if (!(s.GraphicsListHasElements && s.GraphicsListHasElements(self, 1))) return false;
+    if (!(AutoFeatureServices().GraphicsListHasElements && AutoFeatureServices().GraphicsListHasElements(self, 1)))
+      return false;
     if (!(probe & PROBE_CONTACT_TRIGGER)) return false;
   } else {
     CAutoFeature* kind = FindAutoFeatureKind(toolbarId, true);
     if (!kind || !(kind->SupportedProbeKinds() & probe)) return false;
-    if ((kind->GetKindOptions() & 8) && s.ModeValue && s.ModeValue(mainSettings) == 1) return false;
+    if ((kind->GetKindOptions() & 8) && AutoFeatureServices().ModeValue &&
+        AutoFeatureServices().ModeValue(mainSettings) == 1)
+      return false;
   }
-  return !s.CanEditProgram || s.CanEditProgram(self);
+  return !AutoFeatureServices().CanEditProgram || AutoFeatureServices().CanEditProgram(self);
 }

@@ -20,8 +20,6 @@ CProgramAutomationServices& ProgramAutomationServices() {
 
 namespace {
 
-const CProgramAutomationServices& S() { return ProgramAutomationServices(); }
-
 bool IsSeparator(wchar_t c) { return c == L'/' || c == L'\\'; }
 
 int LastSeparator(const CString& text) { return std::max(text.ReverseFind(L'\\'), text.ReverseFind(L'/')); }
@@ -84,14 +82,17 @@ void CVTXpart_program::SetPath(const wchar_t* fileName) {
   if (name.IsEmpty() || name[name.GetLength() - 1] != L'.') name += L".";
   Name = name;
 
-  if (S().SetDocumentTitle) S().SetDocumentTitle(this, WithSeparator(Path) + Name + L"PRG");
+  if (ProgramAutomationServices().SetDocumentTitle)
+    ProgramAutomationServices().SetDocumentTitle(this, WithSeparator(Path) + Name + L"PRG");
 }
 
 IDispatch* CVTXpart_program::GetProbes() {
   ProgramTrace(L"AUTOMATION: CVTXpart_program::GetProbes\n");
-  if (!ProbesObject && S().CreateProbesObject) ProbesObject = S().CreateProbesObject(this);
-  if (S().HasProbeUtilitiesDialog && S().CreateProbeUtilitiesDialog && !S().HasProbeUtilitiesDialog(MainProgram))
-    S().CreateProbeUtilitiesDialog(MainProgram);
+  if (!ProbesObject && ProgramAutomationServices().CreateProbesObject)
+    ProbesObject = ProgramAutomationServices().CreateProbesObject(this);
+  if (ProgramAutomationServices().HasProbeUtilitiesDialog && ProgramAutomationServices().CreateProbeUtilitiesDialog &&
+      !ProgramAutomationServices().HasProbeUtilitiesDialog(MainProgram))
+    ProgramAutomationServices().CreateProbeUtilitiesDialog(MainProgram);
   if (!ProbesObject) return nullptr;
   ProbesObject->AddRef();
   return ProbesObject;
@@ -99,8 +100,10 @@ IDispatch* CVTXpart_program::GetProbes() {
 
 IDispatch* CVTXpart_program::GetMachine() {
   CMachineInterfaceBase* machine = GetCurrentMachineInterface();
-  if (!machine || !S().IsMachineUsable || !S().IsMachineUsable(machine) || !S().CreateMachineObject) return nullptr;
-  return S().CreateMachineObject(machine);
+  if (!machine || !ProgramAutomationServices().IsMachineUsable ||
+      !ProgramAutomationServices().IsMachineUsable(machine) || !ProgramAutomationServices().CreateMachineObject)
+    return nullptr;
+  return ProgramAutomationServices().CreateMachineObject(machine);
 }
 
 int CVTXpart_program::MessageBox(const CString& text, const CString& title, int type) {
@@ -111,28 +114,37 @@ int CVTXpart_program::MessageBox(const CString& text, const CString& title, int 
 
 IDispatch* CVTXpart_program::GetVariable(const CString& name) {
   CModalSettingsBase* list = CurrentList(this);
-  CVTXcommand* scope = list && S().ListVariableScope ? S().ListVariableScope(list) : nullptr;
+  CVTXcommand* scope = list && ProgramAutomationServices().ListVariableScope
+                           ? ProgramAutomationServices().ListVariableScope(list)
+                           : nullptr;
   if (!scope) scope = DefaultVariableScope;
-  return S().CreateVariableObject ? S().CreateVariableObject(scope, name) : nullptr;
+  return ProgramAutomationServices().CreateVariableObject
+             ? ProgramAutomationServices().CreateVariableObject(scope, name)
+             : nullptr;
 }
 
 int CVTXpart_program::SetVariable(const CString& name, IDispatch* value) {
   CModalSettingsBase* list = CurrentList(this);
-  CVTXcommand* listScope = list && S().ListVariableScope ? S().ListVariableScope(list) : nullptr;
+  CVTXcommand* listScope = list && ProgramAutomationServices().ListVariableScope
+                               ? ProgramAutomationServices().ListVariableScope(list)
+                               : nullptr;
   if (!listScope && !DefaultVariableScope) return 0;
-  if (!value || !S().IsVariableObject || !S().IsVariableObject(value) || !S().AssignVariable) return 0;
+  if (!value || !ProgramAutomationServices().IsVariableObject || !ProgramAutomationServices().IsVariableObject(value) ||
+      !ProgramAutomationServices().AssignVariable)
+    return 0;
   // The list reads its variables from the default scope for the duration.
-  const bool borrow = !listScope && list && S().SetListVariableScope;
-  if (borrow) S().SetListVariableScope(list, DefaultVariableScope);
-  const int assigned = S().AssignVariable(MainProgram, MainProgram->CurrentCommand, name, value) ? 1 : 0;
-  if (borrow) S().SetListVariableScope(list, nullptr);
+  const bool borrow = !listScope && list && ProgramAutomationServices().SetListVariableScope;
+  if (borrow) ProgramAutomationServices().SetListVariableScope(list, DefaultVariableScope);
+  const int assigned =
+      ProgramAutomationServices().AssignVariable(MainProgram, MainProgram->CurrentCommand, name, value) ? 1 : 0;
+  if (borrow) ProgramAutomationServices().SetListVariableScope(list, nullptr);
   return assigned;
 }
 
 void CVTXpart_program::PrintSetup() {
-  if (S().FrameShowsGraphics && S().FrameShowsGraphics(MainProgram)) {
-    if (S().GraphicsPrintSetup) S().GraphicsPrintSetup(this);
-  } else if (S().ApplicationPrintSetup) {
-    S().ApplicationPrintSetup();
+  if (ProgramAutomationServices().FrameShowsGraphics && ProgramAutomationServices().FrameShowsGraphics(MainProgram)) {
+    if (ProgramAutomationServices().GraphicsPrintSetup) ProgramAutomationServices().GraphicsPrintSetup(this);
+  } else if (ProgramAutomationServices().ApplicationPrintSetup) {
+    ProgramAutomationServices().ApplicationPrintSetup();
   }
 }

@@ -146,13 +146,12 @@ void CVTXpart_program::FireReadCncVar(int variable, double* value) {
 // ---------------------------------------------------------------- execution control
 
 namespace {
-const CProgramAutomationServices& Automation() { return ProgramAutomationServices(); }
 
 // Handles the waiting messages; false when there is no message loop to wait in (or it
 // was told to quit), so that a headless caller never spins.
 bool PumpOnce() {
-  if (Automation().PumpMessages) {
-    Automation().PumpMessages();
+  if (ProgramAutomationServices().PumpMessages) {
+    ProgramAutomationServices().PumpMessages();
     return true;
   }
   return AfxGetThread() && pump_pending_messages() != 0;
@@ -192,7 +191,7 @@ int CVTXpart_program::OverrideExecuteSpeed(double percent) {
 
 // A running list takes a new speed only when it is stopped and started again.
 void CVTXpart_program::RestartArmsForSpeed(CModalSettingsBase* list) {
-  auto post = Automation().PostExecuteWindowCommand;
+  auto post = ProgramAutomationServices().PostExecuteWindowCommand;
   const bool wasRunning = !list->Paused;
   CModalSettingsBase* slave = nullptr;
   if (MainProgram->MultipleArms) {
@@ -227,8 +226,8 @@ void CVTXpart_program::RestartArmsForSpeed(CModalSettingsBase* list) {
 
 int CVTXpart_program::ExecuteAndWait() {
   ProgramTrace(L"AUTOMATION: CVTXpart_program::Execute - %s\n", GetProgramFileName().GetString());
-  if (!Automation().StartExecute) return 1;
-  Automation().StartExecute(MainProgram);
+  if (!ProgramAutomationServices().StartExecute) return 1;
+  ProgramAutomationServices().StartExecute(MainProgram);
   auto mode = [this] { return MainProgram->ActiveSettings ? MainProgram->ActiveSettings->ExecuteMode : 0; };
   PumpUntil([&] { return mode() != 0; });
   PumpUntil([&] { return mode() == 0; });
@@ -240,14 +239,16 @@ void CVTXpart_program::SetExecuteDialogVisible(int visible) {
                GetProgramFileName().GetString(), visible);
   ExecuteDialogVisible = visible;
   CModalSettingsBase* list = MainProgram->ActiveSettings;
-  if (list && list->ExecuteDialog && Automation().ShowExecuteWindow) Automation().ShowExecuteWindow(list, visible);
+  if (list && list->ExecuteDialog && ProgramAutomationServices().ShowExecuteWindow)
+    ProgramAutomationServices().ShowExecuteWindow(list, visible);
 }
 
 void CVTXpart_program::CloseProgram() {
   ProgramTrace(L"AUTOMATION: CVTXpart_program::Close - %s\n", GetProgramFileName().GetString());
-  if (Automation().MakeActiveProgram) Automation().MakeActiveProgram(this);
+  if (ProgramAutomationServices().MakeActiveProgram) ProgramAutomationServices().MakeActiveProgram(this);
   constexpr UINT kFileClose = 57602;
-  if (CadWindow && Automation().PostGraphicsWindowCommand) Automation().PostGraphicsWindowCommand(this, kFileClose);
+  if (CadWindow && ProgramAutomationServices().PostGraphicsWindowCommand)
+    ProgramAutomationServices().PostGraphicsWindowCommand(this, kFileClose);
 }
 
 int CVTXpart_program::PostQuit() {
@@ -259,7 +260,7 @@ int CVTXpart_program::PostQuit() {
     ProgramTrace(L"CGlobalAutomationInfo::SetData: Data = %X; m_iAutomated =%X\n", 1, global_automated);
   }
   constexpr UINT kAppQuit = 8837;
-  if (Automation().SendMainFrameCommand) Automation().SendMainFrameCommand(kAppQuit);
+  if (ProgramAutomationServices().SendMainFrameCommand) ProgramAutomationServices().SendMainFrameCommand(kAppQuit);
   if (setHere) {
     ProgramTrace(L"CVTXpart_program::PostQuit. global_automated.SetData (2) %X\n", 0);
     global_automated = 0;

@@ -29,59 +29,60 @@ bool CVTXpart_program::KeepsLayoutDuringExecution() const {
 }
 
 void CVTXpart_program::StartExecuteInEditor() {
-  const CExecuteLayoutServices& s = ExecuteLayoutServices();
   const bool dialogExecution = (DisplayState & DIALOG_EXECUTION) != 0;
-  if (s.ReportStart) s.ReportStart(this, dialogExecution);
+  if (ExecuteLayoutServices().ReportStart) ExecuteLayoutServices().ReportStart(this, dialogExecution);
   if (!EditWindow) return;
   if (!ExecutionWindowsShown) {
     ExecutionWindowsShown = 1;
-    if (s.SaveFrameLayout) s.SaveFrameLayout(this);
+    if (ExecuteLayoutServices().SaveFrameLayout) ExecuteLayoutServices().SaveFrameLayout(this);
     if (!KeepsLayoutDuringExecution()) LoadExecutionLayout();
   }
   if (dialogExecution) DisplayState &= ~DIALOG_EXECUTION;
-  if (s.EditWindowStartExecute) s.EditWindowStartExecute(this);
-  if (s.RefreshProbeToolbox) s.RefreshProbeToolbox(this, kProbeToolboxPage);
+  if (ExecuteLayoutServices().EditWindowStartExecute) ExecuteLayoutServices().EditWindowStartExecute(this);
+  if (ExecuteLayoutServices().RefreshProbeToolbox) ExecuteLayoutServices().RefreshProbeToolbox(this, kProbeToolboxPage);
 }
 
 void CVTXpart_program::LoadExecutionLayout() {
-  const CExecuteLayoutServices& s = ExecuteLayoutServices();
   const CString path = ExecuteBarStatePath();
   std::error_code ec;
   DWORD bits = 0, mask = 0;
-  if (!std::filesystem::exists(path.ToUtf8(), ec) || !s.LoadLayoutFile || !s.LoadLayoutFile(this, path, &bits, &mask)) {
-    if (s.ApplyDefaultExecutionLayout) s.ApplyDefaultExecutionLayout(this);
+  if (!std::filesystem::exists(path.ToUtf8(), ec) || !ExecuteLayoutServices().LoadLayoutFile ||
+      !ExecuteLayoutServices().LoadLayoutFile(this, path, &bits, &mask)) {
+    if (ExecuteLayoutServices().ApplyDefaultExecutionLayout) ExecuteLayoutServices().ApplyDefaultExecutionLayout(this);
     return;
   }
-  CVTXcommand* start = s.GetEditStartCommand ? s.GetEditStartCommand(this) : nullptr;
+  CVTXcommand* start =
+      ExecuteLayoutServices().GetEditStartCommand ? ExecuteLayoutServices().GetEditStartCommand(this) : nullptr;
   ProgramTrace(L"global start_execute setting editor sge to GetCurrentCommand %X %X %X\n", Low32(start),
                Low32(CurrentCommand), Low32(this));
-  if (s.SetEditStartCommand) s.SetEditStartCommand(this, CurrentCommand);
+  if (ExecuteLayoutServices().SetEditStartCommand) ExecuteLayoutServices().SetEditStartCommand(this, CurrentCommand);
   ProgramTrace(L"global start_execute set editor sge to GetCurrentCommand %X %X %X\n", Low32(start),
                Low32(CurrentCommand), Low32(this));
-  if (s.ArrangeReportPane) s.ArrangeReportPane(this);
+  if (ExecuteLayoutServices().ArrangeReportPane) ExecuteLayoutServices().ArrangeReportPane(this);
   DisplayState = (DisplayState & ~mask) | (bits & mask);
   DisplayState &= ~static_cast<DWORD>(64);
 }
 
 void CVTXpart_program::EndExecuteInEditor(int endMode) {
-  const CExecuteLayoutServices& s = ExecuteLayoutServices();
   if (!EditWindow) return;
   if (ExecutionWindowsShown) {
     ExecutionWindowsShown = 0;
-    if (s.EditWindowEndExecute) s.EditWindowEndExecute(this, endMode);  // 2: cancelled
+    if (ExecuteLayoutServices().EditWindowEndExecute)
+      ExecuteLayoutServices().EditWindowEndExecute(this, endMode);  // 2: cancelled
     if (!KeepsLayoutDuringExecution()) {
       // A layout file that cannot be written is skipped.
       const CString path = ExecuteBarStatePath();
       std::error_code ec;
       std::filesystem::create_directories(std::filesystem::path(GetUserPath().ToUtf8()), ec);
-      if (s.WriteLayoutFile) s.WriteLayoutFile(this, path);
-      if (s.RestoreFrameLayout) s.RestoreFrameLayout(this);
+      if (ExecuteLayoutServices().WriteLayoutFile) ExecuteLayoutServices().WriteLayoutFile(this, path);
+      if (ExecuteLayoutServices().RestoreFrameLayout) ExecuteLayoutServices().RestoreFrameLayout(this);
     }
-    if ((DisplayState & 1) && !(DisplayState & DIALOG_EXECUTION) && s.TextShownAfterRestore &&
-        s.TextShownAfterRestore(this) && s.RebuildEditWindowText)
-      s.RebuildEditWindowText(this);
-    if (s.RedrawMainFrame) s.RedrawMainFrame(this);
-    if (s.RefreshProbeToolbox) s.RefreshProbeToolbox(this, kProbeToolboxPage);
+    if ((DisplayState & 1) && !(DisplayState & DIALOG_EXECUTION) && ExecuteLayoutServices().TextShownAfterRestore &&
+        ExecuteLayoutServices().TextShownAfterRestore(this) && ExecuteLayoutServices().RebuildEditWindowText)
+      ExecuteLayoutServices().RebuildEditWindowText(this);
+    if (ExecuteLayoutServices().RedrawMainFrame) ExecuteLayoutServices().RedrawMainFrame(this);
+    if (ExecuteLayoutServices().RefreshProbeToolbox)
+      ExecuteLayoutServices().RefreshProbeToolbox(this, kProbeToolboxPage);
   }
-  if (s.ReportFinish) s.ReportFinish(this);
+  if (ExecuteLayoutServices().ReportFinish) ExecuteLayoutServices().ReportFinish(this);
 }

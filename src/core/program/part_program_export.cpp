@@ -29,12 +29,12 @@ bool CVTXpart_program::Export(const CString& targetName, int exportCode) {
   ProgramTrace(L"AUTOMATION: CVTXpart_program::Export - %s, Name: %s\n", source.GetString(), targetName.GetString());
   auto run = ProgramServices().RunExport;
   if (!run) return false;  // the exporters belong to the file manager
-  const CProgramAutomationServices& windows = ProgramAutomationServices();
   CString target = targetName;
   int code = 0;
   if (exportCode == 11 || exportCode == 12 || !target.IsEmpty()) {
     code = ExportCodeFor(target, exportCode);
-  } else if (!windows.ChooseExportTarget || !windows.ChooseExportTarget(MainProgram, target, code)) {
+  } else if (!ProgramAutomationServices().ChooseExportTarget ||
+             !ProgramAutomationServices().ChooseExportTarget(MainProgram, target, code)) {
     return false;
   }
   if (code == 0 || target.IsEmpty()) return false;
@@ -46,7 +46,9 @@ bool CVTXpart_program::Export(const CString& targetName, int exportCode) {
       if (ask(this, 3507, text, 4) == 7) return false;  // No
     }
   // RIRU output asks for its options first; without the sheet the options stand.
-  if (code == 1 && windows.ShowRiruExportOptions && !windows.ShowRiruExportOptions(this)) return false;
+  if (code == 1 && ProgramAutomationServices().ShowRiruExportOptions &&
+      !ProgramAutomationServices().ShowRiruExportOptions(this))
+    return false;
   for (CVTXpart_program* p = global_part_program_active; p; p = p->NextProgram)
     if (p->GetProgramFileName().CompareNoCase(source) == 0) {
       int result = 0;
@@ -55,7 +57,8 @@ bool CVTXpart_program::Export(const CString& targetName, int exportCode) {
     }
   const bool ran = run(MainProgram, source, target, code) != 0;
   constexpr UINT kExportDone = WM_USER + 266;
-  if (windows.PostGraphicsWindowMessage) windows.PostGraphicsWindowMessage(MainProgram, kExportDone);
-  if (windows.SetStatusText) windows.SetStatusText(CString());
+  if (ProgramAutomationServices().PostGraphicsWindowMessage)
+    ProgramAutomationServices().PostGraphicsWindowMessage(MainProgram, kExportDone);
+  if (ProgramAutomationServices().SetStatusText) ProgramAutomationServices().SetStatusText(CString());
   return ran;
 }

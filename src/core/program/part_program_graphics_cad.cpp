@@ -33,13 +33,13 @@ void CVTXpart_program::RedrawCadModel(WORD collection, int restoreView) {
   if (restoreView && v) v->GetViews(saved);
   ClearGraphicsList(0, 0);  // clears list 1 with it
   if (collection) CadModel = collection;
-  const CGraphicsServices& gs = GraphicsServices();
-  if (!CadModel || !gs.DrawCadCollection || !gs.CadCollectionIsEmpty || gs.CadCollectionIsEmpty(this, CadModel)) {
+  if (!CadModel || !GraphicsServices().DrawCadCollection || !GraphicsServices().CadCollectionIsEmpty ||
+      GraphicsServices().CadCollectionIsEmpty(this, CadModel)) {
     CadModel = 0;
     return;
   }
   g_cadDrawTarget = this;
-  gs.DrawCadCollection(this, CadModel);
+  GraphicsServices().DrawCadCollection(this, CadModel);
   g_cadDrawTarget = nullptr;
   if (restoreView && v) v->SetViews(saved);
   if (CGDispData* d = GetDisplayData()) d->ResetCollectionLevels();
@@ -50,10 +50,10 @@ void CVTXpart_program::RedrawCadModel(WORD collection, int restoreView) {
 WORD CVTXpart_program::NewCadCollection(int probeDrawing) {
   const WORD c = CADCollCreate();
   if (!c) return 0;
-  const CGraphicsServices& gs = GraphicsServices();
   int units = InchFactor == 1.0 ? 0 : 1;
-  if (CadModel && gs.CadCollectionUnits) units = gs.CadCollectionUnits(this, CadModel);
-  if (gs.ConfigureCadCollection) gs.ConfigureCadCollection(this, c, units, 4, probeDrawing ? ProbeTessellation() : 0.0);
+  if (CadModel && GraphicsServices().CadCollectionUnits) units = GraphicsServices().CadCollectionUnits(this, CadModel);
+  if (GraphicsServices().ConfigureCadCollection)
+    GraphicsServices().ConfigureCadCollection(this, c, units, 4, probeDrawing ? ProbeTessellation() : 0.0);
   return c;
 }
 

@@ -68,9 +68,8 @@ long CVTXpart_program::AddGraphicsCrossMarker(CGraphicsDrawRequest& request, con
 
 void CVTXpart_program::AddMarkerArrow(const CGraphicsDrawRequest& marker, const CPoint3& centre,
                                       const CPoint3& vector, int list) {
-  const CGraphicsServices& gs = GraphicsServices();
-  const double radius = gs.ActiveTipRadius ? gs.ActiveTipRadius(this) : 0.0;
-  const double offset = gs.ListProbeOffset ? gs.ListProbeOffset(this, list) : 0.0;
+  const double radius = GraphicsServices().ActiveTipRadius ? GraphicsServices().ActiveTipRadius(this) : 0.0;
+  const double offset = GraphicsServices().ListProbeOffset ? GraphicsServices().ListProbeOffset(this, list) : 0.0;
   CGraphicsDrawRequest arrow = marker;
   arrow.Color = 255;
   const long id = AddGraphicsArrow(arrow, centre, vector, 2.0 * (radius + offset), 1, 0);

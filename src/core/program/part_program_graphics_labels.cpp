@@ -36,15 +36,16 @@ constexpr int kAutoFeaturesWithVector[] = {612, 615, 616, 627, 648, 654, 656};
 }  // namespace
 
 void CVTXpart_program::RecordLabelDeviations(CVTXcommand* feature) {
-  const CGraphicsServices& gs = GraphicsServices();
-  CVTXcommand* alignment = gs.CurrentAlignment ? gs.CurrentAlignment(MainProgram) : nullptr;
+  CVTXcommand* alignment =
+      GraphicsServices().CurrentAlignment ? GraphicsServices().CurrentAlignment(MainProgram) : nullptr;
   CPoint3 measured, nominal, vector;
   feature->gp(0, 3, 13, alignment, measured, 0);
   feature->gp(0, 2, 13, alignment, nominal, 0);
   LabelDeviations = LabelDeviationRecord();
   LabelDeviations.Vector = measured - nominal;
-  if (gs.ShowDeviationInStatusPane) gs.ShowDeviationInStatusPane(this, LabelDeviations.Vector.x);
-  if (gs.PreviewFeature && feature->GetPrev()) gs.PreviewFeature(this, feature);
+  if (GraphicsServices().ShowDeviationInStatusPane)
+    GraphicsServices().ShowDeviationInStatusPane(this, LabelDeviations.Vector.x);
+  if (GraphicsServices().PreviewFeature && feature->GetPrev()) GraphicsServices().PreviewFeature(this, feature);
   const int kind = feature->feature();
   bool withVector = false;
   int vectorItem = 18;
@@ -53,7 +54,8 @@ void CVTXpart_program::RecordLabelDeviations(CVTXcommand* feature) {
     int slot = 0;
     for (int item : {f.First, f.Second}) {
       double value = 0.0;
-      if (item && gs.FeatureItemDeviation && gs.FeatureItemDeviation(feature, item, value))
+      if (item && GraphicsServices().FeatureItemDeviation &&
+          GraphicsServices().FeatureItemDeviation(feature, item, value))
         LabelDeviations.Scalars[slot] = value;
       ++slot;
     }
@@ -104,10 +106,9 @@ long CVTXpart_program::AddGraphicsLabel(CGraphicsDrawRequest& request, const CPo
 // ---- handles ----
 
 bool CVTXpart_program::HandlesAvailable() const {
-  const CGraphicsServices& gs = GraphicsServices();
   CVTXpart_program* self = const_cast<CVTXpart_program*>(this);
-  if (Service(gs.AnyArmMoving, self)) return false;
-  if (MainProgram->MachineStateMarker && Service(gs.NoGraphicsAccess, self)) return false;
+  if (Service(GraphicsServices().AnyArmMoving, self)) return false;
+  if (MainProgram->MachineStateMarker && Service(GraphicsServices().NoGraphicsAccess, self)) return false;
   return GetGraphicsView() != nullptr;
 }
 
@@ -149,23 +150,21 @@ int CVTXpart_program::HitTestCornerHandles(const CPoint3& point, double& angle) 
 
 // ---- simulated camera ----
 
-void CVTXpart_program::GetLampSettings(int& level, COLORREF& colour, const void*& sectors, int& sectorCount,
-                                       int full) {
-  const CGraphicsServices& gs = GraphicsServices();
+void CVTXpart_program::GetLampSettings(int& level, COLORREF& colour, const void*& sectors, int& sectorCount, int full) {
   level = 0;
   colour = 0;
   sectors = nullptr;
   sectorCount = 0;
-  if (!gs.LampValues) return;
+  if (!GraphicsServices().LampValues) return;
   int red = 0, green = 0, blue = 0;
-  const int installed = Service(gs.InstalledLampCount, this);
+  const int installed = Service(GraphicsServices().InstalledLampCount, this);
   CLampValues lamp;
   if (installed <= 0) {
-    if (gs.LampValues(this, 0, 20, lamp)) red = lamp.Red, green = lamp.Green, blue = lamp.Blue;
-    if (gs.LampValues(this, 1, 100, lamp)) level = lamp.Level;
+    if (GraphicsServices().LampValues(this, 0, 20, lamp)) red = lamp.Red, green = lamp.Green, blue = lamp.Blue;
+    if (GraphicsServices().LampValues(this, 1, 100, lamp)) level = lamp.Level;
   } else {
     for (int i = 0; i < installed; ++i) {
-      if (!gs.LampValues(this, i, full ? 20 : 0, lamp)) continue;
+      if (!GraphicsServices().LampValues(this, i, full ? 20 : 0, lamp)) continue;
       if (lamp.Type == 1 || lamp.Type == 2) {
         if (lamp.SectorCount < 2) {
           red += lamp.Red, green += lamp.Green, blue += lamp.Blue;
@@ -173,7 +172,7 @@ void CVTXpart_program::GetLampSettings(int& level, COLORREF& colour, const void*
           sectors = lamp.SectorData;
           sectorCount = lamp.SectorCount;
         }
-      } else if (lamp.Type == 3 && gs.LampValues(this, i, full ? 100 : 0, lamp)) {
+      } else if (lamp.Type == 3 && GraphicsServices().LampValues(this, i, full ? 100 : 0, lamp)) {
         level = lamp.Level;
       }
     }
@@ -183,32 +182,31 @@ void CVTXpart_program::GetLampSettings(int& level, COLORREF& colour, const void*
 }
 
 int CVTXpart_program::DrawSimulatedCameraImage() {
-  const CGraphicsServices& gs = GraphicsServices();
-  if (!Service(gs.IsVisionMachine, this) || !SimulatedCameraEnabled) return 0;
-  const int state = Service(gs.LiveImageState, this);
-  if (!Service(gs.HasLiveImageView, this) || !(state & 1)) return 0;
+  if (!Service(GraphicsServices().IsVisionMachine, this) || !SimulatedCameraEnabled) return 0;
+  const int state = Service(GraphicsServices().LiveImageState, this);
+  if (!Service(GraphicsServices().HasLiveImageView, this) || !(state & 1)) return 0;
   CGDispView* v = GetGraphicsView();
   if (!v || !v->HasCadRendering()) return state;
-  v->SetColorCamera(Service(gs.IsColorCamera, this));
+  v->SetColorCamera(Service(GraphicsServices().IsColorCamera, this));
   int level = 0, sectorCount = 0;
   COLORREF colour = 0;
   const void* sectors = nullptr;
   GetLampSettings(level, colour, sectors, sectorCount, 1);
   int width = 0, height = 0;
-  if (!gs.LiveImageSize || !gs.LiveImageSize(this, width, height)) return 0;
+  if (!GraphicsServices().LiveImageSize || !GraphicsServices().LiveImageSize(this, width, height)) return 0;
   CTransform machine;
-  if (gs.MachineTransform) gs.MachineTransform(MainProgram, machine);
+  if (GraphicsServices().MachineTransform) GraphicsServices().MachineTransform(MainProgram, machine);
   double angles[3];
   SimulatedCameraAngles(machine, angles);
   double head[3] = {0, 0, 0};
-  if (gs.ActiveHeadAngles) gs.ActiveHeadAngles(this, head);
+  if (GraphicsServices().ActiveHeadAngles) GraphicsServices().ActiveHeadAngles(this, head);
   angles[0] -= head[1];
   angles[1] += head[0];
   angles[2] += head[2];
   HBITMAP image = v->CadCameraGetBitMap(CameraPosition, angles[0], angles[1], angles[2], CameraField1, CameraField2,
                                         width, height, level, colour);
   if (!image) return 0;
-  if (gs.ShowSimulatedImage) gs.ShowSimulatedImage(this, image);
+  if (GraphicsServices().ShowSimulatedImage) GraphicsServices().ShowSimulatedImage(this, image);
   DeleteObject(image);
   return 1;
 }
@@ -224,12 +222,11 @@ void CVTXpart_program::SetSimulatedMaterialColour(COLORREF colour) {
 // Event 16 starts the live view's timing, event 32 stops it.
 void CVTXpart_program::NotifyVisionTME(int event) {
   CVTXpart_program* owner = VisionTME.Program;
-  const CGraphicsServices& gs = GraphicsServices();
-  if (!owner || !Service(gs.HasLiveImageView, owner)) return;
+  if (!owner || !Service(GraphicsServices().HasLiveImageView, owner)) return;
   if (event == 16) {
     VisionTME.FlagByte = 1;
-    if (gs.StartLiveViewTiming) gs.StartLiveViewTiming(owner);
+    if (GraphicsServices().StartLiveViewTiming) GraphicsServices().StartLiveViewTiming(owner);
   } else if (event == 32) {
-    if (gs.StopLiveViewTiming) gs.StopLiveViewTiming(owner);
+    if (GraphicsServices().StopLiveViewTiming) GraphicsServices().StopLiveViewTiming(owner);
   }
 }

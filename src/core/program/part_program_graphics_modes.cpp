@@ -54,8 +54,7 @@ void CVTXpart_program::SetGraphicsMouseMode(int mode) {
 // The head's joints follow the active tip, the arm's probe drawing is shown, and the
 // status line says that the probe is moved with the mouse.
 void CVTXpart_program::EnterProbeMode() {
-  const CGraphicsServices& gs = GraphicsServices();
-  if (gs.AlignHeadJointsWithTip) gs.AlignHeadJointsWithTip(this);
+  if (GraphicsServices().AlignHeadJointsWithTip) GraphicsServices().AlignHeadJointsWithTip(this);
   RefreshGraphicsLists(GetCurrentArmNumber());
   if (auto show = CommandServices().ShowStatusMessage) {
     CString text;
@@ -71,10 +70,9 @@ void CVTXpart_program::EnterProbeMode() {
 // display object exists, whose master list is shown and whose object option is off
 // ends the call.
 void CVTXpart_program::RefreshGraphicsLists(int flags) {
-  const CGraphicsServices& gs = GraphicsServices();
   CGDispView* v = GetGraphicsView();
   CGDispData* d = GetDisplayData();
-  if (!v || !d || !gs.HasActiveProbe || !gs.HasActiveProbe(MainProgram)) return;
+  if (!v || !d || !GraphicsServices().HasActiveProbe || !GraphicsServices().HasActiveProbe(MainProgram)) return;
   bool rebuilt = false;
   const struct {
     int flag, first, arm;
@@ -82,13 +80,14 @@ void CVTXpart_program::RefreshGraphicsLists(int flags) {
   for (const auto& a : arms) {
     if (!(flags & a.flag)) continue;
     if (ArmObjects[a.arm - 1] && !v->ListIsHidden(d->GetViewID(), a.first) &&
-        !(gs.ArmObjectOption && gs.ArmObjectOption(this, a.arm)))
+        !(GraphicsServices().ArmObjectOption && GraphicsServices().ArmObjectOption(this, a.arm)))
       return;
     for (int list = a.first; list <= a.first + 3 && list < v->ListCount(); ++list) {
       v->ListShow(d->GetViewID(), list, 0);
-      const bool forbidden = gs.ProbeRebuildForbidden && gs.ProbeRebuildForbidden(MainProgram);
-      if (!rebuilt && d->IsEmpty(list) && !forbidden && gs.RebuildActiveProbeDrawing) {
-        gs.RebuildActiveProbeDrawing(MainProgram);
+      const bool forbidden =
+          GraphicsServices().ProbeRebuildForbidden && GraphicsServices().ProbeRebuildForbidden(MainProgram);
+      if (!rebuilt && d->IsEmpty(list) && !forbidden && GraphicsServices().RebuildActiveProbeDrawing) {
+        GraphicsServices().RebuildActiveProbeDrawing(MainProgram);
         rebuilt = true;
       }
     }

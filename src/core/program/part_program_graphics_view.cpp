@@ -286,16 +286,18 @@ long CVTXpart_program::AddGraphicsBitmapWithLeaders(CGraphicsDrawRequest& reques
 // probe component moves with the head, the rotary table and the part alignment.
 void CVTXpart_program::UpdateProbeListTransforms(int flags) {
   CGDispData* d = GetDisplayData();
-  const CGraphicsServices& gs = GraphicsServices();
-  if (!d || !gs.ProbeComponentTransform) return;
+  if (!d || !GraphicsServices().ProbeComponentTransform) return;
   for (const auto& [flag, first] : {std::pair{1, 26}, std::pair{2, 15}}) {
     if (!(flags & flag)) continue;
     for (int list = first; list <= first + 3; ++list) {
       CTransform t, more;
-      if (!gs.ProbeComponentTransform(this, d->GetListProbeCollection(list), t)) continue;
-      if (gs.ProbeHeadTransform && gs.ProbeHeadTransform(this, more)) t = t.Combine(more);
-      if (gs.RotaryTableTransform && gs.RotaryTableTransform(this, more)) t = t.Combine(more);
-      if (gs.MachineToPartTransform && gs.MachineToPartTransform(this, more)) t = t.Combine(more);
+      if (!GraphicsServices().ProbeComponentTransform(this, d->GetListProbeCollection(list), t)) continue;
+      if (GraphicsServices().ProbeHeadTransform && GraphicsServices().ProbeHeadTransform(this, more))
+        t = t.Combine(more);
+      if (GraphicsServices().RotaryTableTransform && GraphicsServices().RotaryTableTransform(this, more))
+        t = t.Combine(more);
+      if (GraphicsServices().MachineToPartTransform && GraphicsServices().MachineToPartTransform(this, more))
+        t = t.Combine(more);
       d->SetListTransform(list, t);
     }
   }

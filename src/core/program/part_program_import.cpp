@@ -66,9 +66,8 @@ CString AskProgramName() {
 int CVTXpart_program::Import(const CString& fileText, int importType) {
   ProgramTrace(L"AUTOMATION: CVTXpart_program::Import - %s, Name: %s\n", GetProgramPathName().GetString(),
                fileText.GetString());
-  const CProgramImportServices& s = ProgramImportServices();
   CVTXpart_program* main = MainProgram;
-  if (s.ShowGraphicsPage) s.ShowGraphicsPage(main);
+  if (ProgramImportServices().ShowGraphicsPage) ProgramImportServices().ShowGraphicsPage(main);
 
   int type = importType == IMPORT_DETECT ? -1 : importType;
   int merge = 0;
@@ -105,7 +104,7 @@ int CVTXpart_program::Import(const CString& fileText, int importType) {
     if (dot >= 0) base = base.Left(dot + 1);
     SetPath(base.GetString());
 
-    HWND desktop = s.DesktopWindow ? s.DesktopWindow() : nullptr;
+    HWND desktop = ProgramImportServices().DesktopWindow ? ProgramImportServices().DesktopWindow() : nullptr;
     const CString format = Resource(1373);
     int status = 0;  // the importers' record of what was imported, kept across the files
     int files = 0;
@@ -130,18 +129,20 @@ int CVTXpart_program::Import(const CString& fileText, int importType) {
     }
 
     if (files > 1) {
-      if (s.WriteCadFile) s.WriteCadFile(main, main->Path + main->Name + L"CAD");
+      if (ProgramImportServices().WriteCadFile)
+        ProgramImportServices().WriteCadFile(main, main->Path + main->Name + L"CAD");
       RedrawCadModel(0, 0);
       ScaleGraphicsToFit();
     }
     if (result) {
-      if (s.RepaintDesktop) s.RepaintDesktop();
+      if (ProgramImportServices().RepaintDesktop) ProgramImportServices().RepaintDesktop();
       DrawSimulatedCameraImage();
       ModelSizeStale = 1;
     }
   }
 
-  if (CadModel && s.NotifyGuidedBarCadModel) s.NotifyGuidedBarCadModel(this);
+  if (CadModel && ProgramImportServices().NotifyGuidedBarCadModel)
+    ProgramImportServices().NotifyGuidedBarCadModel(this);
   SetStatus(CString());
   return result ? 1 : 0;
 }

@@ -35,10 +35,9 @@ CMainFrameLists CVTXpart_program::BuildMainFrameLists() const {
 
 void CVTXpart_program::FillMainFrameLists() {
   if (this != global_part_program_active) return;
-  const CUiRefreshServices& s = UiRefreshServices();
-  if (s.SetToolbarProgram) s.SetToolbarProgram(this, GetMachineInterfaceForArm(1));
-  if (s.FillMainFrameLists) s.FillMainFrameLists(this, BuildMainFrameLists());
-  if (s.LoadExternalAlignments) s.LoadExternalAlignments(this);
+  if (UiRefreshServices().SetToolbarProgram) UiRefreshServices().SetToolbarProgram(this, GetMachineInterfaceForArm(1));
+  if (UiRefreshServices().FillMainFrameLists) UiRefreshServices().FillMainFrameLists(this, BuildMainFrameLists());
+  if (UiRefreshServices().LoadExternalAlignments) UiRefreshServices().LoadExternalAlignments(this);
   MainFrameListIndex[0] = MainFrameListIndex[1] = -1;
   MainFrameListText.Empty();
   CMachineInterfaceBase* machine = GetCurrentMachineInterface();

@@ -14,7 +14,6 @@ CAutomationRefreshServices& AutomationRefreshServices() {
 void CVTXpart_program::ForgetDeferredDeletion(ULONGLONG uid) { DeferredCommands.erase(uid); }
 
 void CVTXpart_program::ApplyAutomationChanges() {
-  const CAutomationRefreshServices& s = AutomationRefreshServices();
   CVTXcommand* remembered = CurrentCommand;
   while (!ChangedCommands.empty()) {
     ULONGLONG uid = *ChangedCommands.begin();
@@ -23,10 +22,13 @@ void CVTXpart_program::ApplyAutomationChanges() {
     CVTXcommand* c = search_UID(this, uid);
     if (!c) continue;
     if (auto update = ProgramServices().UpdateGlobalParameters) update(MainProgram, c, 0, 1);
-    const bool scriptRunning = s.ScriptOperation && s.ScriptOperation(MainProgram) != 0;
-    if (!scriptRunning && EditWindow && s.RewriteCommandText) s.RewriteCommandText(this, c);
+    const bool scriptRunning =
+        AutomationRefreshServices().ScriptOperation && AutomationRefreshServices().ScriptOperation(MainProgram) != 0;
+    if (!scriptRunning && EditWindow && AutomationRefreshServices().RewriteCommandText)
+      AutomationRefreshServices().RewriteCommandText(this, c);
   }
-  if (EditWindow && s.EndPendingTextUpdates) s.EndPendingTextUpdates(this);
+  if (EditWindow && AutomationRefreshServices().EndPendingTextUpdates)
+    AutomationRefreshServices().EndPendingTextUpdates(this);
   if (CurrentCommand != remembered) SetCurrentCommand(remembered);
 }
 
@@ -43,16 +45,15 @@ void CVTXpart_program::RefreshPart(int level) {
   ProgramTrace(L"AUTOMATION: CVTXpart_program::RefreshPart - %s\n", GetProgramFileName().GetString());
   FlushFieldGroupChanges();
   ApplyAutomationChanges();
-  const CAutomationRefreshServices& s = AutomationRefreshServices();
-  if (EditWindow && s.EditWindowState && s.SendEditWindowCommand) {
-    CEditWindowDisplay shown = s.EditWindowState(this);
+  if (EditWindow && AutomationRefreshServices().EditWindowState && AutomationRefreshServices().SendEditWindowCommand) {
+    CEditWindowDisplay shown = AutomationRefreshServices().EditWindowState(this);
     int id = EditWindowDisplayCommand(shown.RiruShown, shown.SummaryShown, shown.HasLastExecutionReport);
-    s.SendEditWindowCommand(this, id, shown.SummaryShown);
+    AutomationRefreshServices().SendEditWindowCommand(this, id, shown.SummaryShown);
   }
-  if (s.RefreshCadWindow) {
+  if (AutomationRefreshServices().RefreshCadWindow) {
     const int saved = should_set_views;
     should_set_views = 0;
-    s.RefreshCadWindow(this, level);
+    AutomationRefreshServices().RefreshCadWindow(this, level);
     should_set_views = saved;
   }
 }

@@ -43,12 +43,14 @@ void CVTXpart_program::ChooseReportTemplatePath() {
 }
 
 int CVTXpart_program::OpenReportWindow() {
-  const CReportWindowServices& s = ReportWindowServices();
   ChooseReportTemplatePath();
-  CReportWindow* frame = s.OpenReportFrame ? s.OpenReportFrame(this, ReportTemplatePath) : nullptr;
+  CReportWindow* frame = ReportWindowServices().OpenReportFrame
+                             ? ReportWindowServices().OpenReportFrame(this, ReportTemplatePath)
+                             : nullptr;
   if (!frame) return 1;
-  if (HasCustomReport(ReportTemplatePath) && s.LoadCustomReport) s.LoadCustomReport(this, frame, ReportTemplatePath);
+  if (HasCustomReport(ReportTemplatePath) && ReportWindowServices().LoadCustomReport)
+    ReportWindowServices().LoadCustomReport(this, frame, ReportTemplatePath);
   ReportWindow = frame;
-  if (s.SetNoScrollBars) s.SetNoScrollBars(frame);
+  if (ReportWindowServices().SetNoScrollBars) ReportWindowServices().SetNoScrollBars(frame);
   return 1;
 }

@@ -27,17 +27,16 @@ void DeleteIfPresent(const CString& path) {
 
 int CVTXpart_program::ResetToUnnamedProgram() {
   CVTXpart_program* m = MainProgram;
-  const CProgramResetServices& s = ProgramResetServices();
   if (m->EditWindow && m->EditWindow->GetWnd()) m->EditWindow->RunCommand(kCloseEditFrame);
-  if (s.LoadUserSettings) s.LoadUserSettings(m);
+  if (ProgramResetServices().LoadUserSettings) ProgramResetServices().LoadUserSettings(m);
   ClearProgramState();
-  if (s.SetMainFrameTitle) {
+  if (ProgramResetServices().SetMainFrameTitle) {
     CString title;
     title.LoadString(kApplicationTitle);
-    s.SetMainFrameTitle(title);
+    ProgramResetServices().SetMainFrameTitle(title);
   }
   if (m->AutoSaveTimerId) {
-    if (s.KillGraphicsTimer) s.KillGraphicsTimer(m, m->AutoSaveTimerId);
+    if (ProgramResetServices().KillGraphicsTimer) ProgramResetServices().KillGraphicsTimer(m, m->AutoSaveTimerId);
     m->AutoSaveTimerId = 0;
   }
   const CString autoSave = m->Path + GetAutoSaveFileName(m->Name);

@@ -58,11 +58,10 @@ void CVTXpart_program::ShowCommandsInStatusWindow(CVTXcommand* first, CVTXcomman
 
 void CVTXpart_program::FlushReportQueue(std::vector<CVTXcommand*>& commands) {
   if (this != global_part_program_active) return;
-  const CReportServices& rs = ReportServices();
-  if (rs.IsReportCommand) std::erase_if(commands, rs.IsReportCommand);
+  if (ReportServices().IsReportCommand) std::erase_if(commands, ReportServices().IsReportCommand);
   if (commands.empty() || g_statusReportDepth || StatusReportHold || RecalculationBusy) return;
-  if (rs.IsStatusWindowShowing && !rs.IsStatusWindowShowing(MainProgram)) return;
-  if (!rs.IsEditWindowBusy || rs.IsEditWindowBusy(this)) return;
+  if (ReportServices().IsStatusWindowShowing && !ReportServices().IsStatusWindowShowing(MainProgram)) return;
+  if (!ReportServices().IsEditWindowBusy || ReportServices().IsEditWindowBusy(this)) return;
   const int savedDepth = g_statusReportDepth;
   g_statusReportDepth = 1;
   // The status report must not reach the run's own report output.
@@ -70,17 +69,18 @@ void CVTXpart_program::FlushReportQueue(std::vector<CVTXcommand*>& commands) {
   const bool executing = mainList && mainList->ExecuteMode != 0;
   const BYTE savedReportOutput = executing ? mainList->ReportOutput : 0;
   if (executing) mainList->ReportOutput = 0;
-  if (!ReportWindow2 && rs.CreateReportFrame) {
-    CString directory = rs.ReportingDirectory ? rs.ReportingDirectory() : CString();
-    CString file = rs.StatusReportTemplate ? rs.StatusReportTemplate() : CString(L"textonly.rtp");
+  if (!ReportWindow2 && ReportServices().CreateReportFrame) {
+    CString directory = ReportServices().ReportingDirectory ? ReportServices().ReportingDirectory() : CString();
+    CString file =
+        ReportServices().StatusReportTemplate ? ReportServices().StatusReportTemplate() : CString(L"textonly.rtp");
     if (!directory.IsEmpty() && directory[directory.GetLength() - 1] != L'\\') directory += L"\\";
-    ReportWindow2.reset(rs.CreateReportFrame(directory + file, this, 0));
+    ReportWindow2.reset(ReportServices().CreateReportFrame(directory + file, this, 0));
   }
   if (ReportWindow2) {
     SetReportTarget(ReportWindow2.get());
-    if (rs.ReportCommandsInFrame) rs.ReportCommandsInFrame(this, commands, 1);
+    if (ReportServices().ReportCommandsInFrame) ReportServices().ReportCommandsInFrame(this, commands, 1);
     SetReportTarget(nullptr);
-    if (rs.RefreshStatusWindow) rs.RefreshStatusWindow(this);
+    if (ReportServices().RefreshStatusWindow) ReportServices().RefreshStatusWindow(this);
   }
   if (executing) mainList->ReportOutput = savedReportOutput;
   g_statusReportDepth = savedDepth;

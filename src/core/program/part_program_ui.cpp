@@ -77,18 +77,20 @@ void CVTXpart_program::UpdateUI(int flags, int force) {
   UiPendingForce = 0;
   UiUpdateRunning = 1;
 
-  const CUiRefreshServices& s = UiRefreshServices();
   const CUiChanges changes = TrackUiChanges();
   if (force || changes.Any()) {
-    if ((flags & UI_LIVE_VIEW_TOOLS) && s.RefreshLiveViewTools) s.RefreshLiveViewTools(this);
+    if ((flags & UI_LIVE_VIEW_TOOLS) && UiRefreshServices().RefreshLiveViewTools)
+      UiRefreshServices().RefreshLiveViewTools(this);
     if (changes.Any()) flags |= UI_PROBE_CHANGED;
-    if (s.RefreshProbeToolbox) s.RefreshProbeToolbox(this, flags);
+    if (UiRefreshServices().RefreshProbeToolbox) UiRefreshServices().RefreshProbeToolbox(this, flags);
   }
-  if (s.RefreshAutoFeatureSheet) s.RefreshAutoFeatureSheet(this, flags, changes);
-  if ((flags & UI_ILLUMINATION) && s.RefreshIllumination) s.RefreshIllumination(this);
-  if ((flags & UI_READOUT_PANE) && s.RefreshReadoutPane) s.RefreshReadoutPane(this);
-  if (changes.Probe && s.MarkSummaryTreeForRefresh) s.MarkSummaryTreeForRefresh(this);
-  if (s.RepaintReadouts) s.RepaintReadouts(this);
+  if (UiRefreshServices().RefreshAutoFeatureSheet) UiRefreshServices().RefreshAutoFeatureSheet(this, flags, changes);
+  if ((flags & UI_ILLUMINATION) && UiRefreshServices().RefreshIllumination)
+    UiRefreshServices().RefreshIllumination(this);
+  if ((flags & UI_READOUT_PANE) && UiRefreshServices().RefreshReadoutPane) UiRefreshServices().RefreshReadoutPane(this);
+  if (changes.Probe && UiRefreshServices().MarkSummaryTreeForRefresh)
+    UiRefreshServices().MarkSummaryTreeForRefresh(this);
+  if (UiRefreshServices().RepaintReadouts) UiRefreshServices().RepaintReadouts(this);
   UiUpdateRunning = 0;
 }
 
@@ -105,9 +107,10 @@ CVTXcommand* CVTXpart_program::GetDialogAutoFeature(int search) const {
 }
 
 void CVTXpart_program::ResetExecutionMarks() {
-  const CUiRefreshServices& s = UiRefreshServices();
-  if ((MainProgram->DisplayState & 0x40) && s.RemoveLastRunLines) s.RemoveLastRunLines(this);
-  const bool editWindowReady = EditWindow && !(s.EditWindowLoading && s.EditWindowLoading(this));
+  if ((MainProgram->DisplayState & 0x40) && UiRefreshServices().RemoveLastRunLines)
+    UiRefreshServices().RemoveLastRunLines(this);
+  const bool editWindowReady =
+      EditWindow && !(UiRefreshServices().EditWindowLoading && UiRefreshServices().EditWindowLoading(this));
   for (CVTXcommand* c = MainProgram->GetFirstCommand(); c; c = c->GetNext()) {
     for (int arm = 1; arm <= 4; ++arm) c->SetHasBeenExecutedOnce(arm, 0);
     if (editWindowReady) {

@@ -32,14 +32,13 @@ int Service(int (*f)(CVTXpart_program*), CVTXpart_program* p) { return f ? f(p) 
 
 void CVTXpart_program::DrawVisionFOV(const CPoint3* centre, double width, double height, int centreGiven,
                                      int widthGiven, int heightGiven, int force) {
-  const CGraphicsServices& gs = GraphicsServices();
-  if (!Service(gs.IsVisionMachine, this)) return;
+  if (!Service(GraphicsServices().IsVisionMachine, this)) return;
   if ((centreGiven && !centre) || (widthGiven && !(width > 0.0)) || (heightGiven && !(height > 0.0))) return;
   if (centreGiven && !Finite3(*centre)) return;
   if (!std::isfinite(width) || !std::isfinite(height)) return;
-  if (Service(gs.ViewTimerRunning, MainProgram)) return;
+  if (Service(GraphicsServices().ViewTimerRunning, MainProgram)) return;
   bool changed = false;
-  if (Service(gs.IsVisionProbe, this)) {
+  if (Service(GraphicsServices().IsVisionProbe, this)) {
     const FovTolerances& tol = Tolerances(MainProgram);
     if (centreGiven) {
       const CPoint3 c = OpticalCentreCorrected(*centre);
@@ -50,7 +49,8 @@ void CVTXpart_program::DrawVisionFOV(const CPoint3* centre, double width, double
         if (arm >= 1 && arm <= 4 && ArmObjects[arm - 1]) {
           CameraPosition = QuickFixTransform.go_trans(CameraPosition);
           CTransform alignment;
-          if (gs.DefaultAlignmentTransform && gs.DefaultAlignmentTransform(MainProgram, alignment))
+          if (GraphicsServices().DefaultAlignmentTransform &&
+              GraphicsServices().DefaultAlignmentTransform(MainProgram, alignment))
             CameraPosition = alignment.go_trans(CameraPosition);
         }
         changed = true;
@@ -64,17 +64,18 @@ void CVTXpart_program::DrawVisionFOV(const CPoint3* centre, double width, double
       CameraField2 = height;
       changed = true;
     }
-    CVTXcommand* alignment = gs.CurrentAlignment ? gs.CurrentAlignment(MainProgram) : nullptr;
+    CVTXcommand* alignment =
+        GraphicsServices().CurrentAlignment ? GraphicsServices().CurrentAlignment(MainProgram) : nullptr;
     if (alignment != FovAlignment) {
       FovAlignment = alignment;
       changed = true;
     }
     if (force || changed) {
-      const bool live = Service(gs.HasLiveImageView, this) && AnimatingProbe;
+      const bool live = Service(GraphicsServices().HasLiveImageView, this) && AnimatingProbe;
       if (live) {
         HideGraphicsList(kFovList, 0);
         HideGraphicsList(kVisionOverlayList, 0);
-        if (gs.MoveLiveImageView) gs.MoveLiveImageView(this, CameraPosition);
+        if (GraphicsServices().MoveLiveImageView) GraphicsServices().MoveLiveImageView(this, CameraPosition);
       }
       RebuildFovSymbol();
       if (live) {
@@ -82,11 +83,12 @@ void CVTXpart_program::DrawVisionFOV(const CPoint3* centre, double width, double
         HideGraphicsList(kFovList, 0);
         ShowGraphicsList(kVisionOverlayList, 1);
       }
-      if (gs.ProbeToolboxPageQuery && gs.ProbeToolboxPageQuery(this) == 0 && gs.RefreshProbeToolbox)
-        gs.RefreshProbeToolbox(this, 4);
+      if (GraphicsServices().ProbeToolboxPageQuery && GraphicsServices().ProbeToolboxPageQuery(this) == 0 &&
+          GraphicsServices().RefreshProbeToolbox)
+        GraphicsServices().RefreshProbeToolbox(this, 4);
     }
   }
-  const bool simulated = (Service(gs.LiveImageState, this) & 1) != 0;
+  const bool simulated = (Service(GraphicsServices().LiveImageState, this) & 1) != 0;
   if (force || changed || (SimulatedImagePending && simulated)) {
     CGDispView* v = GetGraphicsView();
     CGDispData* d = GetDisplayData();
@@ -94,7 +96,7 @@ void CVTXpart_program::DrawVisionFOV(const CPoint3* centre, double width, double
       DrawSimulatedCameraImage();
       SimulatedImagePending = 0;
     }
-    if (gs.MarkToolboxPageForRefresh) gs.MarkToolboxPageForRefresh(this, 2);
+    if (GraphicsServices().MarkToolboxPageForRefresh) GraphicsServices().MarkToolboxPageForRefresh(this, 2);
   }
   ShowFieldOfView();
 }
@@ -123,10 +125,11 @@ void CVTXpart_program::RebuildFovSymbol() {
   ClearGraphicsList(kFovList, 0);
   CGDispView* v = GetGraphicsView();
   const COLORREF colour = v ? v->GetVisionFOVColor() : kDefaultFovColor;
-  const CGraphicsServices& gs = GraphicsServices();
   CPoint3 m = CameraPosition, x(1, 0, 0), y(0, 1, 0);
-  if (gs.CameraImageAxes && !gs.CameraImageAxes(this, x, y)) x = CPoint3(1, 0, 0), y = CPoint3(0, 1, 0);
-  CVTXcommand* alignment = gs.CurrentAlignment ? gs.CurrentAlignment(MainProgram) : nullptr;
+  if (GraphicsServices().CameraImageAxes && !GraphicsServices().CameraImageAxes(this, x, y))
+    x = CPoint3(1, 0, 0), y = CPoint3(0, 1, 0);
+  CVTXcommand* alignment =
+      GraphicsServices().CurrentAlignment ? GraphicsServices().CurrentAlignment(MainProgram) : nullptr;
   if (alignment) {
     double in[3] = {m.x, m.y, m.z}, out[3];
     alignment->aaback(0, 0, in, out, 0, nullptr);
@@ -150,9 +153,12 @@ void CVTXpart_program::RebuildFovSymbol() {
     for (int k = 0; k < 3; ++k) s.Corners[3 * i + k] = FovCorners[order[i]].GetXYZ()[k];
   const double s1 = CameraField2 * 0.03333333333333333;
   s.Sizes[0] = s1;
-  s.Sizes[1] = FovMode == 3 ? 0.0
-               : (Service(gs.CameraRecordFlag, this) || MachineStateMarker == 0) ? 2.5 * s1 : 0.0;
-  s.Sizes[2] = FovMode == 3 ? 0.0 : (Service(gs.HasTopSpeed, this) || MachineStateMarker == 0) ? 2.0 * s1 : 0.0;
+  s.Sizes[1] = FovMode == 3                                                                      ? 0.0
+               : (Service(GraphicsServices().CameraRecordFlag, this) || MachineStateMarker == 0) ? 2.5 * s1
+                                                                                                 : 0.0;
+  s.Sizes[2] = FovMode == 3                                                                 ? 0.0
+               : (Service(GraphicsServices().HasTopSpeed, this) || MachineStateMarker == 0) ? 2.0 * s1
+                                                                                            : 0.0;
   s.Sizes[3] = CameraField1 * 0.025;
   for (COLORREF& c : s.Colors) c = colour;
   d->AddFOVSymbol(s);
@@ -193,20 +199,22 @@ void CVTXpart_program::HideFovSymbol() {
 // needed. Applied, the field is drawn at once; otherwise the live view changes its
 // magnification while the symbol is drawn without its extra size marks.
 void CVTXpart_program::SetMagnificationForFov(double width, double height, int apply) {
-  const CGraphicsServices& gs = GraphicsServices();
   CCameraImageGeometry g;
-  if (!gs.MagnificationForPixelSize || !gs.CameraImage || !gs.CameraImage(this, g)) return;
+  if (!GraphicsServices().MagnificationForPixelSize || !GraphicsServices().CameraImage ||
+      !GraphicsServices().CameraImage(this, g))
+    return;
   if (g.ImageWidth <= 0 || g.ImageHeight <= 0 || !std::isfinite(width) || !std::isfinite(height)) return;
   const double pixel = std::max(width / g.ImageWidth, height / g.ImageHeight);
   double m = 0.0;
-  if (!gs.MagnificationForPixelSize(this, pixel, m) || !std::isfinite(m)) return;
+  if (!GraphicsServices().MagnificationForPixelSize(this, pixel, m) || !std::isfinite(m)) return;
   if (apply) {
-    const double size = gs.MagnificationToProgramUnits ? gs.MagnificationToProgramUnits(this, m) : 0.0;
+    const double size =
+        GraphicsServices().MagnificationToProgramUnits ? GraphicsServices().MagnificationToProgramUnits(this, m) : 0.0;
     DrawVisionFOV(nullptr, size * g.ImageWidth, size * g.ImageHeight, 0, 1, 1, 0);
     return;
   }
   SetFovMode(3, nullptr);
-  if (gs.SetLiveViewMagnification) gs.SetLiveViewMagnification(this, m);
+  if (GraphicsServices().SetLiveViewMagnification) GraphicsServices().SetLiveViewMagnification(this, m);
   SetFovMode(0, nullptr);
 }
 
@@ -229,14 +237,15 @@ void CVTXpart_program::SetFovFromCorner(const CPoint3& corner, int apply) {
 
 // Flag 1: arm 1's probe lists 26 to 29; flag 2: arm 2's lists 15 to 18.
 void CVTXpart_program::ResetArmGraphics(int flags) {
-  const CGraphicsServices& gs = GraphicsServices();
   if (!DeletingCommands) {
     ShowFieldOfView();
-    if (!Service(gs.LiveViewDialogOpen, this)) {
+    if (!Service(GraphicsServices().LiveViewDialogOpen, this)) {
       int arm = GetCurrentArmNumber();
       CPoint3 position;
-      if (gs.MachinePosition && (gs.MachinePosition(this, arm, position) || gs.MachinePosition(this, 1, position))) {
-        if (CVTXcommand* alignment = gs.CurrentAlignment ? gs.CurrentAlignment(MainProgram) : nullptr) {
+      if (GraphicsServices().MachinePosition && (GraphicsServices().MachinePosition(this, arm, position) ||
+                                                 GraphicsServices().MachinePosition(this, 1, position))) {
+        if (CVTXcommand* alignment =
+                GraphicsServices().CurrentAlignment ? GraphicsServices().CurrentAlignment(MainProgram) : nullptr) {
           double in[3] = {position.x, position.y, position.z}, out[3];
           alignment->aaforw(0, 0, in, out, 0, nullptr);
           position = CPoint3(out[0], out[1], out[2]);

@@ -9,7 +9,6 @@
 #include "platform/ole/Bstr.h"
 
 namespace {
-const CProgramAutomationServices& S() { return ProgramAutomationServices(); }
 
 CString Number(LONG value) {
   CString text;
@@ -18,29 +17,40 @@ CString Number(LONG value) {
 }
 
 IDispatch* MakeObject(int kind, CVTXpart_program* program) {
-  return S().CreateProgramObject ? S().CreateProgramObject(kind, program) : nullptr;
+  return ProgramAutomationServices().CreateProgramObject
+             ? ProgramAutomationServices().CreateProgramObject(kind, program)
+             : nullptr;
 }
 
-bool HasEditWindow(CVTXpart_program* p) { return S().HasEditWindow && S().HasEditWindow(p); }
+bool HasEditWindow(CVTXpart_program* p) {
+  return ProgramAutomationServices().HasEditWindow && ProgramAutomationServices().HasEditWindow(p);
+}
 }  // namespace
 
 LONG CVTXpart_program::GetEditViewOption() {
-  return HasEditWindow(this) && S().GetEditView ? S().GetEditView(this, EDIT_VIEW_OPTION) : 0;
+  return HasEditWindow(this) && ProgramAutomationServices().GetEditView
+             ? ProgramAutomationServices().GetEditView(this, EDIT_VIEW_OPTION)
+             : 0;
 }
 void CVTXpart_program::SetEditViewOption(LONG value) {
-  if (HasEditWindow(this) && S().SetEditView) S().SetEditView(this, EDIT_VIEW_OPTION, value);
+  if (HasEditWindow(this) && ProgramAutomationServices().SetEditView)
+    ProgramAutomationServices().SetEditView(this, EDIT_VIEW_OPTION, value);
 }
 LONG CVTXpart_program::GetEditViewState() {
-  return HasEditWindow(this) && S().GetEditView ? S().GetEditView(this, EDIT_VIEW_STATE) : 0;
+  return HasEditWindow(this) && ProgramAutomationServices().GetEditView
+             ? ProgramAutomationServices().GetEditView(this, EDIT_VIEW_STATE)
+             : 0;
 }
 void CVTXpart_program::SetEditViewState(LONG value) {
-  if (HasEditWindow(this) && S().SetEditView) S().SetEditView(this, EDIT_VIEW_STATE, value);
+  if (HasEditWindow(this) && ProgramAutomationServices().SetEditView)
+    ProgramAutomationServices().SetEditView(this, EDIT_VIEW_STATE, value);
 }
 
 void CVTXpart_program::SaveWindowPlacements() {
   WINDOWPLACEMENT wp{};
   wp.length = sizeof wp;
-  if (S().GetEditWindowPlacement && S().GetEditWindowPlacement(this, &wp)) {
+  if (ProgramAutomationServices().GetEditWindowPlacement &&
+      ProgramAutomationServices().GetEditWindowPlacement(this, &wp)) {
     const RECT& r = wp.rcNormalPosition;
     EditWindowPlacement.Rect[0] = Number(r.left);
     EditWindowPlacement.Rect[1] = Number(r.top);
@@ -51,7 +61,8 @@ void CVTXpart_program::SaveWindowPlacements() {
   }
   wp = WINDOWPLACEMENT{};
   wp.length = sizeof wp;
-  if (S().GetGraphicsFramePlacement && S().GetGraphicsFramePlacement(this, &wp)) {
+  if (ProgramAutomationServices().GetGraphicsFramePlacement &&
+      ProgramAutomationServices().GetGraphicsFramePlacement(this, &wp)) {
     const RECT& r = wp.rcNormalPosition;
     // The graphics frame keeps its size, not its far corner.
     CadWindowPlacement.Rect[0] = Number(r.left);
@@ -64,11 +75,11 @@ void CVTXpart_program::SaveWindowPlacements() {
 }
 
 void CVTXpart_program::SelectLIV() {
-  if (S().SelectLiveImageTab) S().SelectLiveImageTab(MainProgram);
+  if (ProgramAutomationServices().SelectLiveImageTab) ProgramAutomationServices().SelectLiveImageTab(MainProgram);
 }
 
 void CVTXpart_program::ActivateProgram() {
-  if (S().ActivateProgramWindow) S().ActivateProgramWindow(this);
+  if (ProgramAutomationServices().ActivateProgramWindow) ProgramAutomationServices().ActivateProgramWindow(this);
 }
 
 IDispatch* CVTXpart_program::GetApplicationDispatch() { return MakeObject(AUTOMATION_OBJECT_APPLICATION, this); }
@@ -84,29 +95,36 @@ IDispatch* CVTXpart_program::GetPartProgramSettingsDispatch() {
   return MakeObject(AUTOMATION_OBJECT_PART_PROGRAM_SETTINGS, this);
 }
 IDispatch* CVTXpart_program::GetOldBasicDispatch() {
-  return S().OldBasicDispatch ? S().OldBasicDispatch(this) : nullptr;
+  return ProgramAutomationServices().OldBasicDispatch ? ProgramAutomationServices().OldBasicDispatch(this) : nullptr;
 }
 
 BSTR CVTXpart_program::GetEditWindowText() {
-  const CString text = HasEditWindow(this) && S().EditWindowText ? S().EditWindowText(this) : CString();
+  const CString text = HasEditWindow(this) && ProgramAutomationServices().EditWindowText
+                           ? ProgramAutomationServices().EditWindowText(this)
+                           : CString();
   return SysAllocString(text.GetString());
 }
 
 int CVTXpart_program::IsEditWindowVisible() {
-  return S().IsEditWindowVisible && S().IsEditWindowVisible(MainProgram) ? 1 : 0;
+  return ProgramAutomationServices().IsEditWindowVisible && ProgramAutomationServices().IsEditWindowVisible(MainProgram)
+             ? 1
+             : 0;
 }
 
 int CVTXpart_program::IsVisible() {
   if (IsEditWindowVisible()) return 1;
-  return S().IsGraphicsWindowVisible && S().IsGraphicsWindowVisible(this) ? 1 : 0;
+  return ProgramAutomationServices().IsGraphicsWindowVisible &&
+                 ProgramAutomationServices().IsGraphicsWindowVisible(this)
+             ? 1
+             : 0;
 }
 
 void CVTXpart_program::SetVisible(int on) {
   ProgramTrace(L"AUTOMATION: CVTXpart_program::SetVisible - %d\n", on);
   if (HasEditWindow(this)) {
-    if (S().ShowEditWindow) S().ShowEditWindow(this, on);
+    if (ProgramAutomationServices().ShowEditWindow) ProgramAutomationServices().ShowEditWindow(this, on);
   }
-  if (S().ShowGraphicsWindow) S().ShowGraphicsWindow(this, on);
+  if (ProgramAutomationServices().ShowGraphicsWindow) ProgramAutomationServices().ShowGraphicsWindow(this, on);
 }
 
 int CVTXpart_program::GetExecutionWasCancelled() const { return ExecutionWasCancelled; }

@@ -383,19 +383,20 @@ int CVTXstart_subroutine::ExecuteCalledCopy() {
 }
 
 void CVTXstart_subroutine::AssignDefaults(CVTXcommand* context) {
-  const CProgramServices& s = ProgramServices();
   CVTXpart_program* p = GetOwner();
   for (int i = 0; i < ArgumentCount; ++i) {
     ParsedText name(ArgumentNames[i]);
-    if (!name.tree || !s.IsValidDataReference || !s.IsValidDataReference(name.tree, context)) continue;
+    if (!name.tree || !ProgramServices().IsValidDataReference ||
+        !ProgramServices().IsValidDataReference(name.tree, context))
+      continue;
     ParsedText value(ArgumentDefaults[i]);
-    if (!value.tree || !s.EvaluateExpression) continue;
+    if (!value.tree || !ProgramServices().EvaluateExpression) continue;
     CRiruVar v;
     CVTXcommand* current = p ? p->GetCurrentCommand() : nullptr;
     if (p) p->SetCurrentCommand(context);
-    const int ok = s.EvaluateExpression(value.tree, v, context);
+    const int ok = ProgramServices().EvaluateExpression(value.tree, v, context);
     if (p) p->SetCurrentCommand(current);
-    if (ok && s.EvaluateDataReference) s.EvaluateDataReference(name.tree, v, context);
+    if (ok && ProgramServices().EvaluateDataReference) ProgramServices().EvaluateDataReference(name.tree, v, context);
   }
 }
 
@@ -513,9 +514,10 @@ void CVTXstart_subroutine::GetArgumentFieldText(int index, int position, CString
   text = (*list)[index - 1];
   if (text.IsEmpty()) return;
   ParsedText t(text);
-  const CProgramServices& s = ProgramServices();
   CRiruVar v;
-  if (t.tree && s.EvaluateExpression && s.EvaluateExpression(t.tree, v, this) && s.FormatValue) value = s.FormatValue(v);
+  if (t.tree && ProgramServices().EvaluateExpression && ProgramServices().EvaluateExpression(t.tree, v, this) &&
+      ProgramServices().FormatValue)
+    value = ProgramServices().FormatValue(v);
 }
 
 int CVTXstart_subroutine::GetDefaultText(int index, int position, CString& text) {

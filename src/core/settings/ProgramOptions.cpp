@@ -17,8 +17,6 @@
 
 namespace {
 
-CProgramOptionServices& O() { return ProgramOptionServices(); }
-
 CString Res(UINT id) {
   CString s;
   s.LoadString(id);
@@ -39,7 +37,7 @@ CString WithTrailingSeparator(CString folder) {
 
 CString PerMachine(CVTXpart_program* program, LPCWSTR section) {
   CString s(section);
-  if (O().MachineSuffix) s += O().MachineSuffix(program);
+  if (ProgramOptionServices().MachineSuffix) s += ProgramOptionServices().MachineSuffix(program);
   return s;
 }
 
@@ -127,7 +125,11 @@ void LoadProgramOptions(CVTXpart_program* program) {
 
   // 4. Option bits.
   struct Key { UINT id; const wchar_t* name; int def; DWORD* word; DWORD bit; bool typed; };
-  const int layoutDefault = ((O().IsPortableMachine && O().IsPortableMachine()) || IsVisionMachine(program, false, false)) ? 1 : 0;
+  const int layoutDefault =
+      ((ProgramOptionServices().IsPortableMachine && ProgramOptionServices().IsPortableMachine()) ||
+       IsVisionMachine(program, false, false))
+          ? 1
+          : 0;
   const Key keys[] = {
       {3035, nullptr, 0, &p.option_flags3, 0x8, false},     {3199, nullptr, 0, &p.option_flags3, 0x800, false},
       {3069, nullptr, 0, &p.option_flags3, 0x20000, false}, {0, L"AdjustMachineCorrdinates", 0, &p.option_flags3, 0x40000, true},
@@ -322,8 +324,9 @@ void LoadProgramOptions(CVTXpart_program* program) {
   }
 
   // 13. Tessellation.
-  if (O().CADSetDefaultTessellationFactor)
-    O().CADSetDefaultTessellationFactor(LeadingNumber(VTXGetProfileString(L"OpenGL Options", L"TessellationMultiplyValue", L"1.0")));
+  if (ProgramOptionServices().CADSetDefaultTessellationFactor)
+    ProgramOptionServices().CADSetDefaultTessellationFactor(
+        LeadingNumber(VTXGetProfileString(L"OpenGL Options", L"TessellationMultiplyValue", L"1.0")));
 
   // 14. Rotary-table avoidance and trigger distance.
   {
@@ -361,7 +364,7 @@ void ApplyProgramOptionDefaults(CVTXpart_program* program) {
   p.option_flags1 = 3;
   p.option_flags2 = 0;
   p.cleared_option = 0;
-  if (O().LoadTempCompValues) O().LoadTempCompValues(program);
+  if (ProgramOptionServices().LoadTempCompValues) ProgramOptionServices().LoadTempCompValues(program);
   p.temp_comp_state = 0;
   p.temp_comp_automatic = VTXGetProfileInt(L"TempComp", L"TempCompAutomatic", 0);
   p.temp_comp_celsius = VTXGetProfileInt(L"TempComp", L"TempCompCelsius", 1);
@@ -383,7 +386,7 @@ void ApplyProgramOptionDefaults(CVTXpart_program* program) {
   p.decimals = decimals;
   global_report_decimals = decimals;
 
-  const bool portable = O().PortableOrTracker && O().PortableOrTracker(program);
+  const bool portable = ProgramOptionServices().PortableOrTracker && ProgramOptionServices().PortableOrTracker(program);
   for (int i = 0; i < 6; ++i) {
     CString key;
     key.Format(Res(3183), i);
@@ -392,8 +395,12 @@ void ApplyProgramOptionDefaults(CVTXpart_program* program) {
   }
   if (SettingsBlockServices().ApplyDistancePreset) SettingsBlockServices().ApplyDistancePreset(program);
 
-  const bool second = O().OtherInstanceRunning && O().OtherInstanceRunning();
-  const int layoutDefault = ((O().IsPortableMachine && O().IsPortableMachine()) || IsVisionMachine(program, false, false)) ? 1 : 0;
+  const bool second = ProgramOptionServices().OtherInstanceRunning && ProgramOptionServices().OtherInstanceRunning();
+  const int layoutDefault =
+      ((ProgramOptionServices().IsPortableMachine && ProgramOptionServices().IsPortableMachine()) ||
+       IsVisionMachine(program, false, false))
+          ? 1
+          : 0;
   struct Key { UINT id; const wchar_t* name; int def; DWORD* word; DWORD bit; };
   const Key before[] = {
       {3026, nullptr, 0, &p.option_flags1, 0x4},

@@ -168,7 +168,6 @@ class BlockIO {
   CVTXpart_program* program;
   CProgramSettings& p;
   const int s;
-  CSettingsBlockServices& services = SettingsBlockServices();
 };
 
 bool TagWritten(int t, int s) {
@@ -263,7 +262,8 @@ void BlockIO::WriteTag(int t) {
     case 24: ar << p.option_r3029; break;
     case 25: {
       DWORD edit = 0;
-      if (services.EditWindowPrintSelection && services.EditWindowPrintSelection(program, &edit)) {
+      if (SettingsBlockServices().EditWindowPrintSelection &&
+          SettingsBlockServices().EditWindowPrintSelection(program, &edit)) {
         (p.print_use_alternate ? p.print_alternate_word : p.print_selection_word) = edit;
       }
       // Reading always sets bit 0x20000 of the active word: the word is written in the
@@ -274,7 +274,7 @@ void BlockIO::WriteTag(int t) {
       break;
     }
     case 26: {
-      const int option = services.GetPrintOption ? services.GetPrintOption(program) : 0;
+      const int option = SettingsBlockServices().GetPrintOption ? SettingsBlockServices().GetPrintOption(program) : 0;
       global_print_option_copy = option;
       ar << option;
       break;
@@ -337,7 +337,8 @@ void BlockIO::WriteTag(int t) {
     case 303: ar << p.riru_output_option << p.riru_output_file; break;
     case 304: ar << p.riru_output_theos << p.riru_overwrite_output; break;
     case 305: {
-      if (services.FetchExecutionWindowPlacement) services.FetchExecutionWindowPlacement(program, p.execution_window_placement);
+      if (SettingsBlockServices().FetchExecutionWindowPlacement)
+        SettingsBlockServices().FetchExecutionWindowPlacement(program, p.execution_window_placement);
       for (int i = 0; i < 4; ++i) ar << p.execution_window_placement[i];
       ar << static_cast<DWORD>(p.execution_window_placement[4]);
       break;
@@ -348,7 +349,8 @@ void BlockIO::WriteTag(int t) {
       break;
     case 307: ar << static_cast<DWORD>(0); break;
     case 308: {
-      const DWORD value = services.GetAutoPosition ? services.GetAutoPosition(program) : p.auto_position;
+      const DWORD value =
+          SettingsBlockServices().GetAutoPosition ? SettingsBlockServices().GetAutoPosition(program) : p.auto_position;
       ar << value;
       break;
     }
@@ -447,9 +449,11 @@ bool BlockIO::ReadTag(int t) {
     case 11: ar >> p.print_to_file_op; break;
     case 12:
       ar >> p.reset_zeros[0];
-      if (services.CADSetRounding) {
-        if (p.reset_zeros[0]) services.CADSetRounding(1, p.reset_zeros[0]);
-        else services.CADSetRounding(0, -1);
+      if (SettingsBlockServices().CADSetRounding) {
+        if (p.reset_zeros[0])
+          SettingsBlockServices().CADSetRounding(1, p.reset_zeros[0]);
+        else
+          SettingsBlockServices().CADSetRounding(0, -1);
       }
       break;
     case 13: ar >> p.reset_zeros[1]; break;
@@ -494,7 +498,7 @@ bool BlockIO::ReadTag(int t) {
     }
     case 22:
       for (int i = 0; i < 6; ++i) ar >> p.distance_presets[i];
-      if (services.ApplyDistancePreset) services.ApplyDistancePreset(program);
+      if (SettingsBlockServices().ApplyDistancePreset) SettingsBlockServices().ApplyDistancePreset(program);
       break;
     case 23: ar >> p.option_flags1; ConvertOptionFlags1(); break;
     case 24: ar >> p.option_r3029; break;
@@ -506,7 +510,8 @@ bool BlockIO::ReadTag(int t) {
       break;
     case 26:
       ar >> global_print_option_copy;
-      if (services.SetPrintOption) services.SetPrintOption(program, global_print_option_copy);
+      if (SettingsBlockServices().SetPrintOption)
+        SettingsBlockServices().SetPrintOption(program, global_print_option_copy);
       break;
     case 27: ar >> p.print_to_printer_draft; break;
     case 28: ar >> p.option_r3028; break;
@@ -571,7 +576,7 @@ bool BlockIO::ReadTag(int t) {
     case 224:
       SerializeGUID(ar, program->ProgramGuid);
       program->HasProgramGuid = 1;
-      if (services.RebindExternalReferences) services.RebindExternalReferences(program);
+      if (SettingsBlockServices().RebindExternalReferences) SettingsBlockServices().RebindExternalReferences(program);
       break;
     case 225: ar >> p.u225; break;
     case 226: ar >> p.u226; break;
@@ -608,7 +613,7 @@ bool BlockIO::ReadTag(int t) {
     case 308:
       ar >> p.auto_position;
       if (p.auto_position) p.auto_position_flag = 1;
-      if (services.SetAutoPosition) services.SetAutoPosition(program, p.auto_position);
+      if (SettingsBlockServices().SetAutoPosition) SettingsBlockServices().SetAutoPosition(program, p.auto_position);
       break;
     case 309: ar >> p.u309; break;
     case 310: Id(p.ids.query); break;
@@ -648,11 +653,11 @@ bool BlockIO::ReadTag(int t) {
       if (n <= 4) {
         for (DWORD i = 0; i < n; ++i) {
           if (values[i] <= 0) continue;
-          if (i == 0 || !services.SwitchArm) {
+          if (i == 0 || !SettingsBlockServices().SwitchArm) {
             if (i == 0) p.arm_in_use[0] = 1;
             continue;
           }
-          services.SwitchArm(program, static_cast<int>(i) + 1);
+          SettingsBlockServices().SwitchArm(program, static_cast<int>(i) + 1);
           p.arm_in_use[i] = 1;
         }
       }
@@ -704,9 +709,9 @@ bool BlockIO::ReadTag(int t) {
 
 void BlockIO::WriteTempComp() {
   CTempCompEntry tables[2][4];
-  if (services.GetTempCompTable) {
-    services.GetTempCompTable(program, 1, tables[0]);
-    services.GetTempCompTable(program, 2, tables[1]);
+  if (SettingsBlockServices().GetTempCompTable) {
+    SettingsBlockServices().GetTempCompTable(program, 1, tables[0]);
+    SettingsBlockServices().GetTempCompTable(program, 2, tables[1]);
   }
   for (int i = 0; i < 4; ++i) {
     for (const CTempCompEntry* arm : {tables[0], tables[1]}) {
@@ -738,9 +743,9 @@ void BlockIO::ReadTempComp() {
   }
   ar >> p.temp_comp_automatic >> p.temp_comp_state;
   // Only the part's entry applies: the axis entries describe the machine.
-  if (services.SetTempCompPartEntry) {
-    services.SetTempCompPartEntry(program, 1, tables[0][3]);
-    services.SetTempCompPartEntry(program, 2, tables[1][3]);
+  if (SettingsBlockServices().SetTempCompPartEntry) {
+    SettingsBlockServices().SetTempCompPartEntry(program, 1, tables[0][3]);
+    SettingsBlockServices().SetTempCompPartEntry(program, 2, tables[1][3]);
   }
 }
 
@@ -785,7 +790,7 @@ void BlockIO::ReadDimColors() {
 // fixed flag (from 2097), then the linked flag (from 2097). Reading adds the fixtures
 // to the program once all of them have been read.
 void BlockIO::FixtureComponents() {
-  auto serialize = services.SerializeFixtureComponent;
+  auto serialize = SettingsBlockServices().SerializeFixtureComponent;
   if (ar.IsStoring()) {
     if (!program->Fixtures.empty() && !serialize) Refuse();
     ar << static_cast<int>(program->Fixtures.size());
@@ -810,7 +815,7 @@ void BlockIO::FixtureComponents() {
   if (s >= 2097) ar >> linked;
   for (CVTXpart_program::Fixture& f : read) program->Fixtures.push_back(std::move(f));
   program->FixturesLinked = linked;
-  if (n > 0 && services.ShowFixtures) services.ShowFixtures(program);
+  if (n > 0 && SettingsBlockServices().ShowFixtures) SettingsBlockServices().ShowFixtures(program);
 }
 
 // The stations of a bundle alignment: the active station's number, the count, then
@@ -881,7 +886,8 @@ void BlockIO::Fixtures() {
   } else {
     p.placement_transform = PlacementTransform(p);
   }
-  if (services.ApplyFixtureTransform) services.ApplyFixtureTransform(program, p.fixture_transform, p.placement_transform);
+  if (SettingsBlockServices().ApplyFixtureTransform)
+    SettingsBlockServices().ApplyFixtureTransform(program, p.fixture_transform, p.placement_transform);
 }
 
 void BlockIO::ConvertOptionFlags1() {
@@ -907,7 +913,8 @@ void BlockIO::ConvertOptionFlags1() {
   }
   if (s < 600) w |= 0x20000;
   if (SettingsBlockServices().OtherInstanceRunning && SettingsBlockServices().OtherInstanceRunning()) w &= ~0x4000u;
-  if (services.SetPierceCadOn3DRotate) services.SetPierceCadOn3DRotate(program, (w & 0x8000) ? 1 : 0);
+  if (SettingsBlockServices().SetPierceCadOn3DRotate)
+    SettingsBlockServices().SetPierceCadOn3DRotate(program, (w & 0x8000) ? 1 : 0);
   if (w & 0x80) p.print_to_file_mask = 0x3FFFFFFF;
   if (w & 0x100) p.print_to_printer_mask = 0x3FFFFFFF;
 }
@@ -915,7 +922,8 @@ void BlockIO::ConvertOptionFlags1() {
 void BlockIO::ConvertPrintSelection() {
   if (p.print_use_alternate == 26) {
     global_print_option_copy = static_cast<int>(p.print_alternate_word);
-    if (services.SetPrintOption) services.SetPrintOption(program, global_print_option_copy);
+    if (SettingsBlockServices().SetPrintOption)
+      SettingsBlockServices().SetPrintOption(program, global_print_option_copy);
     p.print_use_alternate = 0;
   }
   DWORD& w = p.print_use_alternate ? p.print_alternate_word : p.print_selection_word;
