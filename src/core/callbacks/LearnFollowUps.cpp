@@ -55,7 +55,7 @@ void cancel_learn_command(CVTXpart_program* program, bool refresh) {
     program->SetCurrentCommand(next);
   }
   if (learned->feature()) {
-    const int answer = LearnServices().RemovalQuery ? LearnServices().RemovalQuery(program) : 1;
+    const int answer = LearnServices().RemovalQuery ? LearnServices().RemovalQuery(program) : 2;
     if (answer == 2) return;
     const bool recursive = answer != 0;
     CVTXcommand* before = learned->GetPrev();

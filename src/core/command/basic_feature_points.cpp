@@ -14,6 +14,7 @@
 
 namespace {
 constexpr int IDYES = 6;
+constexpr int IDCANCEL = 2;
 
 unsigned short& ConfirmWord(CVTXpart_program* p) {
   static unsigned short fallback = 0;
@@ -22,10 +23,10 @@ unsigned short& ConfirmWord(CVTXpart_program* p) {
   return w ? *w : fallback;
 }
 
-// Without a message service the question is taken as answered Yes.
+// Without a message service the question is answered Cancel: nothing is changed.
 int Ask(unsigned textId, unsigned style) {
   auto fn = CommandServices().MessageBox;
-  return fn ? fn(textId, nullptr, style) : IDYES;
+  return fn ? fn(textId, nullptr, style) : IDCANCEL;
 }
 
 bool IsCentroidType(int t) { return t == 0 || t == 7 || t == 8 || t == 9 || t == 12 || t == 45; }

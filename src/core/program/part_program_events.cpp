@@ -226,7 +226,7 @@ void CVTXpart_program::RestartArmsForSpeed(CModalSettingsBase* list) {
 
 int CVTXpart_program::ExecuteAndWait() {
   ProgramTrace(L"AUTOMATION: CVTXpart_program::Execute - %s\n", GetProgramFileName().GetString());
-  if (!ProgramAutomationServices().StartExecute) return 1;
+  if (!ProgramAutomationServices().StartExecute) return 0;
   ProgramAutomationServices().StartExecute(MainProgram);
   auto mode = [this] { return MainProgram->ActiveSettings ? MainProgram->ActiveSettings->ExecuteMode : 0; };
   PumpUntil([&] { return mode() != 0; });

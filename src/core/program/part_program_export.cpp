@@ -39,12 +39,14 @@ bool CVTXpart_program::Export(const CString& targetName, int exportCode) {
   }
   if (code == 0 || target.IsEmpty()) return false;
   struct stat st {};
-  if (::stat(target.ToUtf8().c_str(), &st) == 0)
-    if (auto ask = ProgramServices().MessageBox) {
-      CString text;
-      text.Format(L"%s already exists. Do you want to replace it?", target.GetString());
-      if (ask(this, 3507, text, 4) == 7) return false;  // No
-    }
+  // An existing file is replaced only when the operator says Yes; with no one to ask
+  // it is kept.
+  if (::stat(target.ToUtf8().c_str(), &st) == 0) {
+    auto ask = ProgramServices().MessageBox;
+    CString text;
+    text.Format(L"%s already exists. Do you want to replace it?", target.GetString());
+    if (!ask || ask(this, 3507, text, 4) != 6) return false;  // anything but Yes
+  }
   // RIRU output asks for its options first; without the sheet the options stand.
   if (code == 1 && ProgramAutomationServices().ShowRiruExportOptions &&
       !ProgramAutomationServices().ShowRiruExportOptions(this))

@@ -140,7 +140,7 @@ int CVTXpart_program::Serialize(int& result, int clearAfterSave, int saveCadMode
     } else if (!OlderSchemaQuestionAsked) {
       OlderSchemaQuestionAsked = 1;
       auto ask = ProgramServices().MessageBox;
-      result = ask ? ask(this, 5907, CString(), 3) : 6;
+      result = ask ? ask(this, 5907, CString(), 3) : 2;  // no one to ask: Cancel, nothing saved
       if (result == 2) {
         OlderSchemaQuestionAsked = 0;
         return 0;

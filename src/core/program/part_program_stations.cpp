@@ -96,7 +96,7 @@ bool CVTXpart_program::CheckStartStation() {
   if (ActiveStationIndex == 0) return true;
   auto ask = ProgramServices().MessageBox;
   const int answer =
-      ask ? ask(this, 0, L"Execution must start with station 1. \nWould you like to change to station 1?", 1) : 1;
+      ask ? ask(this, 0, L"Execution must start with station 1. \nWould you like to change to station 1?", 1) : 2;
   if (answer == 2) {
     SetExecuteListFlagOnAllArms(SUSPENDED, 1, 1);
     return false;
