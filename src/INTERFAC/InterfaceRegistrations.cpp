@@ -37,7 +37,7 @@ const wchar_t* MachineSuffixOf(CVTXpart_program* program) {
 const bool kRegistered = [] {
   HitReportServices().ProgramOfMachine = ProgramOf;
   HitReportServices().ArmOfMachine = [](CMachineInterface* machine) { return machine ? machine->GetArmNumber() : 1; };
-  MachineErrorRouting().ProgramOfMachine = ProgramOf;
+  HitReportServices().ProgramOfMachine = ProgramOf;
   DriverServices().IsTracker = [] { return IsTrackerMachine(); };
   HelperServices().IsListedMachine = IsLaterListedMachine;
   ProgramOptionServices().MachineSuffix = MachineSuffixOf;

@@ -4,6 +4,7 @@
 #include "core/callbacks/AutoDimension.h"
 #include "core/callbacks/DimensionGroups.h"
 #include "core/callbacks/Marking.h"
+#include "core/callbacks/HitReports.h"
 #include "core/callbacks/MachineErrors.h"
 #include "core/callbacks/ProbeFiles.h"
 #include "core/callbacks/ProbeKinds.h"
@@ -56,7 +57,7 @@ const bool kRegistered = [] {
   };
   c.MachineMode = MachineModeOf;
 
-  MarkingServices().MachineMode = MachineModeOf;
+  CommandServices().MachineMode = MachineModeOf;
   MarkingServices().SetMachineMode = [](CVTXpart_program* p, int mode) {
     if (CModalSettings* s = InForce(p)) s->m_nMode = mode;
   };
@@ -77,15 +78,13 @@ const bool kRegistered = [] {
 
   DriverServices().Executing = ExecutingOf;
   DriverServices().ManualMode = [](CVTXpart_program* p) { return MachineModeOf(p) == 1 ? 1 : 0; };
-  MessageBoxServices().Executing = ExecutingOf;
+  DriverServices().Executing = ExecutingOf;
   MessageBoxServices().SettingsArm = [](CVTXpart_program* p) {
     CModalSettingsBase* s = BaseInForce(p);
     return s ? s->GetArmNumber() : 1;
   };
 
-  AutoDimensionServices().ExecuteMode = ExecuteModeOf;
-  DimensionGroupServices().ExecuteMode = ExecuteModeOf;
-  ProbeFileServices().ExecuteMode = ExecuteModeOf;
+  HelperServices().ExecuteMode = ExecuteModeOf;
 
   // The execution stack of an arm: from the arm's cached list (the learn settings for
   // arm 1) to the innermost list it runs.
@@ -106,7 +105,7 @@ const bool kRegistered = [] {
     return s ? &s->ProbeKindCache : nullptr;
   };
   MachineErrorRouting().MachineInManual = [](CMachineInterface* machine) {
-    auto program = MachineErrorRouting().ProgramOfMachine;
+    auto program = HitReportServices().ProgramOfMachine;
     return MachineModeOf(program ? program(machine) : nullptr) == 1 ? 1 : 0;
   };
   // While a box is open during execution the list waits for the operator.
@@ -125,7 +124,7 @@ const bool kRegistered = [] {
     if (CModalSettingsBase* s = BaseInForce(p)) s->SetFeature(feature);
   };
 
-  GraphicsServices().CurrentAlignment = [](CVTXpart_program* p) -> CVTXcommand* {
+  CommandServices().CurrentAlignment = [](CVTXpart_program* p) -> CVTXcommand* {
     CModalSettingsBase* s = BaseInForce(p);
     return s ? s->CurrentAlignment : nullptr;
   };

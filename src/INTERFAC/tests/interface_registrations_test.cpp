@@ -32,7 +32,7 @@ class InterfaceRegistrationsTest : public ::testing::Test {
 
 TEST_F(InterfaceRegistrationsTest, MachineObjectNamesItsProgramAndArm) {
   EXPECT_EQ(HitReportServices().ProgramOfMachine(machine), program.get());
-  EXPECT_EQ(MachineErrorRouting().ProgramOfMachine(machine), program.get());
+  EXPECT_EQ(HitReportServices().ProgramOfMachine(machine), program.get());
   EXPECT_EQ(HitReportServices().ArmOfMachine(machine), 1);
   EXPECT_EQ(HitReportServices().ProgramOfMachine(nullptr), nullptr);
   EXPECT_EQ(HitReportServices().ArmOfMachine(nullptr), 1);

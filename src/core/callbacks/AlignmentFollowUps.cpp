@@ -1,3 +1,4 @@
+#include "core/program/ExecuteLayout.h"
 #include "core/callbacks/AlignmentFollowUps.h"
 #include "core/callbacks/ProgramMessages.h"
 
@@ -144,8 +145,8 @@ void update_below_changed_alignment(CVTXpart_program* program, CVTXcommand* alig
   delete temporary;
   if (!keepMachine) {
     if (AlignmentServices().RedrawGraphics) AlignmentServices().RedrawGraphics(program);
-    if (!program->ExecuteMode && AlignmentServices().RebuildEditWindowText)
-      AlignmentServices().RebuildEditWindowText(program);
+    if (!program->ExecuteMode && ExecuteLayoutServices().RebuildEditWindowText)
+      ExecuteLayoutServices().RebuildEditWindowText(program);
   }
   program->CurrentCommand = current;
   program->UndoStack.Disabled = savedDisabled;

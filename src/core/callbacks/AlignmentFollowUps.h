@@ -37,8 +37,6 @@ struct CAlignmentServices {
   void (*RedrawAxes)(CVTXpart_program* program) = nullptr;
   // Empty: nothing is done. Provided by: the graphics view.
   void (*RedrawGraphics)(CVTXpart_program* program) = nullptr;
-  // Empty: nothing is done. Provided by: the part program.
-  void (*RebuildEditWindowText)(CVTXpart_program* program) = nullptr;
   // Empty: nothing is done. Provided by: the alignment dialog.
   void (*NotifyAlignmentDialog)(CVTXpart_program* program, CVTXcommand* alignment) = nullptr;
   // The workplane in force before the last workplane edit (-1 none), and its reset.

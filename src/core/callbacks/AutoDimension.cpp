@@ -1,3 +1,4 @@
+#include "core/helpers/HelperServices.h"
 #include "core/callbacks/AutoDimension.h"
 
 #include "core/command/CommandFlags.h"
@@ -53,7 +54,7 @@ int AutoFormCharacteristic(int kind) {
 
 int auto_dimension_feature(CVTXpart_program* program, CVTXcommand** cursor, int create, int insertAfter) {
   if (!program || !cursor || !create) return 0;
-  if (AutoDimensionServices().ExecuteMode && AutoDimensionServices().ExecuteMode(program) != 0) return 0;
+  if (HelperServices().ExecuteMode && HelperServices().ExecuteMode(program) != 0) return 0;
   const unsigned flags = AutoDimensionServices().OptionFlags3 ? AutoDimensionServices().OptionFlags3(program) : 0;
   const bool legacy = global_UseLegacyDimensions != 0;
   CVTXcommand* feature = *cursor;

@@ -47,8 +47,6 @@ int auto_dimension_feature(CVTXpart_program* program, CVTXcommand** cursor, int 
 // The dimension commands come from the dimension folders; each creator answers null
 // when it cannot make the command.
 struct CAutoDimensionServices {
-  // Empty: 0. Provided by: the execution list.
-  int (*ExecuteMode)(CVTXpart_program* program) = nullptr;
   // Empty: 0. Provided by: the dimensions.
   unsigned (*OptionFlags3)(CVTXpart_program* program) = nullptr;
   // Empty: null. Provided by: the dimensions.

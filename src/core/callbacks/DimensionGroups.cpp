@@ -1,3 +1,6 @@
+#include "core/program/ExecuteLayout.h"
+#include "core/callbacks/HitReports.h"
+#include "core/helpers/HelperServices.h"
 #include "core/callbacks/DimensionGroups.h"
 #include "core/callbacks/ProgramMessages.h"
 
@@ -25,7 +28,7 @@ CDimensionGroupServices& DimensionGroupServices() {
 
 int AutoCreateGroupsForDravoMess(CVTXpart_program* program, long byDimensionId) {
   if (!program) return 0;
-  if (DimensionGroupServices().ExecuteMode && DimensionGroupServices().ExecuteMode(program) != 0) return 0;
+  if (HelperServices().ExecuteMode && HelperServices().ExecuteMode(program) != 0) return 0;
   for (CVTXcommand* c = program->GetFirstCommand(); c; c = c->GetNext()) {
     c->sbit(EXECUTED_OUT_OF_ORDER, 0);
     if (c->type() == 752 || c->type() == 753) return 0;
@@ -34,7 +37,7 @@ int AutoCreateGroupsForDravoMess(CVTXpart_program* program, long byDimensionId) 
     if (c->feature() && DimensionGroupServices().IsFeatureUsed && !DimensionGroupServices().IsFeatureUsed(program, c))
       c->sbit(EXECUTED_OUT_OF_ORDER, 1);
 
-  const int arm = DimensionGroupServices().CurrentArm ? DimensionGroupServices().CurrentArm(program) : 1;
+  const int arm = HitReportServices().CurrentArm ? HitReportServices().CurrentArm(program) : 1;
   const DWORD savedMarkMode = program->MarkMode;
   const int savedDisabled = program->UndoStack.Disabled;
   const int savedChildMode = program->EWMarkChildMode;
@@ -43,8 +46,8 @@ int AutoCreateGroupsForDravoMess(CVTXpart_program* program, long byDimensionId) 
   program->UndoStack.Disabled = 1;
   program->EWMarkChildMode = 0;
   auto switchArm = [&](int to) {
-    if (DimensionGroupServices().SetActiveArm && DimensionGroupServices().CurrentArm &&
-        DimensionGroupServices().CurrentArm(program) != to)
+    if (DimensionGroupServices().SetActiveArm && HitReportServices().CurrentArm &&
+        HitReportServices().CurrentArm(program) != to)
       DimensionGroupServices().SetActiveArm(program, to);
   };
 
@@ -123,6 +126,6 @@ int AutoCreateGroupsForDravoMess(CVTXpart_program* program, long byDimensionId) 
     }
     Show(text);
   }
-  if (DimensionGroupServices().RebuildEditWindowText) DimensionGroupServices().RebuildEditWindowText(program);
+  if (ExecuteLayoutServices().RebuildEditWindowText) ExecuteLayoutServices().RebuildEditWindowText(program);
   return 1;
 }

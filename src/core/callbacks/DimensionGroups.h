@@ -10,8 +10,6 @@ class CVTXpart_program;
 int AutoCreateGroupsForDravoMess(CVTXpart_program* program, long byDimensionId);
 
 struct CDimensionGroupServices {
-  // Empty: 0. Provided by: the execution list.
-  int (*ExecuteMode)(CVTXpart_program* program) = nullptr;
   // Whether anything in the program uses the feature.
   // Empty: true, the feature counts as used. Provided by: the flow commands.
   bool (*IsFeatureUsed)(CVTXpart_program* program, CVTXcommand* feature) = nullptr;
@@ -22,14 +20,10 @@ struct CDimensionGroupServices {
   // Empty: nothing is done. Provided by: the flow commands.
   void (*GroupMarkedCommands)(CVTXpart_program* program, CVTXcommand* last, CVTXcommand* first, const wchar_t* name) =
       nullptr;
-  // Empty: 0. Provided by: the flow commands.
-  int (*CurrentArm)(CVTXpart_program* program) = nullptr;
   // Empty: nothing is done. Provided by: the flow commands.
   void (*SetActiveArm)(CVTXpart_program* program, int arm) = nullptr;
   // Marking a feature also marks the moves and comments before it (the run's mode).
   // Empty: nothing is done. Provided by: the flow commands.
   void (*SetMarkWithMoves)(CVTXpart_program* program, int on) = nullptr;
-  // Empty: nothing is done. Provided by: the part program.
-  void (*RebuildEditWindowText)(CVTXpart_program* program) = nullptr;
 };
 CDimensionGroupServices& DimensionGroupServices();

@@ -1,3 +1,4 @@
+#include "core/helpers/HelperServices.h"
 #include "core/callbacks/LearnFollowUps.h"
 
 #include <cmath>
@@ -101,7 +102,7 @@ int animate_probe(CVTXpart_program* program, CPoint3& position, CVTXtip_data* ti
   }
   CPoint3 last;
   const bool haveLast = LearnServices().LastPosition && LearnServices().LastPosition(program, &last);
-  const double factor = LearnServices().UnitFactor ? LearnServices().UnitFactor(program) : 1.0;
+  const double factor = HelperServices().UnitFactor ? HelperServices().UnitFactor(program) : 1.0;
   const bool redraw = force || !haveLast || ProbeMovedEnough(last, position, factor) ||
                       (LearnServices().ModelAsksRedraw && LearnServices().ModelAsksRedraw(program));
   if (!redraw) {

@@ -44,8 +44,6 @@ struct CLearnServices {
   // ---- the drawn probe ----
   // Empty: false. Provided by: the learn-mode hit intake.
   bool (*LastPosition)(CVTXpart_program* program, CPoint3* last) = nullptr;
-  // Empty: 1 (inches). Provided by: the part program.
-  double (*UnitFactor)(CVTXpart_program* program) = nullptr;
   // Empty: false. Provided by: the graphics view.
   bool (*ModelAsksRedraw)(CVTXpart_program* program) = nullptr;
   // Poses the machine model; false when the model cannot take the position.

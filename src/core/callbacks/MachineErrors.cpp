@@ -1,3 +1,4 @@
+#include "core/callbacks/HitReports.h"
 #include "core/callbacks/MachineErrors.h"
 
 #include <QCoreApplication>
@@ -131,18 +132,18 @@ CString MergeErrorText(const CString& shown, const CString& text) {
 
 int show_error(CMachineInterface* machine, CString& text, int kind, int inManual) {
   CVTXpart_program* program =
-      MachineErrorRouting().ProgramOfMachine ? MachineErrorRouting().ProgramOfMachine(machine) : nullptr;
+      HitReportServices().ProgramOfMachine ? HitReportServices().ProgramOfMachine(machine) : nullptr;
   global_show_error_count = global_show_error_count + 1;
   if (inManual < 0)
     inManual = MachineErrorRouting().MachineInManual ? MachineErrorRouting().MachineInManual(machine) : 1;
 
-  if (MachineErrorRouting().IsSlaveStation && MachineErrorRouting().IsSlaveStation(program)) {
+  if (HitReportServices().IsSlaveStation && HitReportServices().IsSlaveStation(program)) {
     CString line;
     line.Format(L"ERR%d,%d,%s\n", kind, inManual, EncodeRelayText(text).GetString());
-    if (MachineErrorRouting().SendArmRelayLine) MachineErrorRouting().SendArmRelayLine(machine, line);
+    if (HitReportServices().SendArmRelayLine) HitReportServices().SendArmRelayLine(machine, line);
     return 0;
   }
-  if (MachineErrorRouting().IppDrivesProgram && MachineErrorRouting().IppDrivesProgram(program)) {
+  if (HitReportServices().IppDrivesProgram && HitReportServices().IppDrivesProgram(program)) {
     if (MachineErrorRouting().IppReportMachineError) MachineErrorRouting().IppReportMachineError(text, kind);
     return 0;
   }

@@ -45,19 +45,11 @@ class CErrorDialogView {
 // start-up. A missing handler means that part is absent: its step does not apply.
 struct CMachineErrorRouting {
   // ---- the machine interface and the multiple-arm link ----
-  // Empty: null. Provided by: the machine interface.
-  CVTXpart_program* (*ProgramOfMachine)(CMachineInterface* machine) = nullptr;
   // Empty: 1, the error is shown as in manual mode. Provided by: the execution list.
   int (*MachineInManual)(CMachineInterface* machine) = nullptr;
   // The program's arm-1 machine (else the active machine) runs as a master's slave.
-  // Empty: false. Provided by: the moves and arm relay.
-  bool (*IsSlaveStation)(CVTXpart_program* program) = nullptr;
   // Sends one line to the master; the line holds no line break but its end.
-  // Empty: nothing is done. Provided by: the moves and arm relay.
-  void (*SendArmRelayLine)(CMachineInterface* machine, const CString& line) = nullptr;
   // ---- I++ ----
-  // Empty: false. Provided by: the I++ server.
-  bool (*IppDrivesProgram)(CVTXpart_program* program) = nullptr;
   // Empty: nothing is done. Provided by: the I++ server.
   void (*IppReportMachineError)(const CString& text, int kind) = nullptr;
   // ---- the running execution ----

@@ -18,7 +18,7 @@ std::map<CVTXpart_program*, bool>& Pending() {
 }
 
 int Mode(CVTXpart_program* program) {
-  return MarkingServices().MachineMode ? MarkingServices().MachineMode(program) : 0;
+  return CommandServices().MachineMode ? CommandServices().MachineMode(program) : 0;
 }
 
 void Update(CVTXpart_program* program, CVTXcommand* at) {

@@ -29,8 +29,6 @@ int ImmediateKind(int path, int runToEnd, const void* extra);
 // What marking and immediate runs need of the execution machinery; each part registers.
 struct CMarkingServices {
   // The machine mode of the current modal settings: 0 DCC, 1 manual.
-  // Empty: 0. Provided by: the execution list.
-  int (*MachineMode)(CVTXpart_program* program) = nullptr;
   // Empty: nothing is done. Provided by: the execution list.
   void (*SetMachineMode)(CVTXpart_program* program, int mode) = nullptr;
   // Brings the modal settings up to date at a command (null: from the start), with

@@ -1,3 +1,4 @@
+#include "core/helpers/HelperServices.h"
 #include "core/callbacks/ProbeFiles.h"
 #include "core/callbacks/ProgramMessages.h"
 
@@ -95,7 +96,7 @@ CString KWandTipText(double r, double s, double d) {
 
 void decide_probe_switch(CVTXpart_program* program, int* action, int* insert, int* rename, const CString& name) {
   *action = *insert = *rename = 0;
-  if (!program || (ProbeFileServices().ExecuteMode && ProbeFileServices().ExecuteMode(program) != 0)) return;
+  if (!program || (HelperServices().ExecuteMode && HelperServices().ExecuteMode(program) != 0)) return;
   CString active;
   const bool hasActive = ProbeFileServices().ActiveProbeName && ProbeFileServices().ActiveProbeName(program, &active);
   if (hasActive && program != global_part_program_start) {

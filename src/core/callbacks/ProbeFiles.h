@@ -76,8 +76,6 @@ struct CProbeFileServices {
   // Empty: false. Provided by: the probe utilities dialog.
   bool (*LibraryComponent)(const CString& name, CString* description) = nullptr;
   // Execute mode of the current modal settings (0: learning).
-  // Empty: 0. Provided by: the execution list.
-  int (*ExecuteMode)(CVTXpart_program* program) = nullptr;
   // The active probe's file name; false without an active probe.
   // Empty: false. Provided by: the probe data.
   bool (*ActiveProbeName)(CVTXpart_program* program, CString* name) = nullptr;

@@ -1,4 +1,5 @@
 // Import types, the import file choice and the dispatch of one file to its importer.
+#include "core/program/ProgramAutomation.h"
 #include "core/files/FileManager.h"
 
 #include <filesystem>
@@ -49,7 +50,7 @@ bool FileExists(const CString& path) {
 void Message(CVTXpart_program* program, UINT id) { VTXMessageBox(program, id, MB_OK | MB_ICONEXCLAMATION); }
 
 void SetStatus(const CString& text) {
-  if (FileManagerServices().SetStatusText) FileManagerServices().SetStatusText(text);
+  if (ProgramAutomationServices().SetStatusText) ProgramAutomationServices().SetStatusText(text);
 }
 
 // The program's units from its header command; -1 without one.

@@ -112,8 +112,6 @@ struct CFileManagerServices {
   // Empty: nothing is done. Provided by: the CAD model.
   void (*MakeFacetedCopy)(CVTXpart_program* program, int handBack) = nullptr;
   // The main frame's status line.
-  // Empty: nothing is done. Provided by: the main frame.
-  void (*SetStatusText)(const CString& text) = nullptr;
 };
 CFileManagerServices& FileManagerServices();
 

@@ -1,3 +1,4 @@
+#include "core/helpers/DriverMessages.h"
 #include "core/helpers/MessageBox.h"
 
 #include "core/command/command.h"
@@ -35,7 +36,7 @@ class OpenBoxState {
  public:
   explicit OpenBoxState(CVTXpart_program* program) : m_program(program) {
     if (!program) return;
-    if (Ask(MessageBoxServices().Executing, program)) {
+    if (Ask(DriverServices().Executing, program)) {
       if (MessageBoxServices().SetWaitingForOperator) MessageBoxServices().SetWaitingForOperator(program, 1);
       if (Ask(MessageBoxServices().SettingsArm, program) > 1 && MessageBoxServices().SetActiveArm) {
         MessageBoxServices().SetActiveArm(program, 1, 89);
@@ -55,7 +56,7 @@ class OpenBoxState {
     if (m_suspend) *m_suspend = m_savedSuspend;
     if (m_nesting && *m_nesting > 0) --*m_nesting;
     if (m_switchedArm) MessageBoxServices().SetActiveArm(m_program, 2, 90);
-    if (Ask(MessageBoxServices().Executing, m_program) && Ask(MessageBoxServices().WaitingForOperator, m_program) &&
+    if (Ask(DriverServices().Executing, m_program) && Ask(MessageBoxServices().WaitingForOperator, m_program) &&
         MessageBoxServices().SetWaitingForOperator)
       MessageBoxServices().SetWaitingForOperator(m_program, 0);
   }
@@ -100,7 +101,7 @@ int VTXMessageBox(CVTXpart_program* program, LPCWSTR text, LPCWSTR caption, UINT
   }
   if (global_automated && (global_automated & AUTOMATION_FLAG_HIDDEN) &&
       !(global_automated & AUTOMATION_FLAG_OPEN_DIALOG_SKIP) &&
-      (!program || !Ask(MessageBoxServices().Executing, program)) && global_RemotePanelMode == 0) {
+      (!program || !Ask(DriverServices().Executing, program)) && global_RemotePanelMode == 0) {
     HelperTrace(L"AUTOMATION: Message not displayed because of automation settings, flag=%d\n", global_automated);
     return answer;
   }

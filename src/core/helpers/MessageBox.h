@@ -65,8 +65,6 @@ struct CMessageBoxServices {
   int (*QuietOperation)(CVTXpart_program* program) = nullptr;
   // The current modal settings: executing, their arm, the waiting-for-operator bit.
   // Empty: 0. Provided by: the execution list.
-  int (*Executing)(CVTXpart_program* program) = nullptr;
-  // Empty: 0. Provided by: the execution list.
   int (*SettingsArm)(CVTXpart_program* program) = nullptr;
   // Empty: nothing is done. Provided by: the execution list.
   void (*SetWaitingForOperator)(CVTXpart_program* program, int on) = nullptr;

@@ -250,8 +250,6 @@ namespace {
 const bool registered = [] {
   auto rebuild = [](CVTXpart_program* p) { RebuildEditWindowText(p, 0); };
   ExecuteLayoutServices().RebuildEditWindowText = rebuild;
-  DimensionGroupServices().RebuildEditWindowText = rebuild;
-  AlignmentServices().RebuildEditWindowText = rebuild;
   AutomationRefreshServices().RewriteCommandText = [](CVTXpart_program*, CVTXcommand* c) {
     RewriteCommandText(c, 1);
   };

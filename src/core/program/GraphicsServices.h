@@ -62,8 +62,6 @@ struct CGraphicsServices {
   // Empty: 0. Provided by: the graphics view.
   int (*HasTopSpeed)(CVTXpart_program* program) = nullptr;
   // The main program's current alignment command (null: none).
-  // Empty: null. Provided by: the execution list.
-  CVTXcommand* (*CurrentAlignment)(CVTXpart_program* program) = nullptr;
   // The main program's default alignment transform (part to machine); 0 when none.
   // Empty: 0. Provided by: the alignments.
   int (*DefaultAlignmentTransform)(CVTXpart_program* program, CTransform& out) = nullptr;

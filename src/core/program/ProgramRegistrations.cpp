@@ -28,7 +28,6 @@ double UnitFactorOf(CVTXpart_program* program) {
 
 const bool kRegistered = [] {
   HelperServices().UnitFactor = UnitFactorOf;
-  LearnServices().UnitFactor = UnitFactorOf;
   CommandServices().Decimals = GetDecimals;
   CMessageBoxServices& box = MessageBoxServices();
   box.SetActiveArm = [](CVTXpart_program* program, int arm, int tag) {

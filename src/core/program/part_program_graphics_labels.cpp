@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/command/CommandServices.h"
 #include "core/command/command.h"
 #include "core/program/GraphicsServices.h"
 #include "core/program/part_program.h"
@@ -37,7 +38,7 @@ constexpr int kAutoFeaturesWithVector[] = {612, 615, 616, 627, 648, 654, 656};
 
 void CVTXpart_program::RecordLabelDeviations(CVTXcommand* feature) {
   CVTXcommand* alignment =
-      GraphicsServices().CurrentAlignment ? GraphicsServices().CurrentAlignment(MainProgram) : nullptr;
+      CommandServices().CurrentAlignment ? CommandServices().CurrentAlignment(MainProgram) : nullptr;
   CPoint3 measured, nominal, vector;
   feature->gp(0, 3, 13, alignment, measured, 0);
   feature->gp(0, 2, 13, alignment, nominal, 0);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/program/ProgramAutomation.h"
 #include "core/files/FileManager.h"
 #include "core/program/ImportServices.h"
 #include "core/program/ProgramServices.h"
@@ -38,7 +39,7 @@ CString BaseName(const CString& text) {
 }
 
 void SetStatus(const CString& text) {
-  if (auto set = FileManagerServices().SetStatusText) set(text);
+  if (auto set = ProgramAutomationServices().SetStatusText) set(text);
 }
 
 bool FileExists(const CString& path) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/command/CommandServices.h"
 #include "core/command/command.h"
 #include "core/program/GraphicsServices.h"
 #include "core/program/part_program.h"
@@ -65,7 +66,7 @@ void CVTXpart_program::DrawVisionFOV(const CPoint3* centre, double width, double
       changed = true;
     }
     CVTXcommand* alignment =
-        GraphicsServices().CurrentAlignment ? GraphicsServices().CurrentAlignment(MainProgram) : nullptr;
+        CommandServices().CurrentAlignment ? CommandServices().CurrentAlignment(MainProgram) : nullptr;
     if (alignment != FovAlignment) {
       FovAlignment = alignment;
       changed = true;
@@ -129,7 +130,7 @@ void CVTXpart_program::RebuildFovSymbol() {
   if (GraphicsServices().CameraImageAxes && !GraphicsServices().CameraImageAxes(this, x, y))
     x = CPoint3(1, 0, 0), y = CPoint3(0, 1, 0);
   CVTXcommand* alignment =
-      GraphicsServices().CurrentAlignment ? GraphicsServices().CurrentAlignment(MainProgram) : nullptr;
+      CommandServices().CurrentAlignment ? CommandServices().CurrentAlignment(MainProgram) : nullptr;
   if (alignment) {
     double in[3] = {m.x, m.y, m.z}, out[3];
     alignment->aaback(0, 0, in, out, 0, nullptr);
@@ -222,7 +223,7 @@ void CVTXpart_program::SetMagnificationForFov(double width, double height, int a
 void CVTXpart_program::SetFovFromCorner(const CPoint3& corner, int apply) {
   if (!Finite3(corner)) return;
   CPoint3 q = corner, r(CameraPosition.x, CameraPosition.y, corner.z);
-  CVTXcommand* alignment = GraphicsServices().CurrentAlignment ? GraphicsServices().CurrentAlignment(MainProgram)
+  CVTXcommand* alignment = CommandServices().CurrentAlignment ? CommandServices().CurrentAlignment(MainProgram)
                                                                : nullptr;
   if (MainProgram->MachineStateMarker && alignment) {
     double in[3], out[3];
@@ -245,7 +246,7 @@ void CVTXpart_program::ResetArmGraphics(int flags) {
       if (GraphicsServices().MachinePosition && (GraphicsServices().MachinePosition(this, arm, position) ||
                                                  GraphicsServices().MachinePosition(this, 1, position))) {
         if (CVTXcommand* alignment =
-                GraphicsServices().CurrentAlignment ? GraphicsServices().CurrentAlignment(MainProgram) : nullptr) {
+                CommandServices().CurrentAlignment ? CommandServices().CurrentAlignment(MainProgram) : nullptr) {
           double in[3] = {position.x, position.y, position.z}, out[3];
           alignment->aaforw(0, 0, in, out, 0, nullptr);
           position = CPoint3(out[0], out[1], out[2]);

@@ -1,3 +1,4 @@
+#include "core/settings/ProgramOptions.h"
 #include "core/settings/ProgramSettingsBlock.h"
 
 #include <algorithm>
@@ -912,7 +913,7 @@ void BlockIO::ConvertOptionFlags1() {
     w = fresh;
   }
   if (s < 600) w |= 0x20000;
-  if (SettingsBlockServices().OtherInstanceRunning && SettingsBlockServices().OtherInstanceRunning()) w &= ~0x4000u;
+  if (ProgramOptionServices().OtherInstanceRunning && ProgramOptionServices().OtherInstanceRunning()) w &= ~0x4000u;
   if (SettingsBlockServices().SetPierceCadOn3DRotate)
     SettingsBlockServices().SetPierceCadOn3DRotate(program, (w & 0x8000) ? 1 : 0);
   if (w & 0x80) p.print_to_file_mask = 0x3FFFFFFF;

@@ -51,8 +51,6 @@ struct CSettingsBlockServices {
   // Empty: nothing is done. Provided by: the main frame.
   void (*ApplyDistancePreset)(CVTXpart_program* program) = nullptr;
   // Another instance of the program was running at start-up.
-  // Empty: false. Provided by: the application object.
-  bool (*OtherInstanceRunning)() = nullptr;
   // Arm 1 or 2's temperature-compensation table (arm 2 falls back to arm 1); false
   // when the program has no machine. Reading applies only the part's entry (3).
   // Empty: false. Provided by: the compensation.

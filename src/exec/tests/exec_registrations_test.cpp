@@ -42,7 +42,7 @@ TEST_F(ExecRegistrationsTest, EntriesReadTheSettingsInForce) {
   EXPECT_EQ(CommandServices().CurrentWorkplane(p), 4);
   EXPECT_EQ(CommandServices().PolarVectorCompMode(p), 1);
   EXPECT_EQ(CommandServices().MachineMode(p), 1);
-  EXPECT_EQ(MarkingServices().MachineMode(p), 1);
+  EXPECT_EQ(CommandServices().MachineMode(p), 1);
   EXPECT_EQ(DriverServices().ManualMode(p), 1);
   EXPECT_EQ(AutoFeatureServices().ModeValue(settings), 1);
   EXPECT_EQ(HelperServices().PathMode(p), 2);
@@ -73,13 +73,13 @@ TEST_F(ExecRegistrationsTest, SettersChangeTheSettingsInForce) {
 TEST_F(ExecRegistrationsTest, ExecutingFollowsTheExecuteMode) {
   CVTXpart_program* p = program.get();
   EXPECT_EQ(DriverServices().Executing(p), 0);
-  EXPECT_EQ(MessageBoxServices().Executing(p), 0);
+  EXPECT_EQ(DriverServices().Executing(p), 0);
   EXPECT_EQ(HelperServices().ExecuteMode(p), 0);
   settings->ExecuteMode = 2;
   EXPECT_EQ(DriverServices().Executing(p), 1);
-  EXPECT_EQ(MessageBoxServices().Executing(p), 1);
-  for (auto mode : {HelperServices().ExecuteMode, AutoDimensionServices().ExecuteMode,
-                    DimensionGroupServices().ExecuteMode, ProbeFileServices().ExecuteMode})
+  EXPECT_EQ(DriverServices().Executing(p), 1);
+  for (auto mode : {HelperServices().ExecuteMode, HelperServices().ExecuteMode,
+                    HelperServices().ExecuteMode, HelperServices().ExecuteMode})
     EXPECT_EQ(mode(p), 2);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/callbacks/HitReports.h"
 #include "core/callbacks/MachineErrors.h"
 #include "core/command/CommandFlags.h"
 #include "core/command/command.h"
@@ -52,13 +53,14 @@ class MachineErrorsTest : public ::testing::Test {
     FakeDialog::shutDown = false;
     FakeDialog::shown.clear();
     FakeDialog::onModal = nullptr;
+    savedHits = HitReportServices();
     CMachineErrorRouting& r = MachineErrorRouting();
     r = CMachineErrorRouting();
-    r.ProgramOfMachine = [](CMachineInterface*) { return static_cast<CVTXpart_program*>(nullptr); };
+    HitReportServices().ProgramOfMachine = [](CMachineInterface*) { return static_cast<CVTXpart_program*>(nullptr); };
     r.MachineInManual = [](CMachineInterface*) { return 0; };
-    r.IsSlaveStation = [](CVTXpart_program*) { return g->slave; };
-    r.SendArmRelayLine = [](CMachineInterface*, const CString& l) { g->relayed.push_back(l.GetString()); };
-    r.IppDrivesProgram = [](CVTXpart_program*) { return g->ipp; };
+    HitReportServices().IsSlaveStation = [](CVTXpart_program*) { return g->slave; };
+    HitReportServices().SendArmRelayLine = [](CMachineInterface*, const CString& l) { g->relayed.push_back(l.GetString()); };
+    HitReportServices().IppDrivesProgram = [](CVTXpart_program*) { return g->ipp; };
     r.IppReportMachineError = [](const CString&, int) { g->calls.push_back("ipp"); };
     r.RecoveringScanTakes = [](CVTXpart_program*, int) {
       if (g->scan) g->calls.push_back("scan");
@@ -97,8 +99,12 @@ class MachineErrorsTest : public ::testing::Test {
     r.RequestProgramExit = [] { ++g->exits; };
     r.SendErrorEvents = [](CMachineInterface*, const CString&, int) { ++g->events; };
   }
-  void TearDown() override { MachineErrorRouting() = CMachineErrorRouting(); }
+  void TearDown() override {
+    MachineErrorRouting() = CMachineErrorRouting();
+    HitReportServices() = savedHits;
+  }
   World world;
+  CHitReportServices savedHits;
 };
 
 }  // namespace

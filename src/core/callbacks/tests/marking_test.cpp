@@ -47,7 +47,7 @@ class MarkingTest : public ::testing::Test {
     g_mode = 0;
     g_answer = 7;
     g_inAlignment = false;
-    MarkingServices().MachineMode = [](CVTXpart_program*) { return g_mode; };
+    CommandServices().MachineMode = [](CVTXpart_program*) { return g_mode; };
     MarkingServices().InsideAlignmentBlock = [](CVTXpart_program*, CVTXcommand*) { return g_inAlignment; };
     CommandServices().MessageBox = [](unsigned, const wchar_t*, unsigned) { return g_answer; };
   }

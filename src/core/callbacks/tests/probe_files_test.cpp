@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/helpers/HelperServices.h"
 #include "core/callbacks/ProbeFiles.h"
 #include "core/command/CommandServices.h"
 #include "core/program/part_program.h"
@@ -49,7 +50,7 @@ class ProbeSwitchTest : public ::testing::Test {
     g_switch = &world;
     saved = global_part_program_start;
     global_part_program_start = nullptr;
-    ProbeFileServices().ExecuteMode = [](CVTXpart_program*) { return g_switch->executeMode; };
+    HelperServices().ExecuteMode = [](CVTXpart_program*) { return g_switch->executeMode; };
     ProbeFileServices().ActiveProbeName = [](CVTXpart_program*, CString* n) {
       *n = g_switch->active;
       return g_switch->hasActive;

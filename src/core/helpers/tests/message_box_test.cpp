@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/command/command.h"
+#include "core/helpers/DriverMessages.h"
 #include "core/helpers/HelperServices.h"
 #include "core/program/part_program.h"
 
@@ -32,10 +33,11 @@ class MessageBoxTest : public ::testing::Test {
     g_d = &d_;
     savedS_ = MessageBoxServices();
     savedH_ = HelperServices();
+    savedD_ = DriverServices();
     auto& s = MessageBoxServices();
     s.UndoRunning = [](CVTXpart_program*) { return g_d->undo; };
     s.FieldExpressionsBusy = [](CVTXpart_program*) { return g_d->busy; };
-    s.Executing = [](CVTXpart_program*) { return g_d->executing; };
+    DriverServices().Executing = [](CVTXpart_program*) { return g_d->executing; };
     s.QuietOperation = [](CVTXpart_program*) { return g_d->quiet; };
     s.NestingCount = [](CVTXpart_program*) { return &g_d->nesting; };
     s.UndoSuspendWord = [](CVTXpart_program*) { return &g_d->suspend; };
@@ -73,6 +75,7 @@ class MessageBoxTest : public ::testing::Test {
   void TearDown() override {
     MessageBoxServices() = savedS_;
     HelperServices() = savedH_;
+    DriverServices() = savedD_;
     global_automated = 0;
     global_RemotePanelMode = 0;
     g_d = nullptr;
@@ -81,6 +84,7 @@ class MessageBoxTest : public ::testing::Test {
   Desk d_;
   CMessageBoxServices savedS_;
   CHelperServices savedH_;
+  CDriverServices savedD_;
 };
 
 TEST(MessageBoxAnswers, DefaultOfEachAnswerSet) {

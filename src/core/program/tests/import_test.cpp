@@ -8,6 +8,7 @@
 #include "core/helpers/MessageBox.h"
 #include "core/program/GraphicsServices.h"
 #include "core/program/ImportServices.h"
+#include "core/program/ProgramAutomation.h"
 #include "core/program/part_program.h"
 #include "core/program/tests/TempDir.h"
 
@@ -64,7 +65,7 @@ class ImportTest : public ::testing::Test {
       Seen::linkFiles.push_back(file);
       return 0;
     };
-    fm.SetStatusText = [](const CString& text) { Seen::status.push_back(text); };
+    ProgramAutomationServices().SetStatusText = [](const CString& text) { Seen::status.push_back(text); };
     fm.ShowFileDialog = [](const CImportFileDialogRequest&, CString& path, int&) {
       ++Seen::dialogs;
       path = Seen::chosenName;
@@ -74,6 +75,7 @@ class ImportTest : public ::testing::Test {
     s.WriteCadFile = [](CVTXpart_program*, const CString& path) { Seen::cadFiles.push_back(path); };
     s.RepaintDesktop = [] { ++Seen::repaints; };
     savedGraphics = GraphicsServices();
+    savedAutomation = ProgramAutomationServices();
     GraphicsServices().CadCollectionIsEmpty = [](CVTXpart_program*, WORD) { return 0; };
     GraphicsServices().DrawCadCollection = [](CVTXpart_program*, WORD) { ++Seen::redraws; };
   }
@@ -82,6 +84,7 @@ class ImportTest : public ::testing::Test {
     ProgramImportServices() = CProgramImportServices();
     MessageBoxServices() = savedBoxes;
     GraphicsServices() = savedGraphics;
+    ProgramAutomationServices() = savedAutomation;
     global_user_set_default_part_program_directory = savedFolder;
   }
   void AddHeader() { (new CVTXFile_Header(&program))->InsertAtEnd(0, 0); }
@@ -89,6 +92,7 @@ class ImportTest : public ::testing::Test {
   TempDir dir;
   CMessageBoxServices savedBoxes;
   CGraphicsServices savedGraphics;
+  CProgramAutomationServices savedAutomation;
   CString savedFolder;
   CVTXpart_program program;
 };

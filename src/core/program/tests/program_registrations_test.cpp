@@ -24,10 +24,10 @@ TEST(ProgramRegistrations, UnitFactorIsTheProgramsUnitsPerInch) {
   for (const Case& c : cases) {
     program->InchFactor = c.inchFactor;
     EXPECT_DOUBLE_EQ(ProgramUnitFactor(program.get()), c.expected) << c.inchFactor;
-    EXPECT_DOUBLE_EQ(LearnServices().UnitFactor(program.get()), c.expected) << c.inchFactor;
+    EXPECT_DOUBLE_EQ(HelperServices().UnitFactor(program.get()), c.expected) << c.inchFactor;
   }
   EXPECT_DOUBLE_EQ(ProgramUnitFactor(nullptr), 1.0);
-  EXPECT_DOUBLE_EQ(LearnServices().UnitFactor(nullptr), 1.0);
+  EXPECT_DOUBLE_EQ(HelperServices().UnitFactor(nullptr), 1.0);
 }
 
 // Displayed values keep one decimal fewer than the display precision in a millimetre

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/command/CommandServices.h"
 #include "core/command/command.h"
 #include "core/program/GraphicsServices.h"
 #include "core/program/part_program.h"
@@ -130,7 +131,7 @@ TEST_F(VisionFov, CentreIsCorrectedForTheOpticalCentre) {
 TEST_F(VisionFov, CornersAreLaidOutAlongTheCameraAxesInMachineCoordinates) {
   CShiftAlignment alignment;
   g_alignment = &alignment;
-  GraphicsServices().CurrentAlignment = [](CVTXpart_program*) -> CVTXcommand* { return g_alignment; };
+  CommandServices().CurrentAlignment = [](CVTXpart_program*) -> CVTXcommand* { return g_alignment; };
   // A camera turned a quarter turn: its image X runs along the machine's Y.
   GraphicsServices().CameraImageAxes = [](CVTXpart_program*, CPoint3& x, CPoint3& y) {
     x = CPoint3(0, 1, 0);
