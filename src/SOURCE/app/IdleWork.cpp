@@ -1,5 +1,6 @@
 // Idle-time work and message pre-translation of the application object: screen state
 // that other code only flags is brought up to date when the message queue runs empty.
+#include "core/registration/RegistrationIndex.h"
 #include "SOURCE/app/IdleServices.h"
 #include "SOURCE/app/VeltrixlApp.h"
 #include "core/helpers/CurrentSettingsGuard.h"
@@ -164,3 +165,5 @@ BOOL CVeltrixlApp::PreTranslateMessage(MSG* pMsg) {
   }
   return CWinApp::PreTranslateMessage(pMsg);
 }
+
+VTX_INDEX_REGISTRATION_TABLE(IdleServices, CIdleServices, "SOURCE/app/IdleServices.h")

@@ -1,3 +1,4 @@
+#include "core/registration/RegistrationIndex.h"
 #include "SOURCE/app/VeltrixlApp.h"
 
 #include <algorithm>
@@ -186,3 +187,5 @@ int CVeltrixlApp::ExitInstance() {
   if (largeMenusChanged) WriteRestartScript(true, !online);
   return CWinApp::ExitInstance();
 }
+
+VTX_INDEX_REGISTRATION_TABLE(ApplicationServices, CApplicationServices, "SOURCE/app/ApplicationServices.h")

@@ -1,3 +1,4 @@
+#include "core/settings/ShellServices.h"
 #include "core/settings/ResourceEnum.h"
 
 #include <cstdio>
@@ -5,8 +6,6 @@
 #include "platform/afx/CArchive.h"
 #include "platform/afx/StringHelpers.h"
 
-void (*CResourceEnum::Warning)(const wchar_t* text) = nullptr;
-UINT (*CResourceEnum::MapOldCommandId)(UINT id) = nullptr;
 
 namespace {
 
@@ -49,7 +48,7 @@ void CResourceEnum::AddUnique(UINT id, DWORD word) {
   if (m_table.count(id)) {
     wchar_t text[64];
     std::swprintf(text, 64, L"Duplicate Resource ID Entry=%d", static_cast<int>(id));
-    if (Warning) Warning(text);
+    if (ShellServices().resourceEnum.Warning) ShellServices().resourceEnum.Warning(text);
     else std::fprintf(stderr, "%s\n", AfxWideToUtf8(text).c_str());
     return;
   }
@@ -75,7 +74,7 @@ void CResourceEnum::Serialize(CArchive& ar) {
     int id = 0, word = 0;
     ar >> id >> word;
     UINT cid = static_cast<UINT>(id);
-    if (old && MapOldCommandId) cid = MapOldCommandId(cid);
+    if (old && ShellServices().resourceEnum.MapOldCommandId) cid = ShellServices().resourceEnum.MapOldCommandId(cid);
     m_loaded.push_back(Loaded{cid, static_cast<DWORD>(word)});
   }
 }

@@ -48,9 +48,7 @@ class CResourceEnum : public CObject {
   std::vector<UINT> m_obsolete;
 
   // Shows "Duplicate Resource ID Entry=%d" (a warning); unset, standard error.
-  static void (*Warning)(const wchar_t* text);
   // Translates a command id of the older file format; unset, ids stay as they are.
-  static UINT (*MapOldCommandId)(UINT id);
 
  private:
   std::map<UINT, DWORD> m_table;

@@ -1,3 +1,4 @@
+#include "core/settings/ShellServices.h"
 #include "core/settings/SearchPaths.h"
 #include "core/callbacks/ProgramMessages.h"
 
@@ -10,8 +11,6 @@
 #include "core/vocabulary/AppGlobals.h"
 #include "platform/afx/StringHelpers.h"
 
-void (*CSearchPathsState::ReloadProbeFiles)() = nullptr;
-void (*CSearchPathsState::RefreshComboBoxes)() = nullptr;
 
 namespace {
 
@@ -95,8 +94,8 @@ bool CSearchPathsState::ApplySearchPath() {
     global_search_order = (global_search_order & ~(7u << shift)) | (bits << shift);
     *FolderGlobal(m_kind) = folder;
     VTXWriteProfileString(option, Res(FolderKey(m_kind)), folder);
-    if (m_kind == 61 && ReloadProbeFiles) ReloadProbeFiles();
-    if ((m_kind == 10 || m_kind == 61) && RefreshComboBoxes) RefreshComboBoxes();
+    if (m_kind == 61 && ShellServices().searchPaths.ReloadProbeFiles) ShellServices().searchPaths.ReloadProbeFiles();
+    if ((m_kind == 10 || m_kind == 61) && ShellServices().searchPaths.RefreshComboBoxes) ShellServices().searchPaths.RefreshComboBoxes();
   } else if (m_kind == 2299 || m_kind == 2300) {
     VTXWriteProfileString(Res(3070), Res(m_kind == 2299 ? 3112 : 3111), folder);
   } else {

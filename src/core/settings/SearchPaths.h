@@ -34,6 +34,4 @@ class CSearchPathsState {
   int folder_valid = 1;
 
   // A folder's probe files are reloaded in every program after the first.
-  static void (*ReloadProbeFiles)() ;
-  static void (*RefreshComboBoxes)();
 };

@@ -1,3 +1,4 @@
+#include "core/settings/ShellServices.h"
 #include "core/settings/ShellWindows.h"
 
 #include "core/callbacks/ProfileWrites.h"
@@ -7,8 +8,6 @@
 
 int CSplashWnd::s_enabled = 0;
 bool CSplashWnd::s_shown = false;
-bool (*CSplashWnd::CreateView)(void* parent) = nullptr;
-void (*CSplashWnd::DestroyView)() = nullptr;
 bool (*PlaySoundFile)(const wchar_t* file) = nullptr;
 
 namespace {
@@ -20,12 +19,12 @@ constexpr UINT kDismissing[] = {0x0100, 0x0104, 0x0201, 0x0204, 0x0207, 0x00A1, 
 
 void CSplashWnd::ShowSplash(void* parent) {
   if (!s_enabled || s_shown) return;
-  s_shown = CreateView ? CreateView(parent) : false;
+  s_shown = ShellServices().splash.CreateView ? ShellServices().splash.CreateView(parent) : false;
 }
 
 void CSplashWnd::HideSplash() {
   if (!s_shown) return;
-  if (DestroyView) DestroyView();
+  if (ShellServices().splash.DestroyView) ShellServices().splash.DestroyView();
   s_shown = false;
 }
 
@@ -43,7 +42,7 @@ bool PlayStartupMusic() {
   const int off = GetSettingInt(L"Option", L"TurnOffTheAnnoyingStartupMusic", -1);
   if (off == -1) VTXWriteProfileInt(L"Option", L"TurnOffTheAnnoyingStartupMusic", 0);
   if (off != -1 && off != 0) return false;
-  return PlaySoundFile ? PlaySoundFile(L"spirit.wav") : false;
+  return ShellServices().PlaySoundFile ? ShellServices().PlaySoundFile(L"spirit.wav") : false;
 }
 
 bool AcceptJournalPath(const CString& path) { return !path.IsEmpty(); }

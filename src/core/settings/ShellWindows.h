@@ -18,8 +18,6 @@ class CSplashWnd {
 
   // The window side: creates the borderless window with bitmap 1350 centred over the
   // parent (false when the bitmap or window cannot be made), and destroys it.
-  static bool (*CreateView)(void* parent);
-  static void (*DestroyView)();
 
  private:
   static int s_enabled;
@@ -28,8 +26,6 @@ class CSplashWnd {
 
 // Plays "spirit.wav" unless the setting "TurnOffTheAnnoyingStartupMusic" says not to;
 // a first start stores 0. True when the sound was started.
-bool PlayStartupMusic();
-extern bool (*PlaySoundFile)(const wchar_t* file);
 
 // The journal dialog accepts a path only when it is not empty.
 bool AcceptJournalPath(const CString& path);

@@ -1,5 +1,6 @@
 #include "core/settings/shell/LayoutToolbarWnd.h"
 
+#include "core/settings/ShellServices.h"
 #include <QToolBar>
 
 namespace {
@@ -11,11 +12,9 @@ CString TooltipOf(UINT stringId) {
   return lineBreak >= 0 ? text.Mid(lineBreak + 1) : text;
 }
 
-bool NoEditWindow() { return false; }
 
 }  // namespace
 
-bool (*CLayoutToolbarWnd::EditWindowDocked)() = NoEditWindow;
 
 CLayoutToolbarWnd::CLayoutToolbarWnd(CLayoutToolbar& state) : m_state(state) {
   for (int button = 0; button < 2; ++button) CToolBar::InsertButton(button, kFixedCommands[button], CString());
@@ -33,7 +32,7 @@ void CLayoutToolbarWnd::SetFixedButtonState(int button, bool alternate) {
   if (button < 0 || button > 1) return;
   SetButtonImage(button, alternate ? kImageBase : button);
   SetButtonTooltip(button, TooltipOf(alternate ? 5240 : kFixedCommands[button]));
-  if (!EditWindowDocked || !EditWindowDocked()) m_fixedState[button] = alternate ? 0 : 1;
+  if (!ShellServices().layoutToolbar.EditWindowDocked || !ShellServices().layoutToolbar.EditWindowDocked()) m_fixedState[button] = alternate ? 0 : 1;
 }
 
 void CLayoutToolbarWnd::InsertButton(int position, int slot, const CString& tooltip) {
@@ -51,3 +50,4 @@ BOOL CLayoutToolbarWnd::OnQueryDelete(int position) {
 }
 
 void CLayoutToolbarWnd::OnToolbarChange() { m_state.OnToolbarChange(); }
+

@@ -27,7 +27,6 @@ class CLayoutToolbarWnd : public CToolBar, public CLayoutToolbarView {
   // 1 when the fixed button shows its normal form.
   int FixedButtonState(int button) const { return button == 0 || button == 1 ? m_fixedState[button] : 0; }
   // Whether the active part program's edit window is docked; set by the edit window.
-  static bool (*EditWindowDocked)();
 
   void InsertButton(int position, int slot, const CString& tooltip) override;
   void Relayout() override;

@@ -1,12 +1,10 @@
+#include "core/settings/ShellServices.h"
 #include "core/settings/shell/ShellDialogs.h"
 
 #include <cwchar>
 
 #include "core/settings/ShellWindows.h"
 
-bool (*CSelectJournal::ChooseFile)(const CString& initial, CString* chosen) = nullptr;
-bool (*CInternetSupport::OpenAddress)(const CString& address) = nullptr;
-bool (*CSearchPaths::ChooseDirectory)(const CString& start, CString* chosen) = nullptr;
 
 CSelectJournal::CSelectJournal() : CDialog(L"Journal File") {
   AddEdit(1711, L"Journal file");
@@ -21,9 +19,9 @@ BOOL CSelectJournal::OnInitDialog() {
 }
 
 void CSelectJournal::OnCommand(int id) {
-  if (id != 2179 || !ChooseFile) return;
+  if (id != 2179 || !ShellServices().journal.ChooseFile) return;
   CString chosen;
-  if (ChooseFile(GetDlgItemText(1711), &chosen)) {
+  if (ShellServices().journal.ChooseFile(GetDlgItemText(1711), &chosen)) {
     m_path = chosen;
     SetDlgItemText(1711, chosen);
   }
@@ -53,7 +51,7 @@ void CInternetSupport::OnOK() {
   m_email = GetDlgItemText(4565);
   m_first = GetDlgItemText(4562);
   m_last = GetDlgItemText(4563);
-  if (OpenAddress) OpenAddress(SupportSessionAddress(m_session, m_first, m_last, m_email));
+  if (ShellServices().internet.OpenAddress) ShellServices().internet.OpenAddress(SupportSessionAddress(m_session, m_first, m_last, m_email));
   EndDialog(1);
 }
 
@@ -117,7 +115,7 @@ void CSearchPaths::OnCommand(int id) {
     case 2367: {
       ReadControls();
       CString chosen;
-      if (ChooseDirectory && ChooseDirectory(m_state.folder, &chosen)) m_state.SetBrowsedFolder(chosen);
+      if (ShellServices().searchPaths.ChooseDirectory && ShellServices().searchPaths.ChooseDirectory(m_state.folder, &chosen)) m_state.SetBrowsedFolder(chosen);
       ShowControls();
       break;
     }

@@ -11,7 +11,6 @@ class CSelectJournal : public CDialog {
   void OnCommand(int id) override;
   CString m_path;
   // The open-file dialog (filter of string 1757); false when cancelled.
-  static bool (*ChooseFile)(const CString& initial, CString* chosen);
 };
 
 class CInternetSupport : public CDialog {
@@ -21,7 +20,6 @@ class CInternetSupport : public CDialog {
   CString m_email, m_first, m_last;
   int m_session = 0;
   // Opens the address with the shell's "open" verb.
-  static bool (*OpenAddress)(const CString& address);
 };
 
 class CSearchPaths : public CDialog {
@@ -32,7 +30,6 @@ class CSearchPaths : public CDialog {
   void OnCommand(int id) override;
   CSearchPathsState m_state;
   // The directory chooser; false when cancelled.
-  static bool (*ChooseDirectory)(const CString& start, CString* chosen);
 
  private:
   void ReadControls();

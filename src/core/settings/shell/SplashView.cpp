@@ -1,3 +1,4 @@
+#include "core/settings/ShellServices.h"
 #include "core/settings/shell/SplashView.h"
 
 #include "core/settings/ShellWindows.h"
@@ -5,8 +6,8 @@
 #include "suite/resources/ResourceLibrary.h"
 
 void RegisterSplashView() {
-  CSplashWnd::CreateView = [](void*) {
+  ShellServices().splash.CreateView = [](void*) {
     return ShowPicturePopup(CString((ResourceFolder() + "/bitmap1350.png").c_str()));
   };
-  CSplashWnd::DestroyView = [] { ClosePicturePopup(); };
+  ShellServices().splash.DestroyView = [] { ClosePicturePopup(); };
 }

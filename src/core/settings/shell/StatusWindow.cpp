@@ -1,5 +1,6 @@
 #include "core/settings/shell/StatusWindow.h"
 
+#include "core/settings/ShellServices.h"
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QPainter>
@@ -79,13 +80,12 @@ void CStatusDisplayView::scrollContentsBy(int, int) {
   viewport()->update();
 }
 
-int (*CStatusWindow::ShowFailure)(const CString& text) = ShowFailureBox;
 
 std::unique_ptr<CStatusWindow> CStatusWindow::CreateFor(QMainWindow* frame) {
   CViewBar::RegisterViewClass(kViewClass, [](QWidget* parent) { return new CStatusDisplayView(parent); });
   auto bar = std::make_unique<CStatusWindow>();
   if (!bar->Create(frame, kViewClass, kTitle, ID_STATUS_WINDOW_BAR) || bar->AddView(kViewClass, kTitle) != 0) {
-    ShowFailure(L"Failed to Create Docking Status View Bar");
+    ShellServices().statusWindow.ShowFailure(L"Failed to Create Docking Status View Bar");
     return nullptr;
   }
   bar->Window()->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
@@ -108,3 +108,11 @@ void CStatusWindow::SetContentSize(const RECT& content) {
   if (m_view->verticalScrollBar()->maximum() > 0)
     m_view->ScrollToPosition(QPoint(m_view->GetScrollPosition().x(), static_cast<int>(content.bottom) - 20));
 }
+
+
+namespace {
+const bool kShellRegistered = [] {
+  ShellServices().statusWindow.ShowFailure = ShowFailureBox;
+  return true;
+}();
+}  // namespace

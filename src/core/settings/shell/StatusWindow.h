@@ -49,7 +49,6 @@ class CStatusWindow : public CViewBar {
   // user) when it cannot be created.
   static std::unique_ptr<CStatusWindow> CreateFor(QMainWindow* frame);
   // Shows the failure message; replaced by tests.
-  static int (*ShowFailure)(const CString& text);
 
   CStatusDisplayView* DisplayView() const { return m_view; }
   void SetDisplayView(CStatusDisplayView* view) { m_view = view; }

@@ -1,3 +1,4 @@
+#include "core/settings/ShellServices.h"
 #include "core/settings/shell/ViewBar.h"
 
 #include <QEvent>
@@ -35,8 +36,6 @@ constexpr UINT kBarTitleString = 16506;
 
 }  // namespace
 
-void (*CViewBar::ShowEditView)(CVTXpart_program* program, bool show) = nullptr;
-CString (*CViewBar::ActiveProgramFileName)() = nullptr;
 
 void CViewBar::RegisterViewClass(const CString& viewClass, ViewMaker maker) {
   ViewMakers()[viewClass.GetString()] = std::move(maker);
@@ -70,19 +69,19 @@ int CViewBar::AddView(const CString& viewClass, const CString& title) {
 void CViewBar::ShowView(QWidget* window, CVTXpart_program* leaving, CVTXpart_program* arriving) {
   if (!window || window == m_shown) return;
   if (std::find(m_hosted.begin(), m_hosted.end(), window) == m_hosted.end()) return;
-  if (m_shown && leaving && ShowEditView) ShowEditView(leaving, false);
+  if (m_shown && leaving && ShellServices().viewBar.ShowEditView) ShellServices().viewBar.ShowEditView(leaving, false);
   // The stacked client hides the window left and fits the one shown to the client area.
   m_client->setCurrentWidget(window);
   m_shown = window;
   UpdateTitle();
-  if (arriving && ShowEditView) ShowEditView(arriving, true);
+  if (arriving && ShellServices().viewBar.ShowEditView) ShellServices().viewBar.ShowEditView(arriving, true);
   window->update();
 }
 
 void CViewBar::UpdateTitle() {
   CString title;
   title.LoadString(kBarTitleString);
-  const CString file = ActiveProgramFileName ? ActiveProgramFileName() : CString();
+  const CString file = ShellServices().viewBar.ActiveProgramFileName ? ShellServices().viewBar.ActiveProgramFileName() : CString();
   if (!file.IsEmpty()) title += CString(L" - ") + file;
   SetWindowText(title);
   if (m_shown) {

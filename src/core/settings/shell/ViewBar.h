@@ -51,9 +51,7 @@ class CViewBar : public CControlBar {
 
   // Shows or hides a program's edit view (its summary tree or its command text); set by
   // the edit window.
-  static void (*ShowEditView)(CVTXpart_program* program, bool show);
   // The active part program's file name, empty when it has none; set by the program.
-  static CString (*ActiveProgramFileName)();
   QWidget* ShownWindow() const { return m_shown; }
   const std::vector<QWidget*>& HostedWindows() const { return m_hosted; }
   const CString& ViewClass() const { return m_viewClass; }

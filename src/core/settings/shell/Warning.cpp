@@ -1,5 +1,6 @@
 #include "core/settings/shell/Warning.h"
 
+#include "core/settings/ShellServices.h"
 #include "core/helpers/MessageBox.h"
 
 namespace {
@@ -10,7 +11,6 @@ int AskWithMessageBox(UINT, const CString& text, DWORD type) {
 
 }  // namespace
 
-int (*CWarning::Ask)(UINT message, const CString& text, DWORD type) = AskWithMessageBox;
 
 CWarning::CWarning(CMessageChoiceMap& map, bool editable)
     : CDialog(L"Warnings"), m_choices(map, editable), m_editable(editable) {
@@ -48,7 +48,7 @@ void CWarning::OnCommand(int id) {
     case 4715: {
       const int selected = GetCurSel(2231);
       if (selected < 0) return;
-      m_choices.ChangeAnswer(static_cast<size_t>(selected), Ask);
+      m_choices.ChangeAnswer(static_cast<size_t>(selected), ShellServices().warning.Ask);
       Fill();
       break;
     }
@@ -61,3 +61,11 @@ void CWarning::OnOK() {
   m_choices.Apply();
   EndDialog(1);
 }
+
+
+namespace {
+const bool kShellRegistered = [] {
+  ShellServices().warning.Ask = AskWithMessageBox;
+  return true;
+}();
+}  // namespace

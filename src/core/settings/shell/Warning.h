@@ -11,7 +11,6 @@ class CWarning : public CDialog {
   void OnCommand(int id) override;
   CWarningChoices& Choices() { return m_choices; }
   // Shows a message again for a new answer (the program's message box).
-  static int (*Ask)(UINT message, const CString& text, DWORD type);
 
  private:
   void Fill();

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/settings/ShellServices.h"
 #include "core/settings/ResourceEnum.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CMemFile.h"
@@ -52,12 +53,12 @@ TEST(ResourceEnum, SameTableFindsNothingAndOldCommandsAreObsolete) {
 
 TEST(ResourceEnum, DuplicateKeepsTheFirstWord) {
   g_warnings.clear();
-  CResourceEnum::Warning = [](const wchar_t* t) { g_warnings.push_back(t); };
+  ShellServices().resourceEnum.Warning = [](const wchar_t* t) { g_warnings.push_back(t); };
   CResourceEnum table;
   table.AddUnique(57387, 1);
   EXPECT_EQ(table.Word(57387), CMD_NEEDS_TRACKER);
   EXPECT_EQ(g_warnings, (std::vector<std::wstring>{L"Duplicate Resource ID Entry=57387"}));
-  CResourceEnum::Warning = nullptr;
+  ShellServices().resourceEnum.Warning = nullptr;
 }
 
 TEST(ResourceEnum, TheTableHoldsEveryCommandTheFrameOffers) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/settings/ShellServices.h"
 #include "core/helpers/ProfileSettings.h"
 #include "core/settings/Setting.h"
 #include "core/settings/ShellWindows.h"
@@ -10,11 +11,11 @@ int g_views = 0;
 
 TEST(ShellWindows, SplashIsDismissedByInputOnlyWhileEnabled) {
   g_views = 0;
-  CSplashWnd::CreateView = [](void*) {
+  ShellServices().splash.CreateView = [](void*) {
     ++g_views;
     return true;
   };
-  CSplashWnd::DestroyView = [] { --g_views; };
+  ShellServices().splash.DestroyView = [] { --g_views; };
   CSplashWnd::EnableSplash(0);
   CSplashWnd::ShowSplash(nullptr);
   EXPECT_FALSE(CSplashWnd::IsShown());
@@ -31,8 +32,8 @@ TEST(ShellWindows, SplashIsDismissedByInputOnlyWhileEnabled) {
   EXPECT_EQ(CSplashWnd::FilterAppMessage(0x0201), 0);
   CSplashWnd::HideSplash();
   EXPECT_EQ(g_views, 0);
-  CSplashWnd::CreateView = nullptr;
-  CSplashWnd::DestroyView = nullptr;
+  ShellServices().splash.CreateView = nullptr;
+  ShellServices().splash.DestroyView = nullptr;
 }
 
 TEST(ShellWindows, SupportAddressEncodesTheOperatorsTexts) {

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QToolBar>
 
+#include "core/settings/ShellServices.h"
 #include "core/settings/shell/LayoutToolbarWnd.h"
 
 namespace {
@@ -81,10 +82,10 @@ TEST_F(LayoutToolbarWndTest, FixedButtonsRememberTheirFormUnlessTheEditWindowIsD
   EXPECT_EQ(bar.GetItemID(1), 23054u);
   EXPECT_EQ(bar.FixedButtonState(0), 1);
 
-  auto* old = CLayoutToolbarWnd::EditWindowDocked;
-  CLayoutToolbarWnd::EditWindowDocked = [] { return true; };
+  auto* old = ShellServices().layoutToolbar.EditWindowDocked;
+  ShellServices().layoutToolbar.EditWindowDocked = [] { return true; };
   bar.SetFixedButtonState(1, false);
   EXPECT_EQ(bar.GetButtonImage(1), 1);
   EXPECT_EQ(bar.FixedButtonState(1), 0);  // not remembered while docked
-  CLayoutToolbarWnd::EditWindowDocked = old;
+  ShellServices().layoutToolbar.EditWindowDocked = old;
 }

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "core/settings/ShellServices.h"
 #include "core/settings/shell/ShellDialogs.h"
 #include "core/settings/shell/Warning.h"
 #include "core/vocabulary/AppGlobals.h"
@@ -50,7 +51,7 @@ TEST(ShellDialogs, JournalNeedsAPathAndSupportOpensTheAddress) {
   EXPECT_EQ(journal.DoModal(), 1);
   EXPECT_EQ(journal.m_path, CString(L"/tmp/run.jnl"));
 
-  CInternetSupport::OpenAddress = [](const CString& a) {
+  ShellServices().internet.OpenAddress = [](const CString& a) {
     g_opened = a;
     return true;
   };
@@ -65,7 +66,7 @@ TEST(ShellDialogs, JournalNeedsAPathAndSupportOpensTheAddress) {
   });
   EXPECT_EQ(support.DoModal(), 1);
   EXPECT_NE(g_opened.Find(L"SN=12345&FN=Ann&LN=Lee&EM="), -1);
-  CInternetSupport::OpenAddress = nullptr;
+  ShellServices().internet.OpenAddress = nullptr;
 }
 
 TEST(ShellDialogs, SearchPathsHidesTheSwitchesForPlainFolders) {

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QScrollBar>
 
+#include "core/settings/ShellServices.h"
 #include "core/settings/shell/StatusWindow.h"
 
 namespace {
@@ -61,12 +62,12 @@ TEST_F(StatusWindowTest, ContentSizeKeepsTheEndOfALongReportInSight) {
 
 TEST(StatusWindowFailure, TellsTheUserWhenTheBarCannotBeMade) {
   static CString shown;
-  auto* old = CStatusWindow::ShowFailure;
-  CStatusWindow::ShowFailure = [](const CString& text) {
+  auto* old = ShellServices().statusWindow.ShowFailure;
+  ShellServices().statusWindow.ShowFailure = [](const CString& text) {
     shown = text;
     return 1;
   };
   EXPECT_EQ(CStatusWindow::CreateFor(nullptr), nullptr);
   EXPECT_EQ(shown, CString(L"Failed to Create Docking Status View Bar"));
-  CStatusWindow::ShowFailure = old;
+  ShellServices().statusWindow.ShowFailure = old;
 }

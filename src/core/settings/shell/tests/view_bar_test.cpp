@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include "core/settings/ShellServices.h"
 #include "core/settings/shell/ViewBar.h"
 
 #include <utility>
@@ -102,8 +103,8 @@ TEST(ViewBarHosting, AddedViewsAreShownOneAtATimeAndStrangersAreIgnored) {
   std::vector<std::pair<CVTXpart_program*, bool>> editViews;
   static std::vector<std::pair<CVTXpart_program*, bool>>* calls;
   calls = &editViews;
-  CViewBar::ShowEditView = [](CVTXpart_program* p, bool show) { calls->emplace_back(p, show); };
-  CViewBar::ActiveProgramFileName = [] { return CString(L"PART1.PRG"); };
+  ShellServices().viewBar.ShowEditView = [](CVTXpart_program* p, bool show) { calls->emplace_back(p, show); };
+  ShellServices().viewBar.ActiveProgramFileName = [] { return CString(L"PART1.PRG"); };
   auto* leaving = reinterpret_cast<CVTXpart_program*>(0x10);
   auto* arriving = reinterpret_cast<CVTXpart_program*>(0x20);
   bar.ShowView(first, leaving, arriving);
@@ -113,8 +114,8 @@ TEST(ViewBarHosting, AddedViewsAreShownOneAtATimeAndStrangersAreIgnored) {
   EXPECT_EQ(editViews, expected);
   EXPECT_TRUE(bar.Window()->windowTitle().endsWith(" - PART1.PRG"));
   EXPECT_EQ(bar.UpdateView(), 1);
-  CViewBar::ShowEditView = nullptr;
-  CViewBar::ActiveProgramFileName = nullptr;
+  ShellServices().viewBar.ShowEditView = nullptr;
+  ShellServices().viewBar.ActiveProgramFileName = nullptr;
   CViewBar::UnregisterViewClass(L"CTestView");
 }
 
