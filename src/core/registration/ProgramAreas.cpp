@@ -102,8 +102,12 @@ const CProgramArea kAreas[] = {
 
 std::span<const CProgramArea> ProgramAreas() { return kAreas; }
 
+// Names compare without a leading "the ".
+static const char* WithoutArticle(const char* name) { return std::strncmp(name, "the ", 4) == 0 ? name + 4 : name; }
+
 const CProgramArea* FindProgramArea(const char* name) {
+  if (!name) return nullptr;
   for (const CProgramArea& a : kAreas)
-    if (name && std::strcmp(a.name, name) == 0) return &a;
+    if (std::strcmp(WithoutArticle(a.name), WithoutArticle(name)) == 0) return &a;
   return nullptr;
 }

@@ -13,5 +13,5 @@ struct CProgramArea {
 };
 
 std::span<const CProgramArea> ProgramAreas();
-// The area of that name, or null.
+// The area of that name (with or without a leading "the "), or null.
 const CProgramArea* FindProgramArea(const char* name);
