@@ -31,11 +31,11 @@ const bool registered = [] {
       if (CVTXcommand* f = cancelled ? nullptr : search_UID(p, uid)) f->ENDMESNotify();
     });
   };
-  CModalSettings::ListStarted = [](CModalSettings* list) {
+  ExecuteListServices().ListStarted = [](CModalSettings* list) {
     if (CMachineInterface* mi = MachineInterfaceOf(list->Program, 1))
       mi->PostMessage(WM_EXECUTE_NEXT, 0, reinterpret_cast<LPARAM>(list));
   };
-  CModalSettings::ListEnded = [](CModalSettings* list) {
+  ExecuteListServices().ListEnded = [](CModalSettings* list) {
     CMachineInterface* mi = MachineInterfaceOf(list->Program, 1);
     if (mi && list->TimerId && mi->GetSafeHwnd()) mi->KillTimer(list->TimerId);
     list->TimerId = 0;

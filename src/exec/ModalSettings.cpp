@@ -1,4 +1,5 @@
 #include "exec/ModalSettings.h"
+#include "core/registration/RegistrationIndex.h"
 
 #include "core/command/CommandFlags.h"
 #include "core/command/command.h"
@@ -6,9 +7,12 @@
 #include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
 
-void (*CModalSettings::ListStarted)(CModalSettings*) = nullptr;
-void (*CModalSettings::ListEnded)(CModalSettings*) = nullptr;
-void (*CModalSettings::StopPressed)(CModalSettings*, int) = nullptr;
+CExecuteListServices& ExecuteListServices() {
+  static CExecuteListServices services;
+  return services;
+}
+
+VTX_INDEX_REGISTRATION_TABLE(ExecuteListServices, CExecuteListServices, "exec/ModalSettings.h")
 
 namespace {
 const bool registered = [] {
@@ -70,7 +74,7 @@ CModalSettings* CModalSettings::StartExecution(CVTXpart_program* program, CVTXco
   }
   m->ExecutionWasCancelled = 0;
   m->SetCurrentSettings(list, arm, 150001);
-  if (ListStarted) ListStarted(list);
+  if (ExecuteListServices().ListStarted) ExecuteListServices().ListStarted(list);
   return list;
 }
 
@@ -81,7 +85,7 @@ void CModalSettings::Cancel() {
 }
 
 CModalSettings::~CModalSettings() {
-  if (ListEnded) ListEnded(this);
+  if (ExecuteListServices().ListEnded) ExecuteListServices().ListEnded(this);
   // Whoever waits for an unfinished request learns that it was cancelled.
   for (CMachineRequestBase* r = RequestHead; r; r = r->m_next)
     if (!r->TestFlag(DONE)) CVTXpart_program::CompleteCancelled(r);
@@ -95,7 +99,7 @@ int CModalSettings::GetArmNumber() const { return Program && Program->MultipleAr
 
 void CModalSettings::StopExecutionWindow(int queueRequested) {
   Paused = 1;
-  if (StopPressed) StopPressed(this, queueRequested);
+  if (ExecuteListServices().StopPressed) ExecuteListServices().StopPressed(this, queueRequested);
 }
 
 // ---- machine parameters ----

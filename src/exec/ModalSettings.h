@@ -52,11 +52,6 @@ class CModalSettings : public CModalSettingsBase {
   static void ForgetParameterCommand(CVTXpart_program* program, CVTXcommand* command);
   // ---- end of machine parameters ----
 
-  // Hooks of the machine interface: a new list is announced, an ended list loses its
-  // timer, Stop is pressed on the execution window.
-  static void (*ListStarted)(CModalSettings* list);
-  static void (*ListEnded)(CModalSettings* list);
-  static void (*StopPressed)(CModalSettings* list, int queueRequested);
 
   // ---- modal state at a command (update_global_parameters) ----
   // What the modal commands set and the update puts back to its default when no
@@ -95,3 +90,19 @@ class CModalSettings : public CModalSettingsBase {
   CModalSettings* m_next = nullptr;    // not owned: the inner list deletes itself
   int m_learn = 0;
 };
+
+// What the execute lists reach in later areas.
+struct CExecuteListServices {
+  // A new list is announced to the machine interface, whose timer then runs it.
+  // Empty: the list is not run. Provided by: the machine interface.
+  void (*ListStarted)(CModalSettings* list) = nullptr;
+  // An ended list loses its timer.
+  // Empty: nothing is stopped. Provided by: the machine interface.
+  void (*ListEnded)(CModalSettings* list) = nullptr;
+  // Stop is pressed on the execution window.
+  // Empty: nothing is done. Provided by: the execution window.
+  void (*StopPressed)(CModalSettings* list, int queueRequested) = nullptr;
+};
+
+// The process-wide table, filled during start-up and only read afterwards.
+CExecuteListServices& ExecuteListServices();
