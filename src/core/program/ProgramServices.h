@@ -101,7 +101,7 @@ struct CProgramServices {
   int (*MessageBox)(CVTXpart_program* program, UINT stringId, const CString& text, UINT style) = nullptr;
   // Re-derives the commands below a changed alignment (the alignment's two transforms
   // to change from and to); used by the alignment undo record.
-  // Empty: nothing is done. Provided by: the alignments.
+  // Empty: nothing is done. Provided by: the global helpers.
   void (*UpdateBelowChangedAlignment)(CVTXpart_program* program, CVTXcommand* alignment, CVTXcommand* following,
                                       const class CTransform& fromA, const class CTransform& fromB,
                                       const class CTransform& toA, const class CTransform& toB, int mode) = nullptr;

@@ -11,3 +11,7 @@ void RegisterSplashView() {
   };
   ShellServices().splash.DestroyView = [] { ClosePicturePopup(); };
 }
+
+namespace {
+const bool kRegistered = (RegisterSplashView(), true);
+}  // namespace
