@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 
 #include "core/command/command.h"
 #include "core/program/ProgramServices.h"
@@ -53,6 +54,19 @@ bool WriteStream(IStorage* stg, const wchar_t* name, const std::vector<BYTE>& by
   return SUCCEEDED(hr) && (bytes.empty() || written == bytes.size());
 }
 
+// The scratch file a framed record is written into before its length is known; its
+// room is kept from record to record.
+struct RecordFile {
+  CMemFile file{32000};
+  std::vector<BYTE> bytes;
+};
+thread_local std::vector<std::unique_ptr<RecordFile>> t_recordFiles;
+thread_local std::size_t t_recordDepth = 0;
+struct DepthGuard {
+  DepthGuard() { ++t_recordDepth; }
+  ~DepthGuard() { --t_recordDepth; }
+};
+
 CString ResultText(HRESULT hr) {
   CString t;
   t.Format(L"The compound file could not be written (error %08X).", static_cast<unsigned>(hr));
@@ -79,17 +93,24 @@ void StoreRecord(CArchive& ar, CVTXcommand* c, int schema) {
     c->Serialize(ar);
     return;
   }
-  CMemFile mem(32000);
+  // A record may hold records; each level writes into its own scratch file.
+  if (t_recordDepth == t_recordFiles.size()) t_recordFiles.push_back(std::make_unique<RecordFile>());
+  RecordFile& scratch = *t_recordFiles[t_recordDepth];
+  CMemFile& mem = scratch.file;
+  mem.SetLength(0);
+  mem.Seek(0, CFile::begin);
   {
+    DepthGuard level;
     CArchive inner(&mem, CArchive::store, 32000);
     c->Serialize(inner);
     inner.Close();
   }
   const ULONGLONG length = mem.GetLength();
   ar << static_cast<DWORD>(length) << c->TypeDescription();
-  BYTE* data = mem.Detach();
-  ar.Write(data, static_cast<UINT>(length));
-  free(data);
+  scratch.bytes.resize(static_cast<size_t>(length));
+  mem.Seek(0, CFile::begin);
+  const UINT got = length ? mem.Read(scratch.bytes.data(), static_cast<UINT>(length)) : 0;
+  ar.Write(scratch.bytes.data(), got);
 }
 
 bool LoadRecord(CArchive& ar, CVTXcommand* c, int schema, CVTXpart_program* p, const CString& fileName) {

@@ -77,8 +77,20 @@ HRESULT CCfbStream::Write(const void* pv, ULONG cb, ULONG* pcbWritten) {
   if (!CanWrite()) return STG_E_ACCESSDENIED;
   if (cb == 0) return S_OK;
   const std::uint64_t end = m_pos + cb;
-  if (end > m_node->data.size() && FAILED(hr = Resize(end))) return hr;
-  std::memcpy(m_node->data.data() + m_pos, pv, cb);
+  std::vector<BYTE>& data = m_node->data;
+  if (m_pos == data.size()) {
+    // Appending: the bytes go in without first zero-filling the new room.
+    if (end > kMaxStreamSize) return STG_E_MEDIUMFULL;
+    try {
+      const BYTE* bytes = static_cast<const BYTE*>(pv);
+      data.insert(data.end(), bytes, bytes + cb);
+    } catch (const std::bad_alloc&) {
+      return STG_E_INSUFFICIENTMEMORY;
+    }
+  } else {
+    if (end > data.size() && FAILED(hr = Resize(end))) return hr;
+    std::memcpy(data.data() + m_pos, pv, cb);
+  }
   m_pos = end;
   m_doc->dirty = true;
   if (pcbWritten != nullptr) *pcbWritten = cb;

@@ -163,12 +163,14 @@ class Reader {
     const HRESULT hr = Chain(start, &chain);
     if (FAILED(hr)) return hr;
     if (std::uint64_t(chain.size()) * m_ss < size) return STG_E_DOCFILECORRUPT;
-    out->resize(size);
+    // Appended sector by sector into reserved room: no zero-filling first.
+    out->clear();
+    out->reserve(size);
     std::uint64_t done = 0;
     for (std::uint32_t s : chain) {
       if (done >= size) break;
       const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(m_ss, size - done));
-      std::memcpy(out->data() + done, SectorData(s), n);
+      out->insert(out->end(), SectorData(s), SectorData(s) + n);
       done += n;
     }
     return S_OK;
