@@ -31,7 +31,7 @@ QCoreApplication& Qt() {
   static int argc = 1;
   static char name[] = "single_instance_test";
   static char* argv[] = {name, nullptr};
-  static QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+  [[maybe_unused]] static QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
   return *QCoreApplication::instance();
 }
 

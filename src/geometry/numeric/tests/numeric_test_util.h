@@ -47,7 +47,10 @@ inline TestMatrix gradedMatrix(int n, double span, unsigned seed, int kind, std:
   for (int side = 0; side < 2; ++side)
     for (int r = 0; r < n; ++r) {   // a ← (I - 2vvᵀ) a, or a ← a (I - 2vvᵀ)
       double len = 0;
-      for (double& x : v) len += (x = dist(gen)) * x;
+      for (double& x : v) {
+        x = dist(gen);
+        len += x * x;
+      }
       for (double& x : v) x /= std::sqrt(len);
       for (int k = 0; k < n; ++k) {
         double t = 0;
