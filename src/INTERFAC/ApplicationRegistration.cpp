@@ -15,12 +15,11 @@ CMachineInterface* MachineOfArm(CVTXpart_program* program, int arm) {
 }
 
 const bool registered = [] {
-  auto& app = ApplicationServices();
-  app.DeleteMachineInterfaces = [] {
+  ApplicationServices().DeleteMachineInterfaces = [] {
     // Each deletion unlinks the machine from the list.
     while (global_machine_start) delete global_machine_start;
   };
-  app.MachineOnline = [](CVTXpart_program* program) {
+  ApplicationServices().MachineOnline = [](CVTXpart_program* program) {
     CMachineInterface* m = MachineOfArm(program, 1);
     return m && m->GetDriver() && m->MachineNumber >= 1;
   };

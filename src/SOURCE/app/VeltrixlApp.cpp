@@ -119,23 +119,22 @@ void CVeltrixlApp::ReleaseAutomationObjects() {
 }
 
 int CVeltrixlApp::ExitInstance() {
-  const CApplicationServices& s = ApplicationServices();
   if (!m_bMainClassRegistered) {
     // Start-up ended early: nothing of the user's is saved.
     ReleaseAutomationObjects();
     return 0;
   }
-  if (s.UnregisterMainWindowClass) s.UnregisterMainWindowClass();
-  if (s.ReleaseStatisticsCharts) s.ReleaseStatisticsCharts();
+  if (ApplicationServices().UnregisterMainWindowClass) ApplicationServices().UnregisterMainWindowClass();
+  if (ApplicationServices().ReleaseStatisticsCharts) ApplicationServices().ReleaseStatisticsCharts();
 
   // The operator's customisation survives the run.
-  if (s.SaveCustomTables) s.SaveCustomTables(global_operator_mode != 0);
+  if (ApplicationServices().SaveCustomTables) ApplicationServices().SaveCustomTables(global_operator_mode != 0);
   SaveCustomMenuItems();
   for (INT_PTR i = 0; i < m_customMenuItems.GetSize(); ++i) delete m_customMenuItems.GetAt(i);
   m_customMenuItems.RemoveAll();
   SaveMessageBoxOptions();
 
-  if (s.CloseGraphics) s.CloseGraphics();
+  if (ApplicationServices().CloseGraphics) ApplicationServices().CloseGraphics();
 
   // The locale of the language the program ran in.
   int running = RunningLanguage();
@@ -145,24 +144,25 @@ int CVeltrixlApp::ExitInstance() {
     std::setlocale(LC_NUMERIC, name);
   }
 
-  if (s.CadIgesReadOptions && s.CadIgesWriteOptions) {
-    VTXWriteProfileInt(Res(3020), Res(3109), s.CadIgesReadOptions());
-    VTXWriteProfileInt(Res(3020), Res(3110), s.CadIgesWriteOptions());
+  if (ApplicationServices().CadIgesReadOptions && ApplicationServices().CadIgesWriteOptions) {
+    VTXWriteProfileInt(Res(3020), Res(3109), ApplicationServices().CadIgesReadOptions());
+    VTXWriteProfileInt(Res(3020), Res(3110), ApplicationServices().CadIgesWriteOptions());
   }
-  if (s.CadTerminate) s.CadTerminate();
+  if (ApplicationServices().CadTerminate) ApplicationServices().CadTerminate();
 
   // Part programs close first: their documents and the links they hold through a
   // machine interface go while every machine interface is still there.
-  const bool online = global_part_program_active && s.MachineOnline && s.MachineOnline(global_part_program_active);
+  const bool online = global_part_program_active && ApplicationServices().MachineOnline &&
+                      ApplicationServices().MachineOnline(global_part_program_active);
   while (CVTXpart_program* program = global_part_program_active) {
-    if (s.CloseProgramDocument) s.CloseProgramDocument(program);
+    if (ApplicationServices().CloseProgramDocument) ApplicationServices().CloseProgramDocument(program);
     delete program;
     if (global_part_program_active == program) global_part_program_active = nullptr;
   }
-  if (s.ForgetMainFrame) s.ForgetMainFrame();
-  if (s.DeleteTools) s.DeleteTools();
-  if (s.DeleteMachineInterfaces) s.DeleteMachineInterfaces();
-  if (s.FreePdfPrinter) s.FreePdfPrinter();
+  if (ApplicationServices().ForgetMainFrame) ApplicationServices().ForgetMainFrame();
+  if (ApplicationServices().DeleteTools) ApplicationServices().DeleteTools();
+  if (ApplicationServices().DeleteMachineInterfaces) ApplicationServices().DeleteMachineInterfaces();
+  if (ApplicationServices().FreePdfPrinter) ApplicationServices().FreePdfPrinter();
 
   // A language switch or a workspace to import restarts the program.
   if (running != m_nLanguageId && m_nLanguageId != 0) {
