@@ -1,5 +1,8 @@
 #include "SOURCE/ProgramStartup.h"
 
+#include "SOURCE/app/ApplicationServices.h"
+#include "SOURCE/app/VeltrixlApp.h"
+
 #include "core/command/CommandTypeTable.h"
 #include "core/vocabulary/VocabularyLoader.h"
 #include "SOURCE/settings/SettingsRegistration.h"
@@ -29,6 +32,8 @@ void ShowStartupError(const char* text) {
     QMessageBox::warning(nullptr, QString::fromLatin1(kErrorCaption), QString::fromLatin1(text));
 }
 
+CProgramStartup::CProgramStartup() = default;
+
 CProgramStartup::~CProgramStartup() {
   COleObjectFactory::RevokeAll();
   IPlusPlusDeleteObjects();
@@ -39,6 +44,7 @@ CProgramStartup::~CProgramStartup() {
 }
 
 bool CProgramStartup::InitInstance() {
+  m_app = std::make_unique<CVeltrixlApp>();
   m_hResource = LoadResourceLibrary(L"RESOURCE.dll");
   if (!m_hResource) {
     ShowStartupError(kNoResourceLibrary);
@@ -52,6 +58,13 @@ bool CProgramStartup::InitInstance() {
   InitCommandTypes();
   // Every setting of the program with its default; stored values are read at once.
   RegisterAllSettings();
+  // Values older versions kept elsewhere, then the operator's customisation.
+  m_app->MigrateSettings();
+  m_app->LoadCustomMenuItems();
+  m_app->LoadMessageBoxOptions();
+  m_app->LoadAccelerators(CString());
+  if (ApplicationServices().LoadReportTables) ApplicationServices().LoadReportTables();
+  m_app->m_localFixtureDefs.LoadLocalFixtureDefs();
   // Automation clients can reach the program's class factories from here on.
   COleObjectFactory::RegisterAll();
   return true;

@@ -6,20 +6,26 @@
 // program's main and the headless application fixture of the tests run this same
 // routine. At the end it revokes the factories, deletes the I++ server's objects and
 // frees the resource library.
+#include <memory>
+
 #include "platform/afx/WinTypes.h"
+
+class CVeltrixlApp;
 
 class CProgramStartup {
  public:
-  CProgramStartup() = default;
+  CProgramStartup();
   CProgramStartup(const CProgramStartup&) = delete;
   CProgramStartup& operator=(const CProgramStartup&) = delete;
   ~CProgramStartup();
+  CVeltrixlApp* App() const { return m_app.get(); }
 
   // false when the resource library cannot be loaded (its message is shown).
   bool InitInstance();
 
  private:
   HINSTANCE m_hResource = nullptr;
+  std::unique_ptr<CVeltrixlApp> m_app;  // the application object of the run
 };
 
 // Shown on stderr always, and in a message box when a person can see one.

@@ -17,6 +17,8 @@ struct CApplicationServices {
   // ---- exit ----
   // Unregisters the main window class. Empty: nothing to unregister. Provided by: the main frame.
   void (*UnregisterMainWindowClass)() = nullptr;
+  // Reads the operator's custom report tables and builds the standard ones. Empty: there are no report tables. Provided by: the dimension format.
+  void (*LoadReportTables)() = nullptr;
   // Writes the operator's custom report tables. Empty: nothing is written. Provided by: the dimension format.
   int (*SaveCustomTables)(bool operatorMode) = nullptr;
   // Releases the statistics-chart report objects. Empty: there are none. Provided by: the statistics.

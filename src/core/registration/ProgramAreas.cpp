@@ -32,7 +32,7 @@ const CProgramArea kAreas[] = {
     {"the compound files", "platform/ole", true},
     {"the resource library", "suite/resources", true},
     // application, frame, document, edit window
-    {"the application object", "SOURCE", false},
+    {"the application object", "SOURCE", true},
     {"the main frame", "SOURCE", false},
     {"the part-program document", "MENU", false},
     {"the graphics view", "MENU", false},
