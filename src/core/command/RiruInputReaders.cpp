@@ -7,11 +7,12 @@
 #include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
 
-ReadFieldExpressionFn global_ReadFieldExpression = nullptr;
-
 namespace {
+// The field-expression table reads the text in number mode (2) or text mode (1), with
+// evaluation on; without the table the text stays as it is.
 CString Read(CVTXpart_program* p, CVTXcommand* c, int type, int index, const CString& text, bool numberMode) {
-  return global_ReadFieldExpression ? global_ReadFieldExpression(p, c, type, index, text, numberMode) : text;
+  auto read = ProgramServices().ReadFieldExpression;
+  return read ? read(p, c, type, index, text, numberMode ? 2 : 1, 1) : text;
 }
 
 CString SingleReference(const CString& name) { return L"F(\"" + name + L"\")"; }
@@ -89,7 +90,7 @@ double EvalExpressionDouble(CVTXpart_program* p, CVTXcommand* c, int type, int i
 }
 
 CString PostinParseExpression(CVTXpart_program* p, const CString& text) {
-  if (!p || !p->CurrentCommand || !global_ReadFieldExpression) return text;
+  if (!p || !p->CurrentCommand || !ProgramServices().ReadFieldExpression) return text;
   const int savedImport = p->ImportMode;
   p->ImportMode = 1;
   const CString value = Read(p, p->CurrentCommand, 0, 65535, text, false);

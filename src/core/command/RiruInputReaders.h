@@ -38,8 +38,3 @@ CString PostinFeatureRefExpr(CVTXpart_program* program, CVTXcommand* command, in
                              const CString& text, bool literal);
 CString PostinDimRefExpr(CVTXpart_program* program, const CString& label, const CString& keyword);
 
-// The expression table's reader of a field text (the expression language registers
-// it): the field's value as text, or the text unchanged when it is no expression.
-using ReadFieldExpressionFn = CString (*)(CVTXpart_program* program, CVTXcommand* command, int type, int index,
-                                          const CString& text, bool numberMode);
-extern ReadFieldExpressionFn global_ReadFieldExpression;

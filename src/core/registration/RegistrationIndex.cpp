@@ -19,6 +19,8 @@
 #include "core/command/FeatureTypeConversion.h"
 #include "core/command/ReportSettingsOverride.h"
 #include "core/files/FileManager.h"
+#include "core/files/File_Header.h"
+#include "core/files/MirdexLink.h"
 #include "core/helpers/DeviationArrows.h"
 #include "core/helpers/DriverMessages.h"
 #include "core/helpers/HelperServices.h"
@@ -79,6 +81,8 @@ VTX_INDEX_REGISTRATION_TABLE(CommandServices, CCommandServices, "core/command/Co
 VTX_INDEX_REGISTRATION_TABLE(ConstructionServices, CConstructionServices, "core/command/FeatureTypeConversion.h")
 VTX_INDEX_REGISTRATION_TABLE(ReportSettingsAccess, CReportSettingsAccess, "core/command/ReportSettingsOverride.h")
 VTX_INDEX_REGISTRATION_TABLE(FileManagerServices, CFileManagerServices, "core/files/FileManager.h")
+VTX_INDEX_REGISTRATION_TABLE(HeaderStatisticsServices, CHeaderStatisticsServices, "core/files/File_Header.h")
+VTX_INDEX_REGISTRATION_TABLE(MirdexServices, CMirdexServices, "core/files/MirdexLink.h")
 VTX_INDEX_REGISTRATION_TABLE(AnalysisDrawServices, CAnalysisDrawServices, "core/helpers/DeviationArrows.h")
 VTX_INDEX_REGISTRATION_TABLE(DriverServices, CDriverServices, "core/helpers/DriverMessages.h")
 VTX_INDEX_REGISTRATION_TABLE(HelperServices, CHelperServices, "core/helpers/HelperServices.h")

@@ -43,9 +43,9 @@ TEST(RiruReaders, QuotesAndReferences) {
 TEST(RiruReaders, AParsedExpressionLeavesNoScratchExpression) {
   static int kept = 0;
   kept = 0;
-  global_ReadFieldExpression = [](CVTXpart_program*, CVTXcommand*, int type, int index, const CString&,
-                                  bool) -> CString {
-    if (type == 0 && index == 65535) ++kept;
+  ProgramServices().ReadFieldExpression = [](CVTXpart_program*, CVTXcommand*, int type, int index, const CString&,
+                                             int mode, int evaluate) -> CString {
+    if (type == 0 && index == 65535 && mode == 1 && evaluate == 1) ++kept;
     return L"3";
   };
   ProgramServices().RemoveFieldExpression = [](CVTXpart_program*, CVTXcommand*, int type, int index) {
@@ -59,7 +59,7 @@ TEST(RiruReaders, AParsedExpressionLeavesNoScratchExpression) {
   EXPECT_EQ(PostinParseExpression(&p, L"1+2"), L"3");
   EXPECT_EQ(kept, 0);
   EXPECT_EQ(p.ImportMode, 0);
-  global_ReadFieldExpression = nullptr;
+  ProgramServices().ReadFieldExpression = nullptr;
   ProgramServices().RemoveFieldExpression = nullptr;
 }
 
