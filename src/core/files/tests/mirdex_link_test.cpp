@@ -68,8 +68,16 @@ FakeMachine* machine = nullptr;
 
 class MirdexLinkTest : public ::testing::Test {
  protected:
+  // One settings store for the whole suite: the store keeps its folder once opened.
+  static void SetUpTestSuite() {
+    dir = new TempDir;
+    setenv("VTX_REGISTRY_DIR", dir->Path("registry").c_str(), 1);
+  }
+  static void TearDownTestSuite() {
+    delete dir;
+    dir = nullptr;
+  }
   void SetUp() override {
-    setenv("VTX_REGISTRY_DIR", dir.Path("registry").c_str(), 1);
     port = 20000 + static_cast<int>(getpid() % 20000);
     // The link's settings as the start-up registers them.
     RegisterSetting(L"Mirdex", L"MirdexTCPIPPort", L"55555", 19, TRUE, TRUE);
@@ -107,13 +115,14 @@ class MirdexLinkTest : public ::testing::Test {
     return n > 0 ? std::string(reply, static_cast<size_t>(n)) : std::string();
   }
 
-  TempDir dir;
+  static TempDir* dir;
   int port = 0;
   int peer = -1;
   FakeMachine fake;
   CVTXpart_program program;
   CMirdexLink link{&program};
 };
+TempDir* MirdexLinkTest::dir = nullptr;
 
 TEST(MirdexFrames, ChecksumsCutsAndMessageEnds) {
   EXPECT_EQ(CMirdexLink::Frame(L"CS", true), "CS10\r");
