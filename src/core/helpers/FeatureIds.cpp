@@ -14,7 +14,6 @@
 
 namespace {
 
-CIdTables* (*g_provider)(CVTXpart_program*) = nullptr;
 
 enum Family { NONE, FEATURE, DIMENSION, FRAME, SINGLE, F_IDS };
 
@@ -121,8 +120,11 @@ void CIdTables::ResetCounters() {
   for (int i = 0; i < kSingles; ++i) SingleCounters[i] = Singles[i].Next;
 }
 
-void SetIdTablesProvider(CIdTables* (*provider)(CVTXpart_program*)) { g_provider = provider; }
-CIdTables* GetIdTables(CVTXpart_program* program) { return g_provider && program ? g_provider(program) : nullptr; }
+void SetIdTablesProvider(CIdTables* (*provider)(CVTXpart_program*)) { HelperServices().IdTables = provider; }
+CIdTables* GetIdTables(CVTXpart_program* program) {
+  auto tables = HelperServices().IdTables;
+  return tables && program ? tables(program) : nullptr;
+}
 
 int id_shape_index(int t) {
   switch (t) {

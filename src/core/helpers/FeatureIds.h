@@ -35,7 +35,7 @@ struct CIdTables {
   void ResetCounters();
 };
 
-// Where a program keeps its id tables; the part program registers it.
+// Fills the part program's entry for its id tables (HelperServices().IdTables).
 void SetIdTablesProvider(CIdTables* (*provider)(CVTXpart_program* program));
 CIdTables* GetIdTables(CVTXpart_program* program);
 

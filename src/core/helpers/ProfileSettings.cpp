@@ -1,4 +1,5 @@
 #include "core/helpers/ProfileSettings.h"
+#include "core/helpers/HelperServices.h"
 
 #include <cstdio>
 
@@ -8,7 +9,6 @@
 
 namespace {
 
-MigrateINISettingHandler g_migrate = nullptr;
 
 CString JoinKey(LPCWSTR section, LPCWSTR entry) {
   CString key(section);
@@ -142,11 +142,12 @@ bool VTXSectionExists(LPCWSTR section) {
   return perComputer.KeyExists(m);
 }
 
-void SetMigrateINISettingHandler(MigrateINISettingHandler handler) { g_migrate = handler; }
+void SetMigrateINISettingHandler(MigrateINISettingHandler handler) { HelperServices().MigrateINISetting = handler; }
 
 void MigrateINISetting(LPCWSTR oldSection, LPCWSTR oldEntry, int kind, BOOL anyUser, BOOL perComputer,
                        LPCWSTR newSection, LPCWSTR newEntry) {
-  if (g_migrate) g_migrate(oldSection, oldEntry, kind, anyUser, perComputer, newSection, newEntry);
+  if (auto migrate = HelperServices().MigrateINISetting)
+    migrate(oldSection, oldEntry, kind, anyUser, perComputer, newSection, newEntry);
 }
 
 void LogProbefileActivity(LPCWSTR text) {
