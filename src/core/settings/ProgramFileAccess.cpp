@@ -1,4 +1,8 @@
 #include "core/settings/ProgramFileAccess.h"
+
+#include "core/program/ProgramFile.h"
+#include "platform/afx/CArchiveException.h"
+#include "suite/PLOTKIT/OpenGLStorage.h"
 #include "core/callbacks/ProgramMessages.h"
 
 #include "core/command/CommandServices.h"
@@ -108,6 +112,8 @@ CVTXcommand* CProgramFileAccess::ReadHeaderCommand(const CString& path) {
   }
   WORD type = 0;
   try {
+    // The program's images come before its first record; they are stepped over.
+    if (!OpenGLImagesArchive(schema, nullptr, ar, nullptr)) AfxThrowArchiveException(CArchiveException::genericException);
     ar >> type;
   } catch (CException* e) {
     e->Delete();
@@ -123,7 +129,9 @@ CVTXcommand* CProgramFileAccess::ReadHeaderCommand(const CString& path) {
       const int savedAccess = global_header_access;
       global_header_access = 1;
       try {
-        header->Serialize(ar);
+        // A framed record (newer files) is read through its frame; a damaged one is refused.
+        if (!ProgramFile::LoadRecord(ar, header, schema, p, path))
+          AfxThrowArchiveException(CArchiveException::genericException);
       } catch (CArchiveException* e) {
         CString cause;
         cause.Format(L"%d", e->m_cause);

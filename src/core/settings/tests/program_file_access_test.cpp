@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/program/ProgramFile.h"
+#include "suite/PLOTKIT/OpenGLStorage.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -35,10 +38,14 @@ class ProgramFileAccessTest : public ::testing::Test {
     const std::string path = dir_ + "/" + name;
     CFile file(CString(path.c_str()), CFile::modeCreate | CFile::modeWrite);
     CArchive ar(&file, CArchive::store);
-    ar << static_cast<int>(program_.SchemaNumber) << static_cast<WORD>(type);
+    // As the program writes it: the version, the images block, then the first record.
+    const int schema = program_.SchemaNumber;
+    ar << static_cast<int>(schema);
+    OpenGLImagesArchive(schema, nullptr, ar, nullptr);
+    ar << static_cast<WORD>(type);
     if (withHeader) {
       CVTXFile_Header header(&program_, L"BRACKET", L"REV B", L"SN7");
-      header.Serialize(ar);
+      ProgramFile::StoreRecord(ar, &header, schema);
     }
     ar.Close();
     return CString(path.c_str());
