@@ -49,7 +49,7 @@ HRESULT CCfbStream::Read(void* pv, ULONG cb, ULONG* pcbRead) {
   if (FAILED(hr)) return hr;
   if (pv == nullptr && cb > 0) return STG_E_INVALIDPOINTER;
   if ((m_mode & STGM_ACCESS_MASK) == STGM_WRITE) return STG_E_ACCESSDENIED;
-  const std::vector<BYTE>& data = m_node->data;
+  const CCfbBytes& data = m_node->data;
   const std::uint64_t available = m_pos < data.size() ? data.size() - m_pos : 0;
   const ULONG n = static_cast<ULONG>(std::min<std::uint64_t>(cb, available));
   if (n > 0) std::memcpy(pv, data.data() + m_pos, n);
@@ -61,7 +61,7 @@ HRESULT CCfbStream::Read(void* pv, ULONG cb, ULONG* pcbRead) {
 HRESULT CCfbStream::Resize(std::uint64_t size) {
   if (size > kMaxStreamSize) return STG_E_MEDIUMFULL;
   try {
-    m_node->data.resize(static_cast<std::size_t>(size));
+    m_node->data.Mutable().resize(static_cast<std::size_t>(size));
   } catch (const std::bad_alloc&) {
     return STG_E_INSUFFICIENTMEMORY;
   }
@@ -77,19 +77,18 @@ HRESULT CCfbStream::Write(const void* pv, ULONG cb, ULONG* pcbWritten) {
   if (!CanWrite()) return STG_E_ACCESSDENIED;
   if (cb == 0) return S_OK;
   const std::uint64_t end = m_pos + cb;
-  std::vector<BYTE>& data = m_node->data;
-  if (m_pos == data.size()) {
-    // Appending: the bytes go in without first zero-filling the new room.
-    if (end > kMaxStreamSize) return STG_E_MEDIUMFULL;
-    try {
-      const BYTE* bytes = static_cast<const BYTE*>(pv);
-      data.insert(data.end(), bytes, bytes + cb);
-    } catch (const std::bad_alloc&) {
-      return STG_E_INSUFFICIENTMEMORY;
+  if (end > kMaxStreamSize) return STG_E_MEDIUMFULL;
+  try {
+    std::vector<BYTE>& data = m_node->data.Mutable();
+    const BYTE* in = static_cast<const BYTE*>(pv);
+    if (m_pos == data.size()) {
+      data.insert(data.end(), in, in + cb);  // appended without zero-filling the room first
+    } else {
+      if (end > data.size()) data.resize(static_cast<std::size_t>(end));
+      std::memcpy(data.data() + m_pos, in, cb);
     }
-  } else {
-    if (end > data.size() && FAILED(hr = Resize(end))) return hr;
-    std::memcpy(data.data() + m_pos, pv, cb);
+  } catch (const std::bad_alloc&) {
+    return STG_E_INSUFFICIENTMEMORY;
   }
   m_pos = end;
   m_doc->dirty = true;

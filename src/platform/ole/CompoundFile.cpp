@@ -279,7 +279,7 @@ class Reader {
       node->ctime = e.ctime;
       node->mtime = e.mtime;
       if (e.type == kTypeStream) {
-        const HRESULT hr = ReadStreamData(e, &node->data);
+        const HRESULT hr = ReadStreamData(e, &node->data.Mutable());
         if (FAILED(hr)) return hr;
       }
       if (!parent->children.emplace(CfbNameKey(e.name), node).second) return STG_E_DOCFILECORRUPT;
