@@ -6,7 +6,13 @@
 #include "core/command/command.h"
 
 int CCommandIndex::Insert(ULONGLONG uid, CVTXcommand* c) {
-  m_byUID.emplace_hint(m_byUID.lower_bound(uid), uid, c);
+  auto [it, added] = m_byUID.try_emplace(uid, c);
+  if (!added) {
+    std::vector<CVTXcommand*>& older = m_olderByUID[uid];
+    older.insert(older.begin(), it->second);
+    ++m_olderCount;
+    it->second = c;
+  }
   return 1;
 }
 
@@ -16,13 +22,24 @@ CVTXcommand* CCommandIndex::Find(ULONGLONG uid) const {
 }
 
 void CCommandIndex::Remove(ULONGLONG uid, CVTXcommand* c) {
-  auto [lo, hi] = m_byUID.equal_range(uid);
-  for (auto it = lo; it != hi; ++it) {
-    if (c == nullptr || it->second == c) {
+  auto it = m_byUID.find(uid);
+  if (it == m_byUID.end()) return;
+  auto older = m_olderByUID.find(uid);
+  if (c == nullptr || it->second == c) {
+    if (older == m_olderByUID.end()) {
       m_byUID.erase(it);
       return;
     }
+    it->second = older->second.front();
+    older->second.erase(older->second.begin());
+  } else {
+    if (older == m_olderByUID.end()) return;
+    auto at = std::find(older->second.begin(), older->second.end(), c);
+    if (at == older->second.end()) return;
+    older->second.erase(at);
   }
+  --m_olderCount;
+  if (older->second.empty()) m_olderByUID.erase(older);
 }
 
 const std::list<CVTXcommand*>* CCommandIndex::FindList(UINT id) const {

@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/afx/WinTypes.h"
 
@@ -23,8 +25,14 @@ class CCommandIndex {
   CVTXcommand* Find(ULONGLONG uid) const;
   // Removes one element of the key; when c is given, only that command's entry.
   void Remove(ULONGLONG uid, CVTXcommand* c = nullptr);
-  void Clear() { m_byUID.clear(); m_byId.clear(); m_byText.clear(); }
-  size_t GetCount() const { return m_byUID.size() + m_byId.size() + m_byText.size(); }
+  void Clear() {
+    m_byUID.clear();
+    m_olderByUID.clear();
+    m_olderCount = 0;
+    m_byId.clear();
+    m_byText.clear();
+  }
+  size_t GetCount() const { return m_byUID.size() + m_olderCount + m_byId.size() + m_byText.size(); }
 
   // Automation-id index.
   const std::list<CVTXcommand*>* FindList(UINT id) const;
@@ -41,7 +49,11 @@ class CCommandIndex {
  private:
   static std::string TextKey(const CVTXcommand* c, int number);
   int m_kind;
-  std::multimap<ULONGLONG, CVTXcommand*> m_byUID;
+  // The newest element of each UID, found in one hashed step; the older elements of a
+  // UID that was inserted more than once, newest first.
+  std::unordered_map<ULONGLONG, CVTXcommand*> m_byUID;
+  std::unordered_map<ULONGLONG, std::vector<CVTXcommand*>> m_olderByUID;
+  size_t m_olderCount = 0;
   std::map<UINT, std::list<CVTXcommand*>> m_byId;
   std::map<std::string, std::pair<CVTXcommand*, int>> m_byText;
 };

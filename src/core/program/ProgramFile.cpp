@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <memory>
 
@@ -62,9 +64,16 @@ struct RecordFile {
 };
 thread_local std::vector<std::unique_ptr<RecordFile>> t_recordFiles;
 thread_local std::size_t t_recordDepth = 0;
-struct DepthGuard {
-  DepthGuard() { ++t_recordDepth; }
-  ~DepthGuard() { --t_recordDepth; }
+// The room framed records are read into, one per nesting level.
+thread_local std::deque<std::vector<BYTE>> t_loadBuffers;  // growing keeps references
+thread_local std::size_t t_loadDepth = 0;
+class DepthGuard {
+ public:
+  explicit DepthGuard(std::size_t& depth) : m_depth(depth) { ++m_depth; }
+  ~DepthGuard() { --m_depth; }
+
+ private:
+  std::size_t& m_depth;
 };
 
 CString ResultText(HRESULT hr) {
@@ -100,7 +109,7 @@ void StoreRecord(CArchive& ar, CVTXcommand* c, int schema) {
   mem.SetLength(0);
   mem.Seek(0, CFile::begin);
   {
-    DepthGuard level;
+    DepthGuard level(t_recordDepth);
     CArchive inner(&mem, CArchive::store, 32000);
     c->Serialize(inner);
     inner.Close();
@@ -124,14 +133,19 @@ bool LoadRecord(CArchive& ar, CVTXcommand* c, int schema, CVTXpart_program* p, c
   // A damaged length cannot ask for more than the file holds; the reading cannot go
   // on after it.
   ar.EnsureAvailable(length, 1);
-  std::vector<BYTE> data(length);
+  // A record may hold records; each level reads into its own scratch room.
+  if (t_loadDepth == t_loadBuffers.size()) t_loadBuffers.emplace_back();
+  std::vector<BYTE>& data = t_loadBuffers[t_loadDepth];
+  if (data.size() < length) data.resize(length);
   const UINT got = length ? ar.Read(data.data(), length) : 0;
   if (got != length) {
     ReportText(p, fileName, description);
     return false;
   }
+  DepthGuard level(t_loadDepth);
   CMemFile mem(data.data(), length, 0);
-  CArchive inner(&mem, CArchive::load, 32000);
+  // The record is read whole into the archive's room: no larger buffer is needed.
+  CArchive inner(&mem, CArchive::load, static_cast<int>(std::min<DWORD>(length, 32000)));
   try {
     c->Serialize(inner);
     inner.Close();
