@@ -2,6 +2,7 @@
 // coordinates for the tip search, the machine model and the tracker level.
 #include "alignments/start_align.h"
 #include "core/callbacks/ClosestTip.h"
+#include "core/callbacks/Marking.h"
 #include "core/command/CommandServices.h"
 #include "core/helpers/HelperServices.h"
 #include "probes/MachineModelJoints.h"
@@ -42,7 +43,18 @@ CVTXcommand* AlignmentAbove(CVTXcommand* command) {
   return found[0];
 }
 
+// A block's steps are the commands that follow its START ALIGNMENT while their type is
+// 1 to 18; a command is inside a block when a run of such commands leads back to one.
+bool InsideAlignmentBlock(CVTXpart_program*, CVTXcommand* command) {
+  auto isStep = [](CVTXcommand* c) { return c->type() >= 1 && c->type() <= 18; };
+  if (!command || !isStep(command)) return false;
+  for (CVTXcommand* c = command->GetPrev(); c && isStep(c); c = c->GetPrev())
+    if (dynamic_cast<CVTXstart_align*>(c)) return true;
+  return false;
+}
+
 const bool kRegistered = [] {
+  MarkingServices().InsideAlignmentBlock = InsideAlignmentBlock;
   CommandServices().CurrentAlignment = CurrentAlignmentOf;
   HelperServices().AlignmentInForce = AlignmentAbove;
 

@@ -98,6 +98,19 @@ const bool kRegistered = [] {
     return 1;
   };
 
+  // The nominal radius, and the probe vector carried from machine into the alignment in
+  // force (unchanged without one).
+  c.probe.TipGeometry = [](CVTXpart_program* p, CVTXtip_data* tip, double* radius, CPoint3* vector) {
+    if (!tip) return;
+    if (radius) *radius = tip->get_diam() / 2.0;
+    if (!vector) return;
+    const CPoint3 ijk = tip->get_ijk(0);
+    double in[3] = {ijk.x, ijk.y, ijk.z}, out[3] = {ijk.x, ijk.y, ijk.z};
+    auto current = CommandServices().CurrentAlignment;
+    if (CVTXcommand* a = current ? current(p) : nullptr) a->aaforw(1, 0, in, out, 0, nullptr);
+    *vector = CPoint3(out[0], out[1], out[2]);
+  };
+
   ProbeFileServices().ActiveProbeName = [](CVTXpart_program* p, CString* name) {
     CVTXload_probes* probe = CurrentProbeCommand(p);
     if (!probe) return false;
