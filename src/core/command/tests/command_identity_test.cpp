@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/command/CommandIndex.h"
 #include "core/command/command.h"
 #include "core/helpers/search_UID.h"
 #include "core/program/part_program.h"
@@ -77,4 +78,34 @@ TEST(CommandIdentity, AutomationIdsAndRenumberingIntoAnotherProgram) {
   EXPECT_EQ(search_UID(&target, carried), nullptr);
   a.MakeUIDUniqueToPartProgram(&target);
   EXPECT_EQ(a.get_UID(), 1u);  // back to its own UID, free again in its program
+}
+
+// A UID inserted more than once finds its newest element; removing gives back the
+// older ones in order, and a removal by command takes only that command's entry.
+TEST(CommandIdentity, UIDIndexKeepsRepeatedKeysNewestFirst) {
+  CVTXpart_program p;
+  CVTXcommand a(&p), b(&p), c(&p);
+  CCommandIndex index;
+  index.Insert(7, &a);
+  index.Insert(7, &b);
+  index.Insert(7, &c);
+  index.Insert(8, &a);
+  EXPECT_EQ(index.GetCount(), 4u);
+  EXPECT_EQ(index.Find(7), &c);
+  index.Remove(7, &b);  // an older entry: the newest stays in front
+  EXPECT_EQ(index.Find(7), &c);
+  index.Remove(7, &b);  // no longer there: nothing changes
+  EXPECT_EQ(index.GetCount(), 3u);
+  index.Remove(7);
+  EXPECT_EQ(index.Find(7), &a);
+  index.Remove(7, &c);  // gone already
+  EXPECT_EQ(index.Find(7), &a);
+  index.Remove(7, &a);
+  EXPECT_EQ(index.Find(7), nullptr);
+  EXPECT_EQ(index.Find(8), &a);
+  EXPECT_EQ(index.GetCount(), 1u);
+  index.Remove(9);
+  index.Clear();
+  EXPECT_EQ(index.GetCount(), 0u);
+  EXPECT_EQ(index.Find(8), nullptr);
 }
