@@ -5,6 +5,8 @@
 #include "core/callbacks/Marking.h"
 #include "core/command/CommandServices.h"
 #include "core/helpers/HelperServices.h"
+#include "core/program/GraphicsServices.h"
+#include "core/program/part_program.h"
 #include "probes/MachineModelJoints.h"
 #include "probes/TrackerProbes.h"
 
@@ -58,6 +60,15 @@ const bool kRegistered = [] {
   CommandServices().CurrentAlignment = CurrentAlignmentOf;
   HelperServices().AlignmentInForce = AlignmentAbove;
 
+  // The alignment in force in the main program: the frame of the part in machine
+  // coordinates.
+  GraphicsServices().DefaultAlignmentTransform = [](CVTXpart_program* program, CTransform& out) {
+    CVTXpart_program* main = program && program->GetMainProgram() ? program->GetMainProgram() : program;
+    CVTXcommand* a = CurrentAlignmentOf(main);
+    if (!a) return 0;
+    out = a->get_alignment(0, 1);
+    return 1;
+  };
   // A requested probing direction leaves the current alignment for machine coordinates.
   ClosestTipServices().AlignmentBack = [](CVTXpart_program* program, double* vector) {
     if (CVTXcommand* a = CurrentAlignmentOf(program); a && vector) Back(a, AS_DIRECTION, MACHINE_PART, vector);

@@ -2,12 +2,16 @@
 // areas ask of them.
 #include "SOURCE/testing/HeadlessApp.h"
 #include "alignments/start_align.h"
+#include "core/Globals.h"
+#include "core/callbacks/AlignmentFollowUps.h"
 #include "core/callbacks/Marking.h"
 #include "core/command/CommandFlags.h"
 #include "core/command/CommandServices.h"
 #include "core/command/end_align.h"
+#include "core/program/GraphicsServices.h"
 #include "core/program/ModalSettingsBase.h"
 #include "core/program/part_program.h"
+#include "core/vocabulary/AppGlobals.h"
 #include "probes/TipData.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +79,49 @@ TEST_F(WiredProbeAlignment, StepsOfAnAlignmentBlockAreInsideIt) {
   } cases[] = {{before, false}, {start, false}, {step1, true}, {step2, true}, {end, false}, {after, false},
                {nullptr, false}};
   for (const auto& c : cases) EXPECT_EQ(inside(&t.p, c.command), c.expected);
+}
+
+TEST_F(WiredProbeAlignment, DefaultAlignmentIsTheMainProgramsAlignmentInForce) {
+  const auto transform = GraphicsServices().DefaultAlignmentTransform;
+  ASSERT_TRUE(transform);
+  Program t;
+  CTransform out;
+  EXPECT_EQ(transform(&t.p, out), 0);
+  const CTransform machine(CPoint3(1, 0, 0), CPoint3(10, 20, 30), 0);
+  auto* a = t.Add(new CVTXstart_align(&t.p, NO_FLAGS, CTransform(), machine, L"A1"));
+  t.p.ActiveSettings->SetCurrentAlignment(a, 0, 0);
+  ASSERT_EQ(transform(&t.p, out), 1);
+  EXPECT_TRUE(out == a->get_alignment(0, 1));
+  const CPoint3 mapped = out.go_trans(CPoint3(10, 20, 30));
+  EXPECT_NEAR(mapped.x, 0.0, 1e-9);
+  EXPECT_NEAR(mapped.y, 0.0, 1e-9);
+  EXPECT_NEAR(mapped.z, 0.0, 1e-9);
+}
+
+TEST_F(WiredProbeAlignment, SavedAlignmentFoldersFollowTheSearchOrder) {
+  const auto folders = AlignmentServices().AlignmentFolders;
+  ASSERT_TRUE(folders);
+  const DWORD savedOrder = global_search_order;
+  const CString savedUser = global_recall_alignment_user_search_directory;
+  global_recall_alignment_user_search_directory = L"/user/alignments/";
+  Program t;
+  t.p.Path = L"/programs/";
+  const struct {
+    DWORD order;
+    std::vector<CString> expected;
+  } cases[] = {
+      {0x1, {L"/programs/"}},
+      {0x3, {L"/programs/", L"/user/alignments/"}},
+      {0x2, {L"/user/alignments/"}},
+      {0x0, {L"/user/alignments/"}},
+      {0x3 | 0x18, {L"/programs/", L"/user/alignments/"}},  // other kinds' bits play no part
+  };
+  for (const auto& c : cases) {
+    global_search_order = c.order;
+    EXPECT_EQ(folders(&t.p), c.expected) << c.order;
+  }
+  global_search_order = savedOrder;
+  global_recall_alignment_user_search_directory = savedUser;
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "core/Globals.h"
+#include "core/callbacks/AlignmentFollowUps.h"
 #include "core/callbacks/ProfileWrites.h"
+#include "core/program/part_program.h"
 #include "core/command/CommandServices.h"
 #include "core/helpers/ProfileSettings.h"
 #include "core/vocabulary/AppGlobals.h"
@@ -106,3 +108,25 @@ bool CSearchPathsState::ApplySearchPath() {
   VTXWriteProfileInt(option, Res(3161), static_cast<int>(global_search_order));
   return true;
 }
+
+namespace {
+
+// Saved alignments are looked for by the search order's alignment bits: with bit 0 the
+// program's own folder first and, with bit 1, the user's alignment folder after it;
+// without bit 0 the user's folder alone.
+std::vector<CString> AlignmentFolders(CVTXpart_program* program) {
+  std::vector<CString> folders;
+  if (global_search_order & 0x1) {
+    if (program) folders.push_back(program->Path);
+    if (!(global_search_order & 0x2)) return folders;
+  }
+  folders.push_back(global_recall_alignment_user_search_directory);
+  return folders;
+}
+
+const bool kAlignmentFoldersRegistered = [] {
+  AlignmentServices().AlignmentFolders = AlignmentFolders;
+  return true;
+}();
+
+}  // namespace
