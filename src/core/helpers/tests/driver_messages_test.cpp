@@ -41,7 +41,10 @@ class DriverMessagesTest : public ::testing::Test {
       ASSERT_TRUE(wnd->CreateEx(0, L"W", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, 0));
     savedD_ = DriverServices();
     savedH_ = HelperServices();
+    // The program here is a stand-in address, so no real provider may read it: the
+    // table starts empty and holds only this test's fakes.
     auto& d = DriverServices();
+    d = CDriverServices{};
     d.ExecutionWindow = [](CVTXpart_program*, int arm) {
       return g_w->haveExec && arm <= 1 ? g_w->exec.GetSafeHwnd() : HWND(nullptr);
     };
