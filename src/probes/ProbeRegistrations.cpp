@@ -62,6 +62,21 @@ const bool kRegistered = [] {
     const CPoint3 o = tip->get_meas_xyz(0, 0);
     xyz[0] += o.x, xyz[1] += o.y, xyz[2] += o.z;
   };
+  // Walking back from the command the current execute list runs, the nearest LOAD PROBE
+  // of the current arm; its tip that the arm has active, else none.
+  h.NearestLoadedTip = [](CVTXpart_program* p) -> CVTXtip_data* {
+    CModalSettingsBase* list = p ? p->ActiveSettings : nullptr;
+    if (!list || !list->ExecutingCommand) return nullptr;
+    const int arm = p->GetCurrentArmNumber();
+    for (CVTXcommand* c = list->ExecutingCommand->GetPrev(); c; c = c->GetPrev()) {
+      if (c->type() != 61 || !c->IsExecutedByArm(arm)) continue;
+      CVTXtip_data* active = p->GetActiveTipForArm(arm, 0);
+      for (CVTXtip_data* t = static_cast<CVTXload_probes*>(c)->firstTip; t; t = t->next)
+        if (t == active) return t;
+      return nullptr;
+    }
+    return nullptr;
+  };
   ProbeKindServices().ActiveTipType = [](CVTXpart_program* p, int arm, DWORD* tipType) {
     CVTXtip_data* tip = p ? p->GetActiveTipForArm(arm, 0) : nullptr;
     if (!tip) return false;

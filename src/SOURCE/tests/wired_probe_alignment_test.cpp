@@ -12,7 +12,9 @@
 #include "core/program/ModalSettingsBase.h"
 #include "core/program/part_program.h"
 #include "core/vocabulary/AppGlobals.h"
+#include "core/helpers/HelperServices.h"
 #include "probes/TipData.h"
+#include "probes/load_probes.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +124,30 @@ TEST_F(WiredProbeAlignment, SavedAlignmentFoldersFollowTheSearchOrder) {
   }
   global_search_order = savedOrder;
   global_recall_alignment_user_search_directory = savedUser;
+}
+
+TEST_F(WiredProbeAlignment, NearestLoadedTipIsTheActiveTipOfTheProbeAbove) {
+  const auto nearest = HelperServices().NearestLoadedTip;
+  ASSERT_TRUE(nearest);
+  Program t;
+  auto* tip = new CVTXtip_data(&t.p);  // the probe owns its tips
+  auto* probe = t.Add(new CVTXload_probes(&t.p, NO_FLAGS, L"P1", nullptr, tip, tip));
+  auto* step = t.Add(new StepCommand(&t.p));
+  // Not executing: no command to search from.
+  t.p.SetActiveTipForArm(t.p.GetCurrentArmNumber(), tip);
+  EXPECT_EQ(nearest(&t.p), nullptr);
+  t.p.ActiveSettings->ExecutingCommand = step;
+  EXPECT_EQ(nearest(&t.p), tip);
+  // The probe's own line is not above itself.
+  t.p.ActiveSettings->ExecutingCommand = probe;
+  EXPECT_EQ(nearest(&t.p), nullptr);
+  // A tip the arm has active that is not one of the probe's.
+  t.p.ActiveSettings->ExecutingCommand = step;
+  CVTXtip_data other(&t.p);
+  t.p.SetActiveTipForArm(t.p.GetCurrentArmNumber(), &other);
+  EXPECT_EQ(nearest(&t.p), nullptr);
+  t.p.SetActiveTipForArm(t.p.GetCurrentArmNumber(), nullptr);
+  t.p.ActiveSettings->ExecutingCommand = nullptr;
 }
 
 }  // namespace
