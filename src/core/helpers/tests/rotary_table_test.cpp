@@ -40,6 +40,7 @@ class RotaryTableTest : public ::testing::Test {
     };
     s.ExecuteMode = [](CVTXpart_program*) { return self_->executing_; };
     s.PathMode = [](CVTXpart_program*) { return 0; };  // the program is a stand-in
+    s.NearestLoadedTip = [](CVTXpart_program*) -> CVTXtip_data* { return nullptr; };  // it loads no probe
     s.DebugPrint = [](LPCWSTR text) { self_->traces_.push_back(text); };
     machine_.MappingProgram = reinterpret_cast<CVTXpart_program*>(&dummy_);
     machine_.RotabMode = 1;
