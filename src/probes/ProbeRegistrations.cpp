@@ -126,6 +126,24 @@ const bool kRegistered = [] {
     *vector = CPoint3(out[0], out[1], out[2]);
   };
 
+  // A trial search along the approach and its second vector, with the search angle
+  // standing in for the program's tip-angle tolerance while it runs.
+  c.probe.ClosestTip = [](CVTXpart_program* p, const CPoint3& vector, const CPoint3& second,
+                          double searchAngle) -> CVTXtip_data* {
+    static thread_local double angle = 0.0;
+    auto& tolerance = ClosestTipServices().TipAngleTolerance;
+    const auto saved = tolerance;
+    const double savedAngle = angle;
+    angle = searchAngle;
+    tolerance = [](CVTXpart_program*) { return angle; };
+    const double v[3] = {vector.x, vector.y, vector.z}, x[3] = {second.x, second.y, second.z};
+    CString id;
+    CVTXtip_data* tip = get_closest_tip(p, id, v, 0.0, 0, x, 1, 0, 1);
+    tolerance = saved;
+    angle = savedAngle;
+    return tip;
+  };
+
   ProbeFileServices().ActiveProbeName = [](CVTXpart_program* p, CString* name) {
     CVTXload_probes* probe = CurrentProbeCommand(p);
     if (!probe) return false;

@@ -4,6 +4,7 @@
 #include "alignments/start_align.h"
 #include "core/Globals.h"
 #include "core/callbacks/AlignmentFollowUps.h"
+#include "core/callbacks/ClosestTip.h"
 #include "core/callbacks/Marking.h"
 #include "core/command/CommandFlags.h"
 #include "core/command/CommandServices.h"
@@ -148,6 +149,58 @@ TEST_F(WiredProbeAlignment, NearestLoadedTipIsTheActiveTipOfTheProbeAbove) {
   EXPECT_EQ(nearest(&t.p), nullptr);
   t.p.SetActiveTipForArm(t.p.GetCurrentArmNumber(), nullptr);
   t.p.ActiveSettings->ExecutingCommand = nullptr;
+}
+
+// A probe of fixed tips pointing along the given directions.
+class FixedTipProbe : public CTipSearchProbe {
+ public:
+  explicit FixedTipProbe(CVTXpart_program* program) : down(program), side(program) {
+    tips = {Tip{1, 0, 0, 0, true, false, &down}, Tip{2, 90, 90, 0, true, false, &side}};
+  }
+  bool GetJoint(int, Joint*) override { return false; }
+  int NumberOfTips() override { return 2; }
+  bool TipComponentExists(int n) override { return n == 1 || n == 2; }
+  void SetJoints(double, double, double) override {}
+  bool TipPlacement(int n, CTransform* t) override {
+    double d[2][3] = {{0, 0, 1}, {1, 0, 0}};
+    t->SetIdentity();
+    t->LevelToVector(d[n - 1], nullptr, 0);
+    return true;
+  }
+  std::vector<Tip> Tips() override { return tips; }
+  DWORD FirstTipType(int) override { return 0; }
+  bool IsNCSensor() override { return false; }
+  bool HasWristData(bool) override { return false; }
+  int SolveWrist(const double*, std::vector<WristSolution>*) override { return 0; }
+  void AddPh9(double, double, double) override {}
+  CVTXtip_data* SearchTip(const CString&) override { return nullptr; }
+  void Reload() override {}
+  void SaveTips() override {}
+  CString TipId(CVTXtip_data* t, int) override { return t == &down ? L"T1" : L"T2"; }
+  CVTXtip_data down, side;
+  std::vector<Tip> tips;
+};
+
+FixedTipProbe* g_fixedProbe = nullptr;
+
+TEST_F(WiredProbeAlignment, ClosestTipPicksTheTipAlongTheApproach) {
+  const auto closest = CommandServices().probe.ClosestTip;
+  ASSERT_TRUE(closest);
+  Program t;
+  // No active probe: no tip.
+  EXPECT_EQ(closest(&t.p, CPoint3(0, 0, 1), CPoint3(1, 0, 0), 10.0), nullptr);
+  FixedTipProbe probe(&t.p);
+  g_fixedProbe = &probe;
+  auto& services = ClosestTipServices();
+  const auto savedProbe = services.ActiveProbe;
+  const auto savedTolerance = services.TipAngleTolerance;
+  services.ActiveProbe = [](CVTXpart_program*) -> CTipSearchProbe* { return g_fixedProbe; };
+  EXPECT_EQ(closest(&t.p, CPoint3(0, 0, 1), CPoint3(1, 0, 0), 10.0), &probe.down);
+  EXPECT_EQ(closest(&t.p, CPoint3(0.99, 0, 0.1), CPoint3(0, 1, 0), 10.0), &probe.side);
+  // The program's own tolerance is back after the search.
+  EXPECT_EQ(services.TipAngleTolerance, savedTolerance);
+  services.ActiveProbe = savedProbe;
+  g_fixedProbe = nullptr;
 }
 
 }  // namespace
