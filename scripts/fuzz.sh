@@ -23,7 +23,9 @@ if ! dpkg-query -W -f='${Status}' libclang-rt-14-dev 2>/dev/null | grep -q "inst
 fi
 
 LAUNCHER=()
-[ -x /work/wt/cc-limit ] && LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=/work/wt/cc-limit -DCMAKE_C_COMPILER_LAUNCHER=/work/wt/cc-limit)
+# A compiler launcher (a cache, say) can be named in VTX_COMPILER_LAUNCHER.
+[ -n "${VTX_COMPILER_LAUNCHER:-}" ] &&
+  LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER="$VTX_COMPILER_LAUNCHER" -DCMAKE_C_COMPILER_LAUNCHER="$VTX_COMPILER_LAUNCHER")
 cmake --preset fuzz "${LAUNCHER[@]}" > /dev/null
 TARGETS=("$@")
 if [ ${#TARGETS[@]} -eq 0 ]; then

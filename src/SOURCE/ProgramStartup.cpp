@@ -6,7 +6,6 @@
 #include "core/command/CommandTypeTable.h"
 #include "core/vocabulary/VocabularyLoader.h"
 #include "SOURCE/settings/SettingsRegistration.h"
-#include "ipp/IppServerObjects.h"
 #include "platform/ole/COleObjectFactory.h"
 #include "suite/resources/ResourceLibrary.h"
 
@@ -36,7 +35,7 @@ CProgramStartup::CProgramStartup() = default;
 
 CProgramStartup::~CProgramStartup() {
   COleObjectFactory::RevokeAll();
-  IPlusPlusDeleteObjects();
+  if (ApplicationServices().ReleaseIppObjects) ApplicationServices().ReleaseIppObjects();
   if (m_hResource) {
     AfxSetResourceHandle(nullptr);
     FreeResourceLibrary(m_hResource);

@@ -1,5 +1,7 @@
 #include "ipp/IppServerObjects.h"
 
+#include "SOURCE/app/ApplicationServices.h"
+
 #include <new>
 
 namespace {
@@ -34,3 +36,9 @@ void IPlusPlusDeleteObjects() {
   DeleteAndClear(global_IppServer);
   DeleteAndClear(global_IppToolChanger);
 }
+
+// The application releases the object model at exit through its table.
+static const bool registered = [] {
+  ApplicationServices().ReleaseIppObjects = &IPlusPlusDeleteObjects;
+  return true;
+}();
