@@ -28,12 +28,6 @@ constexpr UINT WM_KEYFIRST_ = 0x0100, WM_KEYLAST_ = 0x0109;
 constexpr UINT WM_SYSKEYDOWN_ = 0x0104;
 constexpr int VK_ESCAPE_ = 0x1B;
 
-CString Res(UINT id) {
-  CString s;
-  s.LoadString(id);
-  return s;
-}
-
 bool IsKeyOrClick(UINT m) {
   if (m >= WM_KEYFIRST_ && m <= WM_KEYLAST_) return true;
   if (m >= WM_NCLBUTTONDOWN_ && m <= WM_NCMBUTTONDBLCLK_) return true;
@@ -49,16 +43,16 @@ CString TakePendingWarnings(CVTXpart_program* p) {
     if (!text.IsEmpty()) text += L"\n";
     text += line;
   };
-  if (p->PendingWarning[0]) add(Res(636));
+  if (p->PendingWarning[0]) add(AfxLoadString(636));
   if (p->PendingWarning[1]) {
     const CString version =
         IdleServices().DriverVersion ? IdleServices().DriverVersion(p, p->GetCurrentArmNumber()) : CString();
     CString lower = version;
     lower.MakeLower();
-    if (lower.Find(L"smxlaser") < 0) add(Res(5725));
+    if (lower.Find(L"smxlaser") < 0) add(AfxLoadString(5725));
   }
-  if (p->PendingWarning[2]) add(Res(5726));
-  if (p->PendingWarning[3]) add(Res(5153));
+  if (p->PendingWarning[2]) add(AfxLoadString(5726));
+  if (p->PendingWarning[3]) add(AfxLoadString(5153));
   if (!p->PendingComposedWarning.IsEmpty()) text = p->PendingComposedWarning;
   for (int& w : p->PendingWarning) w = 0;
   p->PendingComposedWarning.Empty();

@@ -14,12 +14,6 @@ namespace {
 
 constexpr int kAutomationOverride = 0x20;
 
-CString Res(UINT id) {
-  CString s;
-  s.LoadString(id);
-  return s;
-}
-
 bool Send(QLocalSocket& socket, const std::string& line) {
   socket.write(QByteArray::fromStdString(line + "\n"));
   return socket.waitForBytesWritten(2000);
@@ -36,7 +30,7 @@ bool CVeltrixlApp::FirstInstance() {
     return true;
   }
   if (NamedLockHeld("SettingsEditor")) {
-    CString text = Res(578);
+    CString text = AfxLoadString(578);
     text.Replace(L"%1", L"Veltrix");
     text.Replace(L"%2", L"the Settings Editor");
     if (!text.IsEmpty()) VTXMessageBox(nullptr, text, MB_OK);

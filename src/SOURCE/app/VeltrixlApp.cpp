@@ -28,12 +28,6 @@ namespace {
 
 CVeltrixlApp* g_app = nullptr;
 
-CString Res(UINT id) {
-  CString s;
-  s.LoadString(id);
-  return s;
-}
-
 struct LanguageLocale {
   int language;
   int localeId;
@@ -145,8 +139,8 @@ int CVeltrixlApp::ExitInstance() {
   }
 
   if (ApplicationServices().CadIgesReadOptions && ApplicationServices().CadIgesWriteOptions) {
-    VTXWriteProfileInt(Res(3020), Res(3109), ApplicationServices().CadIgesReadOptions());
-    VTXWriteProfileInt(Res(3020), Res(3110), ApplicationServices().CadIgesWriteOptions());
+    VTXWriteProfileInt(AfxLoadString(3020), AfxLoadString(3109), ApplicationServices().CadIgesReadOptions());
+    VTXWriteProfileInt(AfxLoadString(3020), AfxLoadString(3110), ApplicationServices().CadIgesWriteOptions());
   }
   if (ApplicationServices().CadTerminate) ApplicationServices().CadTerminate();
 

@@ -20,12 +20,6 @@ namespace {
 
 fs::path Path(const CString& s) { return fs::path(AfxWideToUtf8(s.GetString())); }
 
-CString Res(UINT id) {
-  CString s;
-  s.LoadString(id);
-  return s;
-}
-
 int LastSeparator(const CString& path) {
   const int a = path.ReverseFind(L'\\'), b = path.ReverseFind(L'/');
   return a > b ? a : b;
@@ -35,7 +29,7 @@ CString FileNameOnly(const CString& path) { return path.Mid(LastSeparator(path) 
 
 // Reports a failed rename or delete with message 3331 or 3332.
 void ReportFileError(UINT id, const CString& file, const std::error_code& error) {
-  CString text = Res(id);
+  CString text = AfxLoadString(id);
   text.Replace(L"%1", file);
   CString reason(error.message().substr(0, 255).c_str());
   text.Replace(L"%2", reason);
@@ -116,7 +110,7 @@ void RecoverAutoSavedProgram(CVTXpart_program* owner, const CString& path) {
   CString folder = cut >= 0 ? path.Left(cut + 1) : CString();
   if (folder.IsEmpty()) {
     folder = global_user_set_default_part_program_directory;
-    if (folder.IsEmpty()) folder = VTXGetProfileString(Res(3020), L"DefaultPartProgram", global_inst_path);
+    if (folder.IsEmpty()) folder = VTXGetProfileString(AfxLoadString(3020), L"DefaultPartProgram", global_inst_path);
   }
   const CString base = folder + GetAutoSaveName(path);
   const CString saved = base + L"PRG", cad = base + L"CAD", temporary = base + L"~";
@@ -136,9 +130,9 @@ void RecoverAutoSavedProgram(CVTXpart_program* owner, const CString& path) {
   int answer = 0;
   {
     // The button texts of this one question; restored on every way out.
-    localize<CString> yes(S_MBB_YES, three ? Res(97) : Res(99));
-    localize<CString> no(S_MBB_NO, three ? Res(99) : Res(98));
-    localize<CString> cancel(S_MBB_CANCEL, Res(98));
+    localize<CString> yes(S_MBB_YES, three ? AfxLoadString(97) : AfxLoadString(99));
+    localize<CString> no(S_MBB_NO, three ? AfxLoadString(99) : AfxLoadString(98));
+    localize<CString> cancel(S_MBB_CANCEL, AfxLoadString(98));
     CString question;
     question.Format(3466, details.GetString());
     answer = ShowProgramMessage(owner, 3466, question, three ? 3 : 4);

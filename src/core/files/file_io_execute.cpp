@@ -36,12 +36,6 @@ constexpr UINT MSG_NOT_WRITABLE = 5856;
 constexpr UINT MSG_UNKNOWN_FOR_WRITE = 5857;
 constexpr UINT TEXT_FORMAT_MISMATCH = 545;
 
-CString Res(UINT id) {
-  CString s;
-  s.LoadString(id);
-  return s;
-}
-
 CRiruVar Text(const CString& s) {
   CRiruVar v;
   v.type = CRiruVar::STRING;
@@ -285,7 +279,7 @@ int CVTXfile_io_object::MatchLineToFormat(const CString& line) {
 }
 
 void CVTXfile_io_object::Report(UINT messageId, const CString& noName) {
-  CString text = Res(messageId);
+  CString text = AfxLoadString(messageId);
   text.Replace(L"%1", FileName.IsEmpty() ? noName : FileName);
   VTXMessageBox(GetOwner(), text.GetString(), 0);
 }
@@ -293,7 +287,7 @@ void CVTXfile_io_object::Report(UINT messageId, const CString& noName) {
 int CVTXfile_io_object::executeprivate(int, int) {
   CVTXpart_program* p = GetOwner();
   if (!p) return 0;
-  const CString noName = Res(MSG_NO_FILE_NAME);
+  const CString noName = AfxLoadString(MSG_NO_FILE_NAME);
   if (VariableState == -1) CheckVariableName();
   CVTXpart_program* m = p->GetMainProgram();
   CModalSettingsBase* list = m->ActiveSettings;
@@ -368,7 +362,7 @@ void CVTXfile_io_object::RunOperation(const CString& noName) {
       if (!read) return Report(MSG_NOT_READABLE, noName);
       CRiruVar result = Text(read == 1 ? CString(L"OK") : CString(L"EOF"));
       if (!MatchLineToFormat(line)) {
-        CString mismatch = Res(TEXT_FORMAT_MISMATCH);
+        CString mismatch = AfxLoadString(TEXT_FORMAT_MISMATCH);
         mismatch = mismatch.Left(mismatch.GetLength() - 1);
         mismatch.MakeUpper();
         result = Text(mismatch);

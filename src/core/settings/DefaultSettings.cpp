@@ -6,15 +6,9 @@
 
 namespace {
 
-CString Res(UINT id) {
-  CString s;
-  s.LoadString(id);
-  return s;
-}
-
-void Int(UINT section, UINT key, int v) { VTXWriteProfileInt(Res(section), Res(key), v); }
-void Int(UINT section, const wchar_t* key, int v) { VTXWriteProfileInt(Res(section), key, v); }
-void Text(UINT section, UINT key, const wchar_t* v) { VTXWriteProfileString(Res(section), Res(key), v); }
+void Int(UINT section, UINT key, int v) { VTXWriteProfileInt(AfxLoadString(section), AfxLoadString(key), v); }
+void Int(UINT section, const wchar_t* key, int v) { VTXWriteProfileInt(AfxLoadString(section), key, v); }
+void Text(UINT section, UINT key, const wchar_t* v) { VTXWriteProfileString(AfxLoadString(section), AfxLoadString(key), v); }
 
 }  // namespace
 
@@ -49,7 +43,7 @@ void WriteDefaultSettings(CVTXpart_program* program) {
   Int(3070, 3046, 0);
   Text(3070, 3111, L"");
   Text(3070, 3112, L"");
-  VTXWriteProfileString(Res(3070), L"DefUnits", L"INCH");
+  VTXWriteProfileString(AfxLoadString(3070), L"DefUnits", L"INCH");
   // 5.
   Text(3107, 3049, L"");
   for (UINT k : {3050u, 3051u, 3052u, 3053u, 3054u, 3055u, 3086u}) Int(3107, k, 0);
@@ -57,8 +51,8 @@ void WriteDefaultSettings(CVTXpart_program* program) {
   const int columns[7] = {1, 2, 3, 5, 6, 0, 0};
   for (int i = 0; i < 7; ++i) {
     CString key;
-    key.Format(Res(3104), i);
-    VTXWriteProfileInt(Res(3108), key, columns[i]);
+    key.Format(AfxLoadString(3104), i);
+    VTXWriteProfileInt(AfxLoadString(3108), key, columns[i]);
   }
   // 7.
   if (program) {
@@ -66,14 +60,14 @@ void WriteDefaultSettings(CVTXpart_program* program) {
     const int count = static_cast<int>(p.dim_colors.size());
     const int middle = count - 3 > 0 ? count - 3 : 0;
     Int(3108, 3060, middle);
-    VTXWriteProfileFloat(Res(3108), Res(3061), p.dim_color_scale);
-    VTXWriteProfileBool(Res(3108), Res(3062), p.dim_color_flag == 1);
+    VTXWriteProfileFloat(AfxLoadString(3108), AfxLoadString(3061), p.dim_color_scale);
+    VTXWriteProfileBool(AfxLoadString(3108), AfxLoadString(3062), p.dim_color_flag == 1);
     auto color = [&](int i) { return i >= 0 && i < count ? static_cast<int>(p.dim_colors[static_cast<size_t>(i)]) : 0; };
     Int(3108, 3056, color(0));
     for (int i = 1; i <= middle; ++i) {
       CString key;
-      key.Format(L"%s%d", Res(3057).GetString(), i);
-      VTXWriteProfileInt(Res(3108), key, color(i));
+      key.Format(L"%s%d", AfxLoadString(3057).GetString(), i);
+      VTXWriteProfileInt(AfxLoadString(3108), key, color(i));
     }
     Int(3108, 3058, color(count - 2));
     Int(3108, 3059, color(count - 1));
@@ -84,7 +78,7 @@ void WriteDefaultSettings(CVTXpart_program* program) {
   Text(3108, 3090, L"0.0");
   Text(3108, 3091, L"20.0");
   Text(3108, 3092, L"2.0");
-  VTXWriteProfileString(Res(3108), L"ScanSpeedPercentage", L"10.0");
+  VTXWriteProfileString(AfxLoadString(3108), L"ScanSpeedPercentage", L"10.0");
   const struct { UINT key; int value; } ints[] = {{3168, 1}, {3169, 1}, {3200, 0}, {3095, 1}, {3096, 1}, {3146, 0},
                                                   {3097, 0}, {3117, 0}, {3118, 0}, {3119, 0}, {3124, 252}};
   for (const auto& i : ints) Int(3108, i.key, i.value);
@@ -97,10 +91,10 @@ void WriteDefaultSettings(CVTXpart_program* program) {
       VTXWriteProfileInt(L"Scan", key, widths[i]);
     }
   // 10.
-  VTXWriteProfileString(Res(3171), L"ProEngineerExecutableName", L"proe2000i2");
+  VTXWriteProfileString(AfxLoadString(3171), L"ProEngineerExecutableName", L"proe2000i2");
   Int(3171, L"ProEngineerUseFeatureFilter", 1);
   // 11.
-  const CString riru = Res(3187);
+  const CString riru = AfxLoadString(3187);
   VTXWriteProfileInt(riru, L"RIRUFedratPcntOfMaxMachineSpeed", 0);
   VTXWriteProfileDouble(riru, L"RIRUMaxMeasurementVelocityMMPS", -1.0);
   VTXWriteProfileInt(riru, L"RIRUUseSundelConvention", 0);

@@ -6,12 +6,6 @@
 
 namespace {
 
-CString Res(UINT id) {
-  CString s;
-  s.LoadString(id);
-  return s;
-}
-
 CString Numbered(const wchar_t* key, int k) {
   CString s;
   s.Format(L"%s%d", key, k);
@@ -51,32 +45,32 @@ void SaveNumbered(const CString& sec, const wchar_t* l, const wchar_t* s, const 
 
 void LoadIDLetterSettings(CVTXpart_program* program) {
   CProgramIdScheme& ids = ProgramSettings(program).ids;
-  const CString sec = Res(3020);
+  const CString sec = AfxLoadString(3020);
   ids.genericFeatures = VTXGetProfileInt(sec, L"FetIDGeneric", 0);
-  Load(sec, L"FLtrs0", L"FStart0", L"FLength0", Res(3034), ids.featureGeneric);
+  Load(sec, L"FLtrs0", L"FStart0", L"FLength0", AfxLoadString(3034), ids.featureGeneric);
   CIdGroup features[17];
-  for (int k = 1; k <= 17; ++k) LoadNumbered(sec, L"FLtrs", L"FStart", L"FLength", k, Res(kFeatureLetters[k - 1]), features[k - 1]);
+  for (int k = 1; k <= 17; ++k) LoadNumbered(sec, L"FLtrs", L"FStart", L"FLength", k, AfxLoadString(kFeatureLetters[k - 1]), features[k - 1]);
   for (int i = 0; i < 17; ++i) ids.feature[i] = features[i];
   ids.genericDimensions = VTXGetProfileInt(sec, L"DimIDGeneric", 0);
-  Load(sec, L"DLtrs0", L"DStart0", L"DLength0", Res(3032), ids.dimensionGeneric);
+  Load(sec, L"DLtrs0", L"DStart0", L"DLength0", AfxLoadString(3032), ids.dimensionGeneric);
   for (int k = 1; k <= 16; ++k)
-    LoadNumbered(sec, L"DLtrs", L"DStart", L"DLength", k, Res(kDimensionLetters[k - 1]), ids.dimension[k - 1]);
-  Load(sec, L"ALtrs0", L"AStart0", L"ALength0", Res(3033), ids.alignment);
-  Load(sec, Res(3128), Res(3129), Res(3130), Res(3134), ids.assignment);
-  Load(sec, Res(3136), Res(3137), Res(3138), Res(3139), ids.label);
-  Load(sec, L"CSLtrs0", L"CSStart0", L"CSLength0", Res(3166), ids.subroutineCall);
-  Load(sec, Res(3140), Res(3141), Res(3142), Res(3143), ids.comment);
-  Load(sec, Res(3178), Res(3179), Res(3180), Res(3181), ids.query);
+    LoadNumbered(sec, L"DLtrs", L"DStart", L"DLength", k, AfxLoadString(kDimensionLetters[k - 1]), ids.dimension[k - 1]);
+  Load(sec, L"ALtrs0", L"AStart0", L"ALength0", AfxLoadString(3033), ids.alignment);
+  Load(sec, AfxLoadString(3128), AfxLoadString(3129), AfxLoadString(3130), AfxLoadString(3134), ids.assignment);
+  Load(sec, AfxLoadString(3136), AfxLoadString(3137), AfxLoadString(3138), AfxLoadString(3139), ids.label);
+  Load(sec, L"CSLtrs0", L"CSStart0", L"CSLength0", AfxLoadString(3166), ids.subroutineCall);
+  Load(sec, AfxLoadString(3140), AfxLoadString(3141), AfxLoadString(3142), AfxLoadString(3143), ids.comment);
+  Load(sec, AfxLoadString(3178), AfxLoadString(3179), AfxLoadString(3180), AfxLoadString(3181), ids.query);
   for (int k = 1; k <= 16; ++k)
-    LoadNumbered(sec, L"FCFLtrs", L"FCFStart", L"FCFLength", k, ids.fcfGeneric.letters + Res(kDimensionLetters[k - 1]),
+    LoadNumbered(sec, L"FCFLtrs", L"FCFStart", L"FCFLength", k, ids.fcfGeneric.letters + AfxLoadString(kDimensionLetters[k - 1]),
                  ids.fcf[k - 1]);
-  Load(sec, Res(3950), Res(3951), Res(3949), Res(3948), ids.cop);
+  Load(sec, AfxLoadString(3950), AfxLoadString(3951), AfxLoadString(3949), AfxLoadString(3948), ids.cop);
 }
 
 void SaveIDLetterSettings(CVTXpart_program* program, int family) {
   if (family < -1 || family > 9) return;
   const CProgramIdScheme& ids = ProgramSettings(program).ids;
-  const CString sec = Res(3020);
+  const CString sec = AfxLoadString(3020);
   const int order[] = {3, 2, 0, 5, 4, 6, 1, 7, 8, 9};
   for (int f : order) {
     if (family != -1 && f != family) continue;
@@ -94,27 +88,27 @@ void SaveIDLetterSettings(CVTXpart_program* program, int family) {
           for (int k = 1; k <= 16; ++k) SaveNumbered(sec, L"DLtrs", L"DStart", L"DLength", k, ids.dimension[k - 1]);
         break;
       case 0: Save(sec, L"ALtrs0", L"AStart0", L"ALength0", ids.alignment); break;
-      case 5: Save(sec, Res(3128), Res(3129), Res(3130), ids.assignment); break;
-      case 4: Save(sec, Res(3136), Res(3137), Res(3138), ids.label); break;
+      case 5: Save(sec, AfxLoadString(3128), AfxLoadString(3129), AfxLoadString(3130), ids.assignment); break;
+      case 4: Save(sec, AfxLoadString(3136), AfxLoadString(3137), AfxLoadString(3138), ids.label); break;
       case 6: Save(sec, L"CSLtrs0", L"CSStart0", L"CSLength0", ids.subroutineCall); break;
-      case 1: Save(sec, Res(3140), Res(3141), Res(3142), ids.comment); break;
-      case 7: Save(sec, Res(3178), Res(3179), Res(3180), ids.query); break;
+      case 1: Save(sec, AfxLoadString(3140), AfxLoadString(3141), AfxLoadString(3142), ids.comment); break;
+      case 7: Save(sec, AfxLoadString(3178), AfxLoadString(3179), AfxLoadString(3180), ids.query); break;
       case 8:
         VTXWriteProfileInt(sec, L"FCFIDGeneric", ids.genericFcfs);
-        if (ids.genericFcfs) Save(sec, Res(3195), Res(3196), Res(3197), ids.fcfGeneric);
+        if (ids.genericFcfs) Save(sec, AfxLoadString(3195), AfxLoadString(3196), AfxLoadString(3197), ids.fcfGeneric);
         else
           for (int k = 1; k <= 16; ++k) SaveNumbered(sec, L"FCFLtrs", L"FCFStart", L"FCFLength", k, ids.fcf[k - 1]);
         break;
-      case 9: Save(sec, Res(3950), Res(3951), Res(3949), ids.cop); break;
+      case 9: Save(sec, AfxLoadString(3950), AfxLoadString(3951), AfxLoadString(3949), ids.cop); break;
     }
   }
 }
 
 void MigrateIDLetterSettings() {
-  const CString sec = Res(3020);
+  const CString sec = AfxLoadString(3020);
   if (VTXGetProfileString(sec, L"FLtrs10", L"NULL") != L"NULL") return;
   if (VTXGetProfileString(sec, L"FLtrs9", L"NULL") == L"NULL") return;
-  VTXWriteProfileString(sec, L"FLtrs10", Res(3637));
+  VTXWriteProfileString(sec, L"FLtrs10", AfxLoadString(3637));
   VTXWriteProfileInt(sec, L"FStart10", 1);
   VTXWriteProfileInt(sec, L"FLength10", 0);
   auto fix = [&](const CString& key) {

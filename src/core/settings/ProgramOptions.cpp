@@ -17,13 +17,7 @@
 
 namespace {
 
-CString Res(UINT id) {
-  CString s;
-  s.LoadString(id);
-  return s;
-}
-
-int Int(UINT section, UINT key, int def) { return VTXGetProfileInt(Res(section), Res(key), def); }
+int Int(UINT section, UINT key, int def) { return VTXGetProfileInt(AfxLoadString(section), AfxLoadString(key), def); }
 int Int(LPCWSTR section, LPCWSTR key, int def) { return VTXGetProfileInt(section, key, def); }
 
 void Bit(DWORD& word, DWORD bit, int value) { word = value ? (word | bit) : (word & ~bit); }
@@ -98,7 +92,7 @@ CProgramOptionServices& ProgramOptionServices() {
 void LoadProgramOptions(CVTXpart_program* program) {
   if (!program) return;
   CProgramSettings& p = ProgramSettings(program);
-  const CString option = Res(3020);
+  const CString option = AfxLoadString(3020);
 
   // 1. Folders.
   global_user_set_default_part_program_directory = VTXGetProfileString(option, L"DefaultPartProgram", L"");
@@ -108,9 +102,9 @@ void LoadProgramOptions(CVTXpart_program* program) {
     global_user_set_default_part_program_directory = WithTrailingSeparator(global_user_set_default_part_program_directory);
   }
   global_search_order = static_cast<DWORD>(Int(3020, 3161, 146));
-  global_loadprobe_user_search_directory = VTXGetProfileString(option, Res(3162), global_inst_path);
-  global_recall_alignment_user_search_directory = VTXGetProfileString(option, Res(3163), global_inst_path);
-  global_subroutine_user_search_directory = VTXGetProfileString(option, Res(3164), global_inst_path);
+  global_loadprobe_user_search_directory = VTXGetProfileString(option, AfxLoadString(3162), global_inst_path);
+  global_recall_alignment_user_search_directory = VTXGetProfileString(option, AfxLoadString(3163), global_inst_path);
+  global_subroutine_user_search_directory = VTXGetProfileString(option, AfxLoadString(3164), global_inst_path);
 
   // 2. Outside inspection link and slave calibration.
   p.probe_file_export = VTXGetProfileInt(PerMachine(program, L"Option"), L"InspectionLinkProbeFileExport", 0);
@@ -148,7 +142,7 @@ void LoadProgramOptions(CVTXpart_program* program) {
       {3121, nullptr, 0, &p.option_flags3, 0x4000, false},  {3170, nullptr, 0, &p.option_flags3, 0x100000, false},
   };
   for (const Key& k : keys) {
-    const CString name = k.name ? CString(k.name) : Res(k.id);
+    const CString name = k.name ? CString(k.name) : AfxLoadString(k.id);
     const int v = k.typed ? GetSettingInt(option, name, k.def) : VTXGetProfileInt(option, name, k.def);
     Bit(*k.word, k.bit, v);
   }
@@ -156,14 +150,14 @@ void LoadProgramOptions(CVTXpart_program* program) {
 
   // 5. Report folders.
   global_user_set_default_reporting_directory = WithTrailingSeparator(GetAppPath() + L"\\Reporting");
-  global_user_set_default_report_template = VTXGetProfileString(Res(3070), L"DefaultReportTemplate", L"");
+  global_user_set_default_report_template = VTXGetProfileString(AfxLoadString(3070), L"DefaultReportTemplate", L"");
   Bit(p.option_flags3, 0x2, Int(3070, 3045, 0));
   Bit(p.option_flags3, 0x1, Int(3070, 3046, 0));
 
   // 6. Section 3107, all read before any is stored.
   {
-    const CString s = Res(3107);
-    const CString r3049 = VTXGetProfileString(s, Res(3049), L"");
+    const CString s = AfxLoadString(3107);
+    const CString r3049 = VTXGetProfileString(s, AfxLoadString(3049), L"");
     const int v[7] = {Int(3107, 3050, 0), Int(3107, 3051, 0), Int(3107, 3052, 0), Int(3107, 3053, 0),
                       Int(3107, 3054, 0), Int(3107, 3055, 0), Int(3107, 3086, 0)};
     p.option_r3049 = r3049;
@@ -179,7 +173,7 @@ void LoadProgramOptions(CVTXpart_program* program) {
     p.name_list.clear();
     for (int i = 0;; ++i) {
       CString key;
-      key.Format(L"%s%d", Res(3185).GetString(), i);
+      key.Format(L"%s%d", AfxLoadString(3185).GetString(), i);
       CString name = VTXGetProfileString(s, key, L"");
       if (name.IsEmpty()) break;
       name.MakeUpper();
@@ -189,12 +183,12 @@ void LoadProgramOptions(CVTXpart_program* program) {
 
   // 7. Column order (section 3108, key pattern 3104).
   {
-    const CString s = Res(3108);
+    const CString s = AfxLoadString(3108);
     int order[7];
     bool any = false;
     for (int i = 0; i < 7; ++i) {
       CString key;
-      key.Format(Res(3104), i);
+      key.Format(AfxLoadString(3104), i);
       order[i] = VTXGetProfileInt(s, key, i == 6 ? -1 : 0);
       if (i < 6 && order[i] != 0) any = true;
     }
@@ -235,12 +229,12 @@ void LoadProgramOptions(CVTXpart_program* program) {
     if (any)
       for (int i = 0; i < 9; ++i) p.dim_info_order[i] = order[i];
 
-    const CString s = Res(3108);
+    const CString s = AfxLoadString(3108);
     int flags[4];
     bool anyFlag = false;
     for (int i = 0; i < 4; ++i) {
       CString key;
-      key.Format(Res(3158), i);
+      key.Format(AfxLoadString(3158), i);
       flags[i] = VTXGetProfileInt(s, key, 0);
       anyFlag = anyFlag || flags[i];
     }
@@ -304,10 +298,10 @@ void LoadProgramOptions(CVTXpart_program* program) {
 
   // 12. Dimension colours.
   {
-    const CString s = Res(3108);
+    const CString s = AfxLoadString(3108);
     const int n = Int(3108, 3060, 0);
-    p.dim_color_scale = VTXGetProfileFloat(s, Res(3061), 1.0f);
-    p.dim_color_flag = VTXGetProfileBool(s, Res(3062), false) ? 1 : 0;
+    p.dim_color_scale = VTXGetProfileFloat(s, AfxLoadString(3061), 1.0f);
+    p.dim_color_flag = VTXGetProfileBool(s, AfxLoadString(3062), false) ? 1 : 0;
     if (n <= 0 || n > 1000) {
       DefaultDimColors(p);
     } else {
@@ -315,7 +309,7 @@ void LoadProgramOptions(CVTXpart_program* program) {
       p.dim_colors[0] = static_cast<DWORD>(Int(3108, 3056, 0));
       for (int i = 1; i <= n; ++i) {
         CString key;
-        key.Format(L"%s%d", Res(3057).GetString(), i);
+        key.Format(L"%s%d", AfxLoadString(3057).GetString(), i);
         p.dim_colors[static_cast<size_t>(i)] = static_cast<DWORD>(VTXGetProfileInt(s, key, 0));
       }
       p.dim_colors[static_cast<size_t>(n + 1)] = static_cast<DWORD>(Int(3108, 3058, 0));
@@ -360,7 +354,7 @@ void LoadProgramOptions(CVTXpart_program* program) {
 void ApplyProgramOptionDefaults(CVTXpart_program* program) {
   if (!program) return;
   CProgramSettings& p = ProgramSettings(program);
-  const CString option = Res(3020);
+  const CString option = AfxLoadString(3020);
   p.option_flags1 = 3;
   p.option_flags2 = 0;
   p.cleared_option = 0;
@@ -368,7 +362,7 @@ void ApplyProgramOptionDefaults(CVTXpart_program* program) {
   p.temp_comp_state = 0;
   p.temp_comp_automatic = VTXGetProfileInt(L"TempComp", L"TempCompAutomatic", 0);
   p.temp_comp_celsius = VTXGetProfileInt(L"TempComp", L"TempCompCelsius", 1);
-  p.option_r3021 = VTXGetProfileDouble(Res(3108), Res(3021), 2.54);
+  p.option_r3021 = VTXGetProfileDouble(AfxLoadString(3108), AfxLoadString(3021), 2.54);
   p.option_r3023 = Int(3020, 3023, 4);
   p.option_r3024 = Int(3020, 3024, 2);
   global_cone_hits_vaded = Int(3020, 3189, 6);
@@ -389,7 +383,7 @@ void ApplyProgramOptionDefaults(CVTXpart_program* program) {
   const bool portable = ProgramOptionServices().PortableOrTracker && ProgramOptionServices().PortableOrTracker(program);
   for (int i = 0; i < 6; ++i) {
     CString key;
-    key.Format(Res(3183), i);
+    key.Format(AfxLoadString(3183), i);
     p.distance_presets[i] = VTXGetProfileDouble(option, key, portable ? 0.1 : 0.01) * UnitsPerInch(program) *
                             0.03937007874015748;
   }
@@ -429,18 +423,18 @@ void ApplyProgramOptionDefaults(CVTXpart_program* program) {
       {0, L"UseCircularMoves", 0, &p.option_flags1, 0x2000000},
       {0, L"AutoProjRefPlane", 0, &p.option_flags1, 0x10000},
   };
-  for (const Key& k : before) Bit(*k.word, k.bit, VTXGetProfileInt(option, k.name ? CString(k.name) : Res(k.id), k.def));
+  for (const Key& k : before) Bit(*k.word, k.bit, VTXGetProfileInt(option, k.name ? CString(k.name) : AfxLoadString(k.id), k.def));
   Bit(p.option_flags1, 0x4000, second ? 0 : Int(3020, 3027, 0));
   Bit(p.option_flags1, 0x100000, VTXGetProfileInt(option, L"AbsoluteSpeeds", 0));
   p.option_r3028 = Int(3020, 3028, 5);
-  p.option_r3029 = VTXGetProfileDouble(option, Res(3029), 15.0);
-  p.distance_presets[6] = VTXGetProfileDouble(option, Res(3123), 10.0);
+  p.option_r3029 = VTXGetProfileDouble(option, AfxLoadString(3029), 15.0);
+  p.distance_presets[6] = VTXGetProfileDouble(option, AfxLoadString(3123), 10.0);
   if (p.distance_presets[6] < 0.01) p.distance_presets[6] = 10.0;
   Bit(p.option_flags1, 0x2000, Int(3020, 3030, 1));
 
   for (int i = 0; i < 17; ++i) {
     CString key;
-    key.Format(L"%s%d", Res(3031).GetString(), i);
+    key.Format(L"%s%d", AfxLoadString(3031).GetString(), i);
     p.option_r3031[i] = VTXGetProfileInt(option, key, 0);
   }
 

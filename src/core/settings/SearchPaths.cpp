@@ -16,12 +16,6 @@
 
 namespace {
 
-CString Res(UINT id) {
-  CString s;
-  s.LoadString(id);
-  return s;
-}
-
 CString WithSeparator(CString f) {
   if (!f.IsEmpty() && f.Right(1) != L"/" && f.Right(1) != L"\\") f += L"\\";
   return f;
@@ -61,7 +55,7 @@ void CSearchPathsState::ShowSelectedKind(int kind) {
     search_option3 = (global_search_order >> (shift + 2)) & 1;
     folder = *FolderGlobal(kind);
   } else if (kind == 2299 || kind == 2300) {
-    folder = VTXGetProfileString(Res(3070), Res(kind == 2299 ? 3112 : 3111), L"");
+    folder = VTXGetProfileString(AfxLoadString(3070), AfxLoadString(kind == 2299 ? 3112 : 3111), L"");
   } else {
     folder = global_user_set_default_part_program_directory;
   }
@@ -83,29 +77,29 @@ bool CSearchPathsState::ApplySearchPath() {
   folder_valid = 1;
   folder = WithSeparator(folder);
   if (search_user_folder && !FolderHasEntries(folder)) {
-    CString text = Res(3471);
+    CString text = AfxLoadString(3471);
     text.Replace(L"%s", folder);
     ShowProgramMessage(nullptr, 3471, text, 0);
     folder_valid = 0;
     return false;
   }
-  const CString option = Res(3020);
+  const CString option = AfxLoadString(3020);
   const int shift = ShiftOf(m_kind);
   if (shift >= 0) {
     const DWORD bits = static_cast<DWORD>(search_option1 | (search_user_folder << 1) | (search_option3 << 2));
     global_search_order = (global_search_order & ~(7u << shift)) | (bits << shift);
     *FolderGlobal(m_kind) = folder;
-    VTXWriteProfileString(option, Res(FolderKey(m_kind)), folder);
+    VTXWriteProfileString(option, AfxLoadString(FolderKey(m_kind)), folder);
     if (m_kind == 61 && ShellServices().searchPaths.ReloadProbeFiles) ShellServices().searchPaths.ReloadProbeFiles();
     if ((m_kind == 10 || m_kind == 61) && ShellServices().searchPaths.RefreshComboBoxes) ShellServices().searchPaths.RefreshComboBoxes();
   } else if (m_kind == 2299 || m_kind == 2300) {
-    VTXWriteProfileString(Res(3070), Res(m_kind == 2299 ? 3112 : 3111), folder);
+    VTXWriteProfileString(AfxLoadString(3070), AfxLoadString(m_kind == 2299 ? 3112 : 3111), folder);
   } else {
     VTXWriteProfileString(option, L"DefaultPartProgram", folder);
     global_user_set_default_part_program_directory = folder;
     global_file_open_initial_path = folder;
   }
-  VTXWriteProfileInt(option, Res(3161), static_cast<int>(global_search_order));
+  VTXWriteProfileInt(option, AfxLoadString(3161), static_cast<int>(global_search_order));
   return true;
 }
 

@@ -355,6 +355,12 @@ void CString::AppendFormatRaw(LPCWSTR pszFormat, ...) {
   va_end(args);
 }
 
+CString AfxLoadString(UINT nID) {
+  CString text;
+  text.LoadString(nID);
+  return text;
+}
+
 BOOL CString::LoadString(UINT nID) {
   AfxStringLoader loader;
   {

@@ -200,3 +200,5 @@ class CString {
 // start-up; it returns FALSE for a number it does not have. An empty function removes it.
 using AfxStringLoader = std::function<BOOL(UINT nID, CString& text)>;
 void AfxSetStringLoader(AfxStringLoader loader);
+// The text of a string number, empty when the table has none.
+CString AfxLoadString(UINT nID);
