@@ -141,11 +141,11 @@ void CVTXdim_format::WriteCommandText() {
 void CVTXdim_format::WriteRiruText() {
   CVTXpart_program* p = GetOwner();
   if (label.IsEmpty()) {
-    CIdTables* ids = GetIdTables(p);
-    const int saved = ids ? ids->AutoIds : 0;
-    if (ids) ids->AutoIds = 1;
+    CProgramIdScheme* ids = GetIdTables(p);
+    const int saved = ids ? ids->autoIds : 0;
+    if (ids) ids->autoIds = 1;
     create_id(p, 72, label);
-    if (ids) ids->AutoIds = saved;
+    if (ids) ids->autoIds = saved;
   }
   CString v;
   v.Format(L"V(%s)=", label.GetString());

@@ -175,18 +175,7 @@ int reset_id_count(CVTXpart_program* program, int type, const CString& id, const
   int* next = nullptr;
   CIdGroup* g = IdRecordOfType(ids, type, fcfKind, &next, nullptr);
   if (!g) return -1;
-  if (ids.reload) {
-    for (int i = 0; i < CProgramIdScheme::kFeatures; ++i) ids.nextFeature[i] = ids.feature[i].start;
-    ids.nextFeature[CProgramIdScheme::kFeatures] = ids.featureGeneric.start;
-    for (int i = 0; i < CProgramIdScheme::kDimensions; ++i) ids.nextDimension[i] = ids.dimension[i].start;
-    ids.nextDimension[CProgramIdScheme::kDimensions] = ids.dimensionGeneric.start;
-    for (int i = 0; i < CProgramIdScheme::kFcfs; ++i) ids.nextFcf[i] = ids.fcf[i].start;
-    ids.nextFcf[CProgramIdScheme::kFcfs] = ids.fcfGeneric.start;
-    const CIdGroup* singles[8] = {&ids.alignment, &ids.comment,  &ids.label, &ids.assignment,
-                                  &ids.subroutineCall, &ids.query, &ids.cop, &ids.groupStart};
-    for (int i = 0; i < 8; ++i) ids.nextSingle[i] = singles[i]->start;
-    ids.reload = 0;
-  }
+  if (ids.reload) ids.ResetCounters();
   const int before = *next;
   if (*next > number) *next = number;
   if (g->start > number) g->start = number;

@@ -71,12 +71,12 @@ CVTXcommand* CVTXcommand::duplicate_object(int negate, int detached) {
   CVTXpart_program* p = m_owner;
   const int savedAutoUID = p ? p->AutoUID : 0;
   if (p) p->AutoUID = 0;
-  CIdTables* ids = GetIdTables(p);
-  const int savedAutoIds = ids ? ids->AutoIds : 0;
-  if (ids) ids->AutoIds = 0;
+  CProgramIdScheme* ids = GetIdTables(p);
+  const int savedAutoIds = ids ? ids->autoIds : 0;
+  if (ids) ids->autoIds = 0;
   auto restoreSwitches = [&] {
     if (p) p->AutoUID = savedAutoUID;
-    if (ids) ids->AutoIds = savedAutoIds;
+    if (ids) ids->autoIds = savedAutoIds;
   };
   CVTXcommand* copy = CreateCommandByType(p, type(), nullptr);
   if (copy) {

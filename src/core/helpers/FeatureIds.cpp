@@ -16,6 +16,10 @@ namespace {
 
 
 enum Family { NONE, FEATURE, DIMENSION, FRAME, SINGLE, F_IDS };
+// The single records, by their place in the scheme.
+enum Single { ALIGNMENT, COMMENT, LABEL, ASSIGNMENT, SUBROUTINE, QUERY, POINTCLOUD_OPER, GROUP };
+constexpr int kShapes = CProgramIdScheme::kFeatures;
+constexpr int kCharacteristics = CProgramIdScheme::kDimensions;
 
 struct Choice {
   Family family = NONE;
@@ -33,49 +37,54 @@ int PointLike(int t) { return (InRange(t, 640, 645) || InRange(t, 602, 607)) ? 3
 
 int SingleOf(int t) {
   switch (t) {
-    case 1: return CIdTables::ALIGNMENT;
-    case 195: return CIdTables::ASSIGNMENT;
-    case 72: return CIdTables::LABEL;
-    case 76: case 12346: case 22: return CIdTables::SUBROUTINE;
-    case 170: return CIdTables::COMMENT;
-    case 780: return CIdTables::QUERY;
-    case 2002: return CIdTables::POINTCLOUD_OPER;
-    case 752: return CIdTables::GROUP;
+    case 1: return ALIGNMENT;
+    case 195: return ASSIGNMENT;
+    case 72: return LABEL;
+    case 76: case 12346: case 22: return SUBROUTINE;
+    case 170: return COMMENT;
+    case 780: return QUERY;
+    case 2002: return POINTCLOUD_OPER;
+    case 752: return GROUP;
   }
   return -1;
 }
 
-Choice ChooseForCreate(const CIdTables& t, int type, int kind) {
-  if (InRange(type, 1000, 1999)) return {DIMENSION, t.UseAllDimensions ? -1 : type};
-  if (type == 1) return {SINGLE, CIdTables::ALIGNMENT};
-  if (type == 2002) return {SINGLE, CIdTables::POINTCLOUD_OPER};
+Choice ChooseForCreate(const CProgramIdScheme& t, int type, int kind) {
+  if (InRange(type, 1000, 1999)) return {DIMENSION, t.genericDimensions ? -1 : type};
+  if (type == 1) return {SINGLE, ALIGNMENT};
+  if (type == 2002) return {SINGLE, POINTCLOUD_OPER};
   if (type == 597) return {FEATURE, -1};
-  if (IsFeatureType(type)) return {FEATURE, t.UseAllFeatures ? -1 : PointLike(type)};
-  if (type == 184) return {FRAME, t.UseAllFrames ? -1 : kind};
+  if (IsFeatureType(type)) return {FEATURE, t.genericFeatures ? -1 : PointLike(type)};
+  if (type == 184) return {FRAME, t.genericFcfs ? -1 : kind};
   int single = SingleOf(type);
   if (single >= 0) return {SINGLE, single};
   return {F_IDS, 0};
 }
 
 // The record and counter of a choice.
-bool Entry(CIdTables& t, const Choice& c, IDsOfEachType** record, int** counter) {
+bool Entry(CProgramIdScheme& t, const Choice& c, CIdGroup** record, int** counter) {
   switch (c.family) {
     case FEATURE: {
-      int i = c.kind == -1 ? CIdTables::kShapes : id_shape_index(c.kind);
-      *record = &t.Features[i];
-      *counter = &t.FeatureCounters[i];
+      int i = c.kind == -1 ? kShapes : id_shape_index(c.kind);
+      *record = i == kShapes ? &t.featureGeneric : &t.feature[i];
+      *counter = &t.nextFeature[i];
       return true;
     }
-    case DIMENSION:
+    case DIMENSION: {
+      int i = c.kind == -1 ? kCharacteristics : id_characteristic_index(c.kind);
+      *record = i == kCharacteristics ? &t.dimensionGeneric : &t.dimension[i];
+      *counter = &t.nextDimension[i];
+      return true;
+    }
     case FRAME: {
-      int i = c.kind == -1 ? CIdTables::kCharacteristics : id_characteristic_index(c.kind);
-      *record = c.family == DIMENSION ? &t.Dimensions[i] : &t.Frames[i];
-      *counter = c.family == DIMENSION ? &t.DimensionCounters[i] : &t.FrameCounters[i];
+      int i = c.kind == -1 ? kCharacteristics : id_characteristic_index(c.kind);
+      *record = i == kCharacteristics ? &t.fcfGeneric : &t.fcf[i];
+      *counter = &t.nextFcf[i];
       return true;
     }
     case SINGLE:
-      *record = &t.Singles[c.kind];
-      *counter = &t.SingleCounters[c.kind];
+      *record = &t.single(c.kind);
+      *counter = &t.nextSingle[c.kind];
       return true;
     default: return false;
   }
@@ -89,42 +98,7 @@ bool IdTaken(CVTXpart_program* program, const CString& candidate) {
 
 }  // namespace
 
-CIdTables::CIdTables() {
-  static const wchar_t* kShapePrefixes[kShapes + 1] = {
-      L"CIR", L"CONE", L"CYL", L"SET", L"LIN", L"PLN", L"PNT", L"F", L"SPH",
-      L"ELL", L"CRV", L"SRF", L"FLG", L"PRF", L"BLB", L"CLD", L"PLY", L"F"};
-  static const wchar_t* kCharacteristicPrefixes[kCharacteristics + 1] = {
-      L"ANG", L"ANGL", L"CONC", L"DIST", L"FLAT", L"LOC", L"PARA", L"PERP", L"PROF",
-      L"CIRC", L"RUN", L"STR", L"COAX", L"SYM", L"CYLN", L"SIM", L"DIM"};
-  static const wchar_t* kSinglePrefixes[kSingles] = {L"A", L"V", L"L", L"CS", L"C", L"DB", L"COP", L"GROUP"};
-  auto init = [](IDsOfEachType& r, const wchar_t* prefix) {
-    r.Prefix = prefix;
-    r.Next = 1;
-    r.Second = 0;
-  };
-  for (int i = 0; i <= kShapes; ++i) init(Features[i], kShapePrefixes[i]);
-  for (int i = 0; i <= kCharacteristics; ++i) {
-    init(Dimensions[i], kCharacteristicPrefixes[i]);
-    init(Frames[i], L"FCF");
-  }
-  for (int i = 0; i < kSingles; ++i) init(Singles[i], kSinglePrefixes[i]);
-}
-
-void CIdTables::ResetCounters() {
-  CountersNeedReset = 0;
-  for (int i = 0; i <= kShapes; ++i) FeatureCounters[i] = Features[i].Next;
-  for (int i = 0; i <= kCharacteristics; ++i) {
-    DimensionCounters[i] = Dimensions[i].Next;
-    FrameCounters[i] = Frames[i].Next;
-  }
-  for (int i = 0; i < kSingles; ++i) SingleCounters[i] = Singles[i].Next;
-}
-
-void SetIdTablesProvider(CIdTables* (*provider)(CVTXpart_program*)) { HelperServices().IdTables = provider; }
-CIdTables* GetIdTables(CVTXpart_program* program) {
-  auto tables = HelperServices().IdTables;
-  return tables && program ? tables(program) : nullptr;
-}
+CProgramIdScheme* GetIdTables(CVTXpart_program* program) { return program ? &ProgramSettings(program).ids : nullptr; }
 
 int id_shape_index(int t) {
   switch (t) {
@@ -144,7 +118,7 @@ int id_shape_index(int t) {
     case 44: case 249: case 626: return 14;
     case 2001: return 15;
     case 30: case 627: case 654: return 16;
-    case -1: return CIdTables::kShapes;
+    case -1: return kShapes;
   }
   if (InRange(t, 520, 527)) return 0;
   if (InRange(t, 551, 555)) return 1;
@@ -174,7 +148,7 @@ int id_characteristic_index(int k) {
     case 1115: case 26165: return 13;
     case 1116: case 26166: return 14;
     case 1300: return 15;
-    case -1: return CIdTables::kCharacteristics;
+    case -1: return kCharacteristics;
   }
   return 5;
 }
@@ -198,26 +172,26 @@ CString format_family_id(const CString& prefix, int& counter, int width) {
 }
 
 void create_id(CVTXpart_program* program, int type, CString& id, int kind) {
-  CIdTables* t = GetIdTables(program);
-  if (!t || !t->AutoIds) {
+  CProgramIdScheme* t = GetIdTables(program);
+  if (!t || !t->autoIds) {
     id.Empty();
     return;
   }
   Choice c = ChooseForCreate(*t, type, kind);
   if (c.family == F_IDS) {
     for (;;) {
-      t->FCounter = static_cast<int>(static_cast<unsigned>(t->FCounter) + 1u);
-      if (t->FCounter == 0) return;
+      t->lastCounter = static_cast<int>(static_cast<unsigned>(t->lastCounter) + 1u);
+      if (t->lastCounter == 0) return;
       CString candidate;
-      candidate.Format(L"F%d", t->FCounter);
+      candidate.Format(L"F%d", t->lastCounter);
       if (!search_id(program, candidate, 0, 0, nullptr, 1, 0)) {
         id = candidate;
         return;
       }
     }
   }
-  if (t->CountersNeedReset) t->ResetCounters();
-  IDsOfEachType* record = nullptr;
+  if (t->reload) t->ResetCounters();
+  CIdGroup* record = nullptr;
   int* counter = nullptr;
   if (!Entry(*t, c, &record, &counter)) return;
   // A fixed width allows only so many ids: once a counter value comes round again
@@ -225,7 +199,7 @@ void create_id(CVTXpart_program* program, int type, CString& id, int kind) {
   std::set<int> tried;
   id.Empty();
   while (*counter < INT_MAX) {
-    CString candidate = format_family_id(record->Prefix, *counter, record->Second);
+    CString candidate = format_family_id(record->letters, *counter, record->length);
     if (!tried.insert(*counter).second) return;
     ++*counter;
     if (!IdTaken(program, candidate)) {
@@ -236,35 +210,35 @@ void create_id(CVTXpart_program* program, int type, CString& id, int kind) {
 }
 
 int decrement_id_count(CVTXpart_program* program, int type, int kind) {
-  CIdTables* t = GetIdTables(program);
+  CProgramIdScheme* t = GetIdTables(program);
   if (!t) return -1;
-  if (t->CountersNeedReset) t->ResetCounters();
+  if (t->reload) t->ResetCounters();
   auto stepBack = [](int& counter, int start) {
     if (counter == 0) return -1;
     if (counter <= start) return start;
     return --counter;
   };
   Choice c;
-  if (InRange(type, 1000, 1999)) c = {DIMENSION, t->UseAllDimensions ? -1 : type};
+  if (InRange(type, 1000, 1999)) c = {DIMENSION, t->genericDimensions ? -1 : type};
   else if (type == 597) c = {FEATURE, -1};
-  else if (IsFeatureType(type) && type != 2001) c = {FEATURE, t->UseAllFeatures ? -1 : PointLike(type)};
-  else if (type == 184) c = {FRAME, t->UseAllFrames ? -1 : kind};
+  else if (IsFeatureType(type) && type != 2001) c = {FEATURE, t->genericFeatures ? -1 : PointLike(type)};
+  else if (type == 184) c = {FRAME, t->genericFcfs ? -1 : kind};
   else if (SingleOf(type) >= 0 && type != 752) {
-    int& counter = t->SingleCounters[SingleOf(type)];
-    int start = t->Singles[SingleOf(type)].Next;
+    int& counter = t->nextSingle[SingleOf(type)];
+    int start = t->single(SingleOf(type)).start;
     if (counter != 0 && start < counter) return --counter;
     return -1;
   } else {
     return -1;
   }
-  IDsOfEachType* record = nullptr;
+  CIdGroup* record = nullptr;
   int* counter = nullptr;
   Entry(*t, c, &record, &counter);
-  return stepBack(*counter, record->Next);
+  return stepBack(*counter, record->start);
 }
 
 void adopt_id_prefix(CVTXpart_program* program, int type, const CString& id, CString& oldId) {
-  CIdTables* t = GetIdTables(program);
+  CProgramIdScheme* t = GetIdTables(program);
   if (!t || id.IsEmpty() || global_automated) return;
   if (auto fn = HelperServices().EditWindowDeleting)
     if (fn(program)) return;
@@ -284,19 +258,19 @@ void adopt_id_prefix(CVTXpart_program* program, int type, const CString& id, CSt
   bool feature = InRange(type, 30, 44) || type == 596 || type == 210 || type == 598 || type == 595 ||
                  InRange(type, 601, 657) || InRange(type, 270, 286) || InRange(type, 241, 249) ||
                  InRange(type, 201, 213) || InRange(type, 505, 599) || type == 211 || type == 212 || type == 214;
-  if (InRange(type, 1000, 1999)) c = {DIMENSION, t->UseAllDimensions ? -1 : type};
-  else if (feature) c = {FEATURE, t->UseAllFeatures ? -1 : PointLike(type)};
+  if (InRange(type, 1000, 1999)) c = {DIMENSION, t->genericDimensions ? -1 : type};
+  else if (feature) c = {FEATURE, t->genericFeatures ? -1 : PointLike(type)};
   else if (SingleOf(type) >= 0) c = {SINGLE, SingleOf(type)};
   else return;
-  IDsOfEachType* record = nullptr;
+  CIdGroup* record = nullptr;
   int* counter = nullptr;
   Entry(*t, c, &record, &counter);
   if (n < *counter) *counter = n;
-  if (n < record->Next) record->Next = n;
-  if (record->Prefix != prefix) {
-    oldId.Format(L"%s%d", record->Prefix.GetString(), n);
-    record->Prefix = prefix;
-    record->Second = width;
+  if (n < record->start) record->start = n;
+  if (record->letters != prefix) {
+    oldId.Format(L"%s%d", record->letters.GetString(), n);
+    record->letters = prefix;
+    record->length = width;
   }
 }
 

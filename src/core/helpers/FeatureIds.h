@@ -3,41 +3,15 @@
 // prefix of an id the operator typed, the loop suffix of displayed ids and the ids of
 // generated tips.
 #include "core/program/part_program.h"  // IDsOfEachType
+#include "core/settings/ProgramSettings.h"
 #include "platform/afx/CString.h"
 
 class CVTXcommand;
 class CVTXpart_program;
 
-// The id records and running counters of one program, in the order the program file
-// stores them. IDsOfEachType: Prefix, Next (the start number, below which stepping
-// back never goes) and Second (the width: 0 as many digits as needed, else the fixed
-// total length of the id).
-struct CIdTables {
-  enum { kShapes = 17, kCharacteristics = 16 };
-  enum Single { ALIGNMENT, ASSIGNMENT, LABEL, SUBROUTINE, COMMENT, QUERY, POINTCLOUD_OPER, GROUP, kSingles };
-  IDsOfEachType Features[kShapes + 1];       // the last is the all-features record
-  int FeatureCounters[kShapes + 1] = {};
-  IDsOfEachType Dimensions[kCharacteristics + 1];
-  int DimensionCounters[kCharacteristics + 1] = {};
-  IDsOfEachType Frames[kCharacteristics + 1];
-  int FrameCounters[kCharacteristics + 1] = {};
-  IDsOfEachType Singles[kSingles];
-  int SingleCounters[kSingles] = {};
-  int FCounter = 0;  // the "F" ids of every other command
-  int AutoIds = 1;
-  int UseAllFeatures = 0;
-  int UseAllDimensions = 0;
-  int UseAllFrames = 0;
-  int CountersNeedReset = 1;
-
-  // Start number 1, width 0 and the default prefixes.
-  CIdTables();
-  void ResetCounters();
-};
-
-// Fills the part program's entry for its id tables (HelperServices().IdTables).
-void SetIdTablesProvider(CIdTables* (*provider)(CVTXpart_program* program));
-CIdTables* GetIdTables(CVTXpart_program* program);
+// The program's id scheme (its settings block's records and counters), or null
+// without a program.
+CProgramIdScheme* GetIdTables(CVTXpart_program* program);
 
 // Index of a kind in the feature table (shape) or in the dimension and
 // feature-control-frame tables (characteristic); -1 gives the table's all record.

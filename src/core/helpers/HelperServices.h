@@ -12,7 +12,6 @@ class CVTXcommand;
 class CVTXpart_program;
 class CVTXtip_data;
 class CWnd;
-struct CIdTables;
 struct CTempCompData;
 
 struct CHelperServices {
@@ -346,10 +345,7 @@ struct CHelperServices {
   // A sink for trace texts in place of the debug terminal (tests).
   // Empty: the text goes to the debug terminal. Provided by: the tests.
   void (*DebugPrint)(LPCWSTR text) = nullptr;
-  // ---- ids and settings of the program ----
-  // The program's id tables (letters and counters of new ids).
-  // Empty: null, new ids are made without the tables. Provided by: the part program.
-  CIdTables* (*IdTables)(CVTXpart_program* program) = nullptr;
+  // ---- settings of the program ----
   // Moves a value stored under an old section and entry to the setting now registered
   // under the new ones.
   // Empty: nothing is moved. Provided by: the application object.

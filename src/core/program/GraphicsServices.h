@@ -133,11 +133,13 @@ struct CGraphicsServices {
   // The active settings' image transform (part to live image); 0 when there is none.
   // Empty: 0. Provided by: the live image and vision.
   int (*ImageTransform)(CVTXpart_program* program, CTransform& out) = nullptr;
-  // Radius of the current execute list's active tip (0 without one) and a list's
-  // probe offset value, for the arrows of markers.
+  // Radius of the current execute list's active tip (0 without one), for the arrows of
+  // markers.
   // Empty: 0. Provided by: the probe data.
   double (*ActiveTipRadius)(CVTXpart_program* program) = nullptr;
-  // Empty: 0. Provided by: the probe data.
+  // The probe offset a display list of the graphics view draws its probe with, added
+  // to the tip radius in a marker's arrow.
+  // Empty: 0. Provided by: the graphics view.
   double (*ListProbeOffset)(CVTXpart_program* program, int list) = nullptr;
   // Any arm's machine interface is busy moving; the current machine gives the
   // graphics no access (asked only while the main program's machine state is set).

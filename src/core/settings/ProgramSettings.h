@@ -24,8 +24,12 @@ struct CIdGroup {
   int length = 0;
 };
 
+// The id scheme of one program, saved in its file: the letter records of every id
+// family, the running counters beside them and the switches that make a family share
+// its generic record. New ids are made from it and typed ids adjust it.
 struct CProgramIdScheme {
   static constexpr int kFeatures = 17;
+  static constexpr int kSingles = 8;
   static constexpr int kDimensions = 16;
   static constexpr int kFcfs = 16;
   CIdGroup feature[kFeatures];
@@ -43,14 +47,24 @@ struct CProgramIdScheme {
   int nextFeature[kFeatures + 1] = {};
   int nextDimension[kDimensions + 1] = {};
   int nextFcf[kFcfs + 1] = {};
-  int nextSingle[8] = {};
-  int lastCounter = 0;
+  int nextSingle[kSingles] = {};
+  int lastCounter = 0;  // the "F" ids of commands in no family
   // Set at construction and after a load: the next operation copies every start into
   // its next number first.
   int reload = 1;
   // Set by the edit window's renaming paste: pasted commands keep the letters of
   // their ids when they are renamed.
   int renamingPaste = 0;
+  // New commands get ids; loaders and duplicators switch it off while they work.
+  int autoIds = 1;
+
+  // The built-in letters, start 1 and no width for every record.
+  CProgramIdScheme();
+  // The single records, in the order of nextSingle: alignment, comment, label,
+  // assignment, subroutine call, query, point-cloud operator, group start.
+  CIdGroup& single(int i);
+  // Every next number restarts at its record's start; clears reload.
+  void ResetCounters();
 };
 
 // One entry of a machine's temperature-compensation table (three axes and the part).

@@ -129,19 +129,15 @@ class Renamed : public CVTXcommand {
   int drawn = 0, recomputed = 0;
 };
 
-CIdTables* g_renameTables = nullptr;
 int g_pasting = 0;
 
 class UpdateIdsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_renameTables = &tables;
-    SetIdTablesProvider([](CVTXpart_program*) { return g_renameTables; });
     g_pasting = 0;
     HelperServices().EditWindowPasting = [](CVTXpart_program*) { return g_pasting; };
   }
   void TearDown() override {
-    SetIdTablesProvider(nullptr);
     HelperServices().EditWindowPasting = nullptr;
     ReleaseProgramSettings(&program);
   }
@@ -151,7 +147,7 @@ class UpdateIdsTest : public ::testing::Test {
     return c;
   }
   CVTXpart_program program;
-  CIdTables tables;
+  CProgramIdScheme& tables = *GetIdTables(&program);
 };
 
 }  // namespace
@@ -167,12 +163,11 @@ TEST_F(UpdateIdsTest, FeaturesAlignmentsAndDimensionsGetNewIds) {
   Renamed* after = Add(1102);
   CString circleId, alignId, locationId;
   {
-    CIdTables fresh;
-    g_renameTables = &fresh;
+    const CProgramIdScheme saved = tables;
     create_id(&program, 31, circleId, 0);
     create_id(&program, 1, alignId, 0);
     create_id(&program, 1000, locationId, 0);
-    g_renameTables = &tables;
+    tables = saved;
   }
   update_ids(&program, circle, comment, 1);
   EXPECT_EQ(circle->m_id, circleId);
@@ -197,20 +192,20 @@ TEST_F(UpdateIdsTest, ARenamingPasteKeepsTheRecordLetters) {
   pasted->m_id = L"HOLE12";
   ProgramSettings(&program).ids.renamingPaste = 1;
   g_pasting = 1;
-  const CString lettersBefore = tables.Features[id_shape_index(31)].Prefix;
+  const CString lettersBefore = tables.feature[id_shape_index(31)].letters;
   update_ids(&program, pasted, nullptr, 1);
   EXPECT_EQ(pasted->m_id.Left(4), CString(L"HOLE"));
-  EXPECT_EQ(tables.Features[id_shape_index(31)].Prefix, lettersBefore);
+  EXPECT_EQ(tables.feature[id_shape_index(31)].letters, lettersBefore);
 }
 
 TEST_F(UpdateIdsTest, CreateIdIntoABufferKeepsAtMost255Characters) {
-  tables.Singles[CIdTables::ALIGNMENT].Prefix = CString(std::wstring(300, L'A').c_str());
+  tables.alignment.letters = CString(std::wstring(300, L'A').c_str());
   wchar_t buffer[300];
   for (wchar_t& ch : buffer) ch = L'#';
   create_id(&program, 1, buffer, 0);
   EXPECT_EQ(std::wcslen(buffer), 255u);
   EXPECT_EQ(buffer[0], L'A');
-  tables.Singles[CIdTables::ALIGNMENT].Prefix = L"A";
+  tables.alignment.letters = L"A";
   create_id(&program, 1, buffer, 0);
   EXPECT_EQ(CString(buffer), CString(L"A2"));  // the counter moved on
 }

@@ -15,18 +15,9 @@ class IdCommand : public CVTXcommand {
   CString m_id;
 };
 
-CIdTables* g_tables = nullptr;
-
+// The ids are made from the program's own scheme.
 class FeatureIdsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    g_tables = &tables_;
-    SetIdTablesProvider([](CVTXpart_program*) { return g_tables; });
-  }
-  void TearDown() override {
-    SetIdTablesProvider(nullptr);
-    g_tables = nullptr;
-  }
   void Add(const wchar_t* id) { (new IdCommand(&program_, id))->InsertAtEnd(0, 0); }
   CString Create(int type, int kind = 0) {
     CString id;
@@ -34,7 +25,7 @@ class FeatureIdsTest : public ::testing::Test {
     return id;
   }
   CVTXpart_program program_;
-  CIdTables tables_;
+  CProgramIdScheme& tables_ = *GetIdTables(&program_);
 };
 
 TEST(FeatureIdFormat, PrefixCounterAndWidth) {
@@ -66,23 +57,23 @@ TEST(FeatureIdFormat, TableIndexes) {
 TEST_F(FeatureIdsTest, NextFreeIdOfEachFamily) {
   Add(L"CIR1");
   EXPECT_EQ(Create(202), CString(L"CIR2"));
-  EXPECT_EQ(tables_.FeatureCounters[0], 3);
+  EXPECT_EQ(tables_.nextFeature[0], 3);
   EXPECT_EQ(Create(643), CString(L"PNT1"));  // auto angle point draws from the point record
-  tables_.UseAllDimensions = 1;
-  tables_.Dimensions[CIdTables::kCharacteristics].Prefix = L"D";
+  tables_.genericDimensions = 1;
+  tables_.dimensionGeneric.letters = L"D";
   EXPECT_EQ(Create(1102), CString(L"D1"));
   EXPECT_EQ(Create(1106), CString(L"D2"));
   EXPECT_EQ(Create(170), CString(L"C1"));
   EXPECT_EQ(Create(184, 26162), CString(L"FCF1"));
   Add(L"F1");
   EXPECT_EQ(Create(73), CString(L"F2"));   // any other type: the F ids
-  tables_.AutoIds = 0;
+  tables_.autoIds = 0;
   EXPECT_EQ(Create(202), CString());
 }
 
 TEST_F(FeatureIdsTest, FullFamilyEndsWithoutAnId) {
-  tables_.Features[6].Prefix = L"P";
-  tables_.Features[6].Second = 1;  // ids "1".."9" and "0"
+  tables_.feature[6].letters = L"P";
+  tables_.feature[6].length = 1;  // ids "1".."9" and "0"
   for (const wchar_t* id : {L"0", L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9"}) Add(id);
   EXPECT_EQ(Create(201), CString());
 }
@@ -103,20 +94,20 @@ TEST_F(FeatureIdsTest, SteppingBack) {
 TEST_F(FeatureIdsTest, AdoptingATypedPrefix) {
   CString old;
   adopt_id_prefix(&program_, 202, L"hole012", old);
-  EXPECT_EQ(tables_.Features[0].Prefix, CString(L"HOLE"));
-  EXPECT_EQ(tables_.Features[0].Second, 7);
+  EXPECT_EQ(tables_.feature[0].letters, CString(L"HOLE"));
+  EXPECT_EQ(tables_.feature[0].length, 7);
   EXPECT_EQ(old, CString(L"CIR12"));
   for (const wchar_t* id : {L"12", L"CIR0", L""}) {
     CString o;
-    IDsOfEachType before = tables_.Features[0];
+    CIdGroup before = tables_.feature[0];
     adopt_id_prefix(&program_, 202, id, o);
-    EXPECT_EQ(tables_.Features[0].Prefix, before.Prefix);
+    EXPECT_EQ(tables_.feature[0].letters, before.letters);
     EXPECT_TRUE(o.IsEmpty());
   }
   global_automated = 1;
   adopt_id_prefix(&program_, 202, L"BORE5", old);
   global_automated = 0;
-  EXPECT_EQ(tables_.Features[0].Prefix, CString(L"HOLE"));
+  EXPECT_EQ(tables_.feature[0].letters, CString(L"HOLE"));
 }
 
 TEST(FeatureIdText, GeneratedTipIds) {
