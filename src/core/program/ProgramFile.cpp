@@ -45,25 +45,17 @@ bool ReadPlainFile(const CString& name, std::vector<BYTE>& bytes) {
   return !in.bad();
 }
 
-bool WriteStream(IStorage* stg, const wchar_t* name, const std::vector<BYTE>& bytes, HRESULT& hr) {
+bool WriteStream(IStorage* stg, const wchar_t* name, const BYTE* bytes, size_t size, HRESULT& hr) {
   IStream* s = nullptr;
   // STGM_CREATE replaces an existing stream, so no bytes of an earlier save remain.
   hr = stg->CreateStream(name, STGM_CREATE | STGM_WRITE | STGM_SHARE_EXCLUSIVE, 0, 0, &s);
   if (FAILED(hr) || !s) return false;
   ULONG written = 0;
-  hr = bytes.empty() ? S_OK : s->Write(bytes.data(), static_cast<ULONG>(bytes.size()), &written);
+  hr = size == 0 ? S_OK : s->Write(bytes, static_cast<ULONG>(size), &written);
   s->Release();
-  return SUCCEEDED(hr) && (bytes.empty() || written == bytes.size());
+  return SUCCEEDED(hr) && written == size;
 }
 
-// The scratch file a framed record is written into before its length is known; its
-// room is kept from record to record.
-struct RecordFile {
-  CMemFile file{32000};
-  std::vector<BYTE> bytes;
-};
-thread_local std::vector<std::unique_ptr<RecordFile>> t_recordFiles;
-thread_local std::size_t t_recordDepth = 0;
 // The room framed records are read into, one per nesting level.
 thread_local std::deque<std::vector<BYTE>> t_loadBuffers;  // growing keeps references
 thread_local std::size_t t_loadDepth = 0;
@@ -102,24 +94,28 @@ void StoreRecord(CArchive& ar, CVTXcommand* c, int schema) {
     c->Serialize(ar);
     return;
   }
-  // A record may hold records; each level writes into its own scratch file.
-  if (t_recordDepth == t_recordFiles.size()) t_recordFiles.push_back(std::make_unique<RecordFile>());
-  RecordFile& scratch = *t_recordFiles[t_recordDepth];
-  CMemFile& mem = scratch.file;
-  mem.SetLength(0);
-  mem.Seek(0, CFile::begin);
+  // The record goes straight into the file after its frame, through an archive of its
+  // own (its objects and classes are numbered apart from the rest of the file); the
+  // length in the frame is filled in once the record is written. A record may hold
+  // records: each is framed the same way at its place in the file.
+  CFile* file = ar.GetFile();
+  ar.Flush();
+  const ULONGLONG lengthAt = file->GetPosition();
+  ar << static_cast<DWORD>(0) << c->TypeDescription();
+  ar.Flush();
+  const ULONGLONG start = file->GetPosition();
   {
-    DepthGuard level(t_recordDepth);
-    CArchive inner(&mem, CArchive::store, 32000);
+    CArchive inner(file, CArchive::store, 4096);
     c->Serialize(inner);
     inner.Close();
   }
-  const ULONGLONG length = mem.GetLength();
-  ar << static_cast<DWORD>(length) << c->TypeDescription();
-  scratch.bytes.resize(static_cast<size_t>(length));
-  mem.Seek(0, CFile::begin);
-  const UINT got = length ? mem.Read(scratch.bytes.data(), static_cast<UINT>(length)) : 0;
-  ar.Write(scratch.bytes.data(), got);
+  const ULONGLONG end = file->GetPosition();
+  const DWORD length = static_cast<DWORD>(end - start);
+  const BYTE frame[4] = {static_cast<BYTE>(length), static_cast<BYTE>(length >> 8), static_cast<BYTE>(length >> 16),
+                         static_cast<BYTE>(length >> 24)};
+  file->Seek(static_cast<LONGLONG>(lengthAt), CFile::begin);
+  file->Write(frame, 4);
+  file->Seek(static_cast<LONGLONG>(end), CFile::begin);
 }
 
 bool LoadRecord(CArchive& ar, CVTXcommand* c, int schema, CVTXpart_program* p, const CString& fileName) {
@@ -195,7 +191,7 @@ bool ReadContainer(const CString& fileName, const wchar_t* stream, std::vector<B
   return true;
 }
 
-CString WriteContainer(const CString& fileName, bool compound, const std::vector<BYTE>& program,
+CString WriteContainer(const CString& fileName, bool compound, const BYTE* program, size_t programSize,
                        const std::vector<BYTE>* subroutines) {
   const std::string target = Utf8(fileName);
   if (!compound) {
@@ -205,8 +201,8 @@ CString WriteContainer(const CString& fileName, bool compound, const std::vector
     if (fd < 0) return CString(L"The file could not be created: ") + CString::FromUtf8(std::strerror(errno));
     int error = 0;
     size_t done = 0;
-    while (done < program.size() && !error) {
-      const ssize_t n = ::write(fd, program.data() + done, program.size() - done);
+    while (done < programSize && !error) {
+      const ssize_t n = ::write(fd, program + done, programSize - done);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) error = errno;
       else done += static_cast<size_t>(n);
@@ -244,8 +240,8 @@ CString WriteContainer(const CString& fileName, bool compound, const std::vector
       return ResultText(hr);
     }
   }
-  bool ok = WriteStream(stg, L"PARTPROG", program, hr);
-  if (ok && subroutines) ok = WriteStream(stg, L"SUBROUTINES", *subroutines, hr);
+  bool ok = WriteStream(stg, L"PARTPROG", program, programSize, hr);
+  if (ok && subroutines) ok = WriteStream(stg, L"SUBROUTINES", subroutines->data(), subroutines->size(), hr);
   if (ok) {
     hr = stg->Commit(0);
     ok = SUCCEEDED(hr);

@@ -43,10 +43,10 @@ bool LoadRecord(CArchive& ar, CVTXcommand* c, int schema, CVTXpart_program* p, c
 bool ReadContainer(const CString& fileName, const wchar_t* stream, std::vector<BYTE>& bytes, bool& compound,
                    bool& damaged);
 
-// Writes the program stream (and the subroutine index when given) safely: the file
-// on disk is replaced only once everything is written. Returns an error text or an
-// empty one.
-CString WriteContainer(const CString& fileName, bool compound, const std::vector<BYTE>& program,
+// Writes the program stream of programSize bytes (and the subroutine index when
+// given) safely: the file on disk is replaced only once everything is written. Returns
+// an error text or an empty one.
+CString WriteContainer(const CString& fileName, bool compound, const BYTE* program, size_t programSize,
                        const std::vector<BYTE>* subroutines);
 
 }  // namespace ProgramFile

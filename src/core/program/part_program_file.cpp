@@ -250,8 +250,11 @@ int CVTXpart_program::Serialize(int& result, int clearAfterSave, int saveCadMode
     return 0;
   }
 
-  const CString error = ProgramFile::WriteContainer(fileName, ProgramFile::IsCompound(schema), TakeBytes(mem),
-                                                    subroutines.get());
+  // The stream is written from the memory file's own block.
+  const size_t size = static_cast<size_t>(mem.GetLength());
+  const std::unique_ptr<BYTE, decltype(&free)> image(mem.Detach(), &free);
+  const CString error =
+      ProgramFile::WriteContainer(fileName, ProgramFile::IsCompound(schema), image.get(), size, subroutines.get());
   if (!error.IsEmpty()) {
     // The file on disk is the one from before this save.
     ProgramFile::ReportText(this, fileName, error);
