@@ -171,12 +171,12 @@ HRESULT CCfbDocument::Create(const std::wstring& path, DWORD mode, std::shared_p
   doc->root->name = L"Root Entry";
   doc->root->type = STGTY_STORAGE;
   doc->root->mtime = CfbNow();
-  if (FAILED(hr = doc->Write(CCompoundFile::Serialize(*doc->root)))) return hr;
+  if (FAILED(hr = doc->Write(CCompoundFile::Image(*doc->root)))) return hr;
   *out = doc;
   return S_OK;
 }
 
-HRESULT CCfbDocument::Write(const std::vector<BYTE>& bytes) {
+HRESULT CCfbDocument::Write(const CCfbImage& image) {
   const std::filesystem::path target(m_path);
   std::string hidden(".");
   hidden.append(target.filename().string()).append(".XXXXXX");
@@ -194,13 +194,17 @@ HRESULT CCfbDocument::Write(const std::vector<BYTE>& bytes) {
     perms = 0666 & ~mask;
   }
   int error = 0;
-  std::size_t done = 0;
-  while (done < bytes.size() && error == 0) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) error = errno;
-    else done += static_cast<std::size_t>(n);
-  }
+  auto put = [&](const BYTE* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size && error == 0) {
+      const ssize_t n = ::write(fd, data + done, size - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) error = errno;
+      else done += static_cast<std::size_t>(n);
+    }
+  };
+  put(image.tables.data(), image.tables.size());
+  for (const CCfbImage::Piece& piece : image.pieces) put(piece.data, piece.size);
   if (error == 0 && ::fchmod(fd, perms) != 0) error = errno;
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ole/CfbNode.h"
+#include "platform/ole/CompoundFile.h"
 
 class CCfbDocument {
  public:
@@ -19,9 +20,9 @@ class CCfbDocument {
   CCfbDocument(const CCfbDocument&) = delete;
   CCfbDocument& operator=(const CCfbDocument&) = delete;
 
-  // Writes bytes to a temporary file beside the file and renames it into place; on any
-  // failure the file is left as it was and the temporary file removed.
-  HRESULT Write(const std::vector<BYTE>& bytes);
+  // Writes a file's bytes to a temporary file beside the file and renames it into
+  // place; on any failure the file is left as it was and the temporary file removed.
+  HRESULT Write(const CCfbImage& image);
   // Ends the open: later calls on its storages and streams answer STG_E_REVERTED.
   void Close();
 

@@ -21,7 +21,7 @@ CCfbStorage::~CCfbStorage() {
   // A direct-mode root writes what changed since the last commit; a failure here has
   // nobody to report to, and the file keeps its last written state.
   if (!Transacted() && m_doc->Writable() && m_doc->dirty && !m_doc->closed)
-    m_doc->Write(CCompoundFile::Serialize(*m_node));
+    m_doc->Write(CCompoundFile::Image(*m_node));
   m_doc->Close();
 }
 
@@ -152,7 +152,7 @@ HRESULT CCfbStorage::Commit(DWORD) {
   if (!CanWrite()) return S_OK;
   if (m_root) {
     // Written first: a failed write changes nothing in memory either.
-    if (FAILED(hr = m_doc->Write(CCompoundFile::Serialize(*m_node)))) return hr;
+    if (FAILED(hr = m_doc->Write(CCompoundFile::Image(*m_node)))) return hr;
     if (Transacted()) m_element->AssignFrom(*m_node);
     return S_OK;
   }

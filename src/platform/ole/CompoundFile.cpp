@@ -321,7 +321,7 @@ std::uint32_t ceilDiv(std::uint64_t a, std::uint32_t b) { return static_cast<std
 
 class Writer {
  public:
-  std::vector<BYTE> Run(const CCfbNode& root) {
+  CCfbImage Run(const CCfbNode& root) {
     m_entries.push_back(OutEntry{&root});
     AddChildren(0);
     Layout();
@@ -391,6 +391,7 @@ class Writer {
       m_difatSectors = difat;
     }
     m_total = static_cast<std::uint32_t>(data) + m_fatSectors + m_difatSectors;
+    m_tableSectors = m_fatSectors + m_difatSectors + m_dirSectors + m_miniFatSectors + m_miniStreamSectors;
     m_fat.assign(std::size_t(m_fatSectors) * (kSector / 4), kFreeSect);
     std::uint32_t next = 0;
     for (std::uint32_t i = 0; i < m_fatSectors; ++i) m_fat[next++] = kFatSect;
@@ -418,11 +419,12 @@ class Writer {
     return first;
   }
 
-  BYTE* Sector(std::uint32_t s) { return m_out.data() + kSector + std::size_t(s) * kSector; }
+  // A sector of the file's own tables, which come first; the large streams follow them.
+  BYTE* Sector(std::uint32_t s) { return m_out.tables.data() + kSector + std::size_t(s) * kSector; }
 
-  std::vector<BYTE> Emit() {
-    m_out.assign(kSector + std::size_t(m_total) * kSector, 0);
-    BYTE* h = m_out.data();
+  CCfbImage Emit() {
+    m_out.tables.assign(kSector + std::size_t(m_tableSectors) * kSector, 0);
+    BYTE* h = m_out.tables.data();
     std::memcpy(h, kSignature, 8);
     put16(h + 24, 0x003E);
     put16(h + 26, 3);
@@ -501,7 +503,10 @@ class Writer {
           put32(Sector(m_firstMiniFat + s / 128) + 4 * (s % 128), k + 1 < count ? s + 1 : kEndOfChain);
         }
       } else {
-        std::memcpy(Sector(e.start), n->data.data(), n->data.size());  // the run is contiguous
+        // The runs of the large streams follow the tables in entry order.
+        static const BYTE zeros[kSector] = {};
+        m_out.pieces.push_back({n->data.data(), n->data.size()});
+        if (const std::size_t tail = n->data.size() % kSector) m_out.pieces.push_back({zeros, kSector - tail});
       }
     }
     if (!mini.empty()) std::memcpy(Sector(m_firstMiniStream), mini.data(), mini.size());
@@ -512,7 +517,8 @@ class Writer {
 
   std::vector<OutEntry> m_entries;
   std::vector<std::uint32_t> m_fat;
-  std::vector<BYTE> m_out;
+  CCfbImage m_out;
+  std::uint32_t m_tableSectors = 0;
   std::uint32_t m_dirSectors = 0, m_miniSectors = 0, m_miniFatSectors = 0, m_miniStreamSectors = 0;
   std::uint32_t m_fatSectors = 0, m_difatSectors = 0, m_total = 0;
   std::uint32_t m_firstDir = kEndOfChain, m_firstMiniFat = kEndOfChain, m_firstMiniStream = kEndOfChain;
@@ -530,7 +536,17 @@ HRESULT CCompoundFile::Parse(const std::vector<BYTE>& bytes, std::shared_ptr<CCf
   }
 }
 
-std::vector<BYTE> CCompoundFile::Serialize(const CCfbNode& root) {
+CCfbImage CCompoundFile::Image(const CCfbNode& root) {
   Writer writer;
   return writer.Run(root);
+}
+
+std::vector<BYTE> CCfbImage::Join() const {
+  std::size_t total = tables.size();
+  for (const Piece& p : pieces) total += p.size;
+  std::vector<BYTE> bytes;
+  bytes.reserve(total);
+  bytes.insert(bytes.end(), tables.begin(), tables.end());
+  for (const Piece& p : pieces) bytes.insert(bytes.end(), p.data, p.data + p.size);
+  return bytes;
 }

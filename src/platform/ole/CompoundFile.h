@@ -9,6 +9,21 @@
 
 #include "platform/ole/CfbNode.h"
 
+// A compound file's bytes in file order: the header and the file's own tables
+// (allocation tables, directory, small streams), then pieces: each large stream's
+// bytes where they lie in the tree, followed by the zeros that fill its last sector.
+// The pieces point into the tree, which must outlive them unchanged.
+struct CCfbImage {
+  struct Piece {
+    const BYTE* data;
+    std::size_t size;
+  };
+  std::vector<BYTE> tables;
+  std::vector<Piece> pieces;  // after the tables
+
+  std::vector<BYTE> Join() const;
+};
+
 class CCompoundFile {
  public:
   // Builds the tree from a file's bytes. A file that is not a compound file gives
@@ -17,5 +32,7 @@ class CCompoundFile {
   // success.
   static HRESULT Parse(const std::vector<BYTE>& bytes, std::shared_ptr<CCfbNode>* root);
   // The bytes of a file holding the tree under root (its own class and state included).
-  static std::vector<BYTE> Serialize(const CCfbNode& root);
+  static std::vector<BYTE> Serialize(const CCfbNode& root) { return Image(root).Join(); }
+  // The same bytes in pieces, without copying the large streams.
+  static CCfbImage Image(const CCfbNode& root);
 };
