@@ -1,6 +1,11 @@
 #include "core/files/LineIntersections.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "geometry/curves/SplineCurve.h"
+#include "geometry/numeric/curve_ops.h"
 
 #include "geometry/numeric/smallkernels.h"
 
@@ -148,4 +153,28 @@ int IntersectLineWithSphereBoth(const CPoint3& centre, double diameter, const CP
   *direction = lineDirection;
   const int found = SphereRoots(centre, diameter, linePoint, lineDirection, first, second);
   return found == 0 ? 0 : found == 1 ? 1 : 2;
+}
+
+int IntersectCurveWithPlane(const SplineCurve* curve, const CPoint3& planePoint, const CPoint3& direction,
+                            CPoint3* points, int* count) {
+  *count = 0;
+  if (!curve || curve->lastIndex < 3 || !curve->knots || !curve->x || !curve->y || (curve->dim == 3 && !curve->z))
+    return 0;
+  const bool space = curve->dim == 3;
+  const double normal[3] = {space ? direction.x : -direction.y, space ? direction.y : direction.x,
+                            space ? direction.z : 0.0};
+  const double point[3] = {planePoint.x, planePoint.y, planePoint.z};
+  const int n = curve->lastIndex;
+  // Each span crosses a plane at most three times.
+  std::vector<double> distances(static_cast<size_t>(n) + 1), parameters(3 * static_cast<size_t>(n) + 3);
+  const int found = std::min(curve_plane_crossings_rec(normal, point, curve, distances.data(), parameters.data()),
+                             MAX_CURVE_PLANE_POINTS);
+  std::sort(parameters.begin(), parameters.begin() + found);
+  for (int i = 0; i < found; ++i) {
+    double at[3] = {0.0, 0.0, 0.0};
+    curve_eval(curve, parameters[static_cast<size_t>(i)], at);
+    points[i] = CPoint3(at[0], at[1], space ? at[2] : 0.0);
+  }
+  *count = found;
+  return found != 0 ? 1 : 0;
 }

@@ -6,6 +6,11 @@
 // line's own.
 #include "geometry/core/Point3.h"
 
+struct SplineCurve;
+
+// Room the caller gives IntersectCurveWithPlane for its points.
+constexpr int MAX_CURVE_PLANE_POINTS = 1000;
+
 // The point where the line, travelling along its direction, first meets the cylinder;
 // 0 when it misses or runs parallel to the axis.
 int IntersectLineWithCylinder(const CPoint3& axisPoint, const CPoint3& axisDirection, double diameter,
@@ -25,3 +30,10 @@ int IntersectLineWithSphere(const CPoint3& centre, double diameter, const CPoint
 // Both points (2), the touching point twice (1), or 0.
 int IntersectLineWithSphereBoth(const CPoint3& centre, double diameter, const CPoint3& linePoint,
                                 const CPoint3& lineDirection, CPoint3* first, CPoint3* second, CPoint3* direction);
+// Where a spline curve meets a plane: for a curve in space the plane of the point and
+// normal; for a curve in the XY plane the line through the point along `direction`
+// (its normal is the direction turned by a right angle). The points go into `points`
+// (room for MAX_CURVE_PLANE_POINTS) in parameter order and their number into `count`;
+// 1 when there is at least one.
+int IntersectCurveWithPlane(const SplineCurve* curve, const CPoint3& planePoint, const CPoint3& direction,
+                            CPoint3* points, int* count);
