@@ -7,6 +7,7 @@
 
 #include "core/command/CommandTypeRegistry.h"
 #include "core/command/DTypeInfo.h"
+#include "core/helpers/CommandText.h"
 #include "core/helpers/search_UID.h"
 #include "core/program/CommandTextWriters.h"
 #include "core/program/part_program.h"
@@ -142,12 +143,18 @@ CString CVTXFile_Header::TypeDescription() { return S_TV_FILE_HEADER; }
 
 int CVTXFile_Header::executeprivate(int, int) {
   ResetRun();
+  CVTXpart_program* p = GetOwner();
+  if (p && p->GetMainProgram()->RiruOutputFile) riru_out(0);
   return 0;
 }
 
-void CVTXFile_Header::create_text(int) {
+void CVTXFile_Header::create_text(int mode) {
   CVTXpart_program* p = GetOwner();
   if (!p) return;
+  if (mode == RIRU_OUTPUT_MODE) {
+    WriteRiruText();
+    return;
+  }
   p->SetStatsCount(m_statsCount);
   new_command(this);
   const struct {

@@ -55,9 +55,17 @@ class CVTXFile_Header : public CVTXcommand {
   int type() override { return 12345; }
   // The header's own record (no base-command part), laid out by program schema.
   void Serialize(CArchive& ar) override;
-  // Resets the statistics state for a new run; 0.
+  // Resets the statistics state for a new run and, while the program writes RIRU
+  // output, begins that output with the header; 0.
   int executeprivate(int, int) override;
+  // Mode 1: the RIRU text that opens every RIRU program; otherwise the edit-window text.
   void create_text(int mode) override;
+  // The set-up lines of a RIRU export, written once after the header's lines.
+  void WriteRIRUHelperCode(PostOutFile* out) override;
+  // The header of a run's RIRU output file (nothing without one open).
+  void riru_out(int) override;
+  // Language 1 (RIRU): the header of an exported program; other languages nothing.
+  void postout(int language, PostOutFile* out) override;
   DWORD get_help_context() override { return 673; }
   // The whole typed header: tokens 1, 3 and 5 are part name, revision and serial.
   int postin(int kind, CStringList* tokens, CStringList* second) override;
@@ -127,6 +135,7 @@ class CVTXFile_Header : public CVTXcommand {
   static int CountActiveArms(CVTXpart_program* program);
 
  private:
+  void WriteRiruText();
   void SerializeTexts(CArchive& ar, int schema);
   CString StoredProgramFileName();
 
@@ -154,6 +163,18 @@ class CVTXFile_Header : public CVTXcommand {
   } m_stats;
   void ResetRun();
 };
+
+// The variable declarations of a RIRU export: one "DECL/GLOBAL,type,name" line for each
+// name whose type is INTGR, DOUBLE, VECTOR or a character type ("CHAR,n"); the lists
+// are walked together, the n-th type belonging to the n-th name.
+void WriteGlobalDeclarations(const CStringList& names, const CStringList& types, PostOutFile* out);
+
+struct CRiruHeaderServices {
+  // Writes the program's option statements ("DMESW/COMAND,'VTXOPT/...'") to a RIRU
+  // writer. Empty: nothing is written. Provided by: the application object.
+  void (*WriteOptionLines)(CVTXpart_program* program, PostOutFile* out) = nullptr;
+};
+CRiruHeaderServices& RiruHeaderServices();
 
 // Reads or writes a text of fixed width: its length (16 bits), its characters one byte
 // (narrow) or two (wide) each, a terminating 0 and filler "0" characters up to the

@@ -83,6 +83,7 @@ VTX_INDEX_REGISTRATION_TABLE(ReportSettingsAccess, CReportSettingsAccess, "core/
 VTX_INDEX_REGISTRATION_TABLE(FileManagerServices, CFileManagerServices, "core/files/FileManager.h")
 VTX_INDEX_REGISTRATION_TABLE(HeaderStatisticsServices, CHeaderStatisticsServices, "core/files/File_Header.h")
 VTX_INDEX_REGISTRATION_TABLE(MirdexServices, CMirdexServices, "core/files/MirdexLink.h")
+VTX_INDEX_REGISTRATION_TABLE(RiruHeaderServices, CRiruHeaderServices, "core/files/File_Header.h")
 VTX_INDEX_REGISTRATION_TABLE(AnalysisDrawServices, CAnalysisDrawServices, "core/helpers/DeviationArrows.h")
 VTX_INDEX_REGISTRATION_TABLE(DriverServices, CDriverServices, "core/helpers/DriverMessages.h")
 VTX_INDEX_REGISTRATION_TABLE(HelperServices, CHelperServices, "core/helpers/HelperServices.h")

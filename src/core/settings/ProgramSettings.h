@@ -157,6 +157,9 @@ struct CProgramSettings {
   DWORD label452[15] = {};
   int arm_in_use[4] = {1, 0, 0, 0};
   DWORD riru_set_from_riru = 0;
+  // Set by the RIRU import when the program's output device was declared incremental;
+  // the RIRU output then numbers its files. Not stored.
+  DWORD riru_incremental_output = 0;
   CString text501;
   DWORD u502 = 0;
   DWORD u600 = 0;
