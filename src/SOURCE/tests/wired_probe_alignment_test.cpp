@@ -1,6 +1,7 @@
 // The probe data and the alignments answering, in the started program, what earlier
 // areas ask of them.
 #include "SOURCE/testing/HeadlessApp.h"
+#include "alignments/recall_align.h"
 #include "alignments/start_align.h"
 #include "core/Globals.h"
 #include "core/callbacks/AlignmentFollowUps.h"
@@ -8,12 +9,16 @@
 #include "core/callbacks/Marking.h"
 #include "core/command/CommandFlags.h"
 #include "core/command/CommandServices.h"
+#include "core/command/CommandTypeRegistry.h"
 #include "core/command/end_align.h"
 #include "core/program/GraphicsServices.h"
 #include "core/program/ModalSettingsBase.h"
 #include "core/program/part_program.h"
 #include "core/vocabulary/AppGlobals.h"
 #include "core/helpers/HelperServices.h"
+#include "core/helpers/search_id.h"
+#include "platform/afx/CArchive.h"
+#include "platform/afx/CMemFile.h"
 #include "probes/TipData.h"
 #include "probes/load_probes.h"
 
@@ -201,6 +206,69 @@ TEST_F(WiredProbeAlignment, ClosestTipPicksTheTipAlongTheApproach) {
   EXPECT_EQ(services.TipAngleTolerance, savedTolerance);
   services.ActiveProbe = savedProbe;
   g_fixedProbe = nullptr;
+}
+
+// A command's record through the program file's archive, and back into a fresh one.
+template <class T>
+std::unique_ptr<T> RoundTrip(CVTXpart_program& p, T& c, ULONGLONG* bytes = nullptr) {
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store);
+    c.Serialize(ar);
+    ar.Close();
+  }
+  if (bytes) *bytes = file.GetLength();
+  file.SeekToBegin();
+  auto copy = std::make_unique<T>(&p);
+  CArchive ar(&file, CArchive::load);
+  copy->Serialize(ar);
+  return copy;
+}
+
+TEST_F(WiredProbeAlignment, ARecallIsAnAlignmentTheIdSearchFindsByTheNameItRecalls) {
+  Program t;
+  CTransform machine;
+  machine.SetOrigin(CPoint3(10, 20, 30));
+  auto* start = t.Add(new CVTXstart_align(&t.p, NO_FLAGS, CTransform(), machine, L"A1"));
+  auto* internal = t.Add(new CVTXrecall_align(&t.p, NO_FLAGS, nullptr, L"A1", 0));
+  auto* external = t.Add(new CVTXrecall_align(&t.p, EXTERNAL, L"FIXTURE", L"PART:fixture", 0));
+
+  // The started program makes the command of type 10.
+  std::unique_ptr<CVTXcommand> made(CreateCommandByType(&t.p, CVTXrecall_align::kType, nullptr));
+  ASSERT_TRUE(dynamic_cast<CVTXrecall_align*>(made.get()));
+
+  // An internal recall stands for the alignment it names and takes its transforms.
+  EXPECT_EQ(internal->recalled_alignment, start);
+  EXPECT_TRUE(internal->get_alignment(0, 1) == machine);
+  EXPECT_EQ(internal->is_alignment(), 1);
+  EXPECT_TRUE(internal->get_id(0, 0).IsEmpty());
+
+  // The id search finds an external recall by its file reference and by the name of
+  // the alignment it recalls, in any case; an internal recall has no name of its own.
+  EXPECT_EQ(search_id(&t.p, L"PART:fixture", 1, 0, nullptr), external);
+  EXPECT_EQ(search_id(&t.p, L"fixture", 1, 0, nullptr), external);
+  EXPECT_EQ(search_id(&t.p, L"A1", 1, 0, nullptr), start);
+  EXPECT_EQ(search_id(&t.p, L"MISSING", 1, 0, nullptr), nullptr);
+
+  // The program file keeps the recall: names, reference, units and transforms; a file
+  // of schema 915 holds no transforms, 916 does.
+  external->set_alignment(0, machine, 0);
+  const struct {
+    int schema;
+    bool transforms;
+  } schemas[] = {{915, false}, {916, true}};
+  ULONGLONG size[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    t.p.SchemaNumber = schemas[i].schema;
+    auto copy = RoundTrip(t.p, *external, &size[i]);
+    EXPECT_EQ(copy->alignment_name, CString(L"FIXTURE"));
+    EXPECT_EQ(copy->file_name, CString(L"PART:fixture"));
+    EXPECT_EQ(copy->units, external->units);
+    EXPECT_EQ(copy->get_alignment(0, 0) == machine, schemas[i].transforms) << schemas[i].schema;
+  }
+  EXPECT_EQ(size[1] - size[0], 2 * 12 * sizeof(double));
+  auto internalCopy = RoundTrip(t.p, *internal);
+  EXPECT_EQ(internalCopy->recalled_alignment, start);
 }
 
 }  // namespace
