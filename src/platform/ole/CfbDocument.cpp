@@ -151,9 +151,9 @@ HRESULT CCfbDocument::Open(const std::wstring& path, DWORD mode, std::shared_ptr
   }
   HRESULT hr = doc->Register();
   if (FAILED(hr)) return hr;
-  std::vector<BYTE> bytes;
-  if (FAILED(hr = readWhole(doc->m_path, &bytes))) return hr;
-  if (FAILED(hr = CCompoundFile::Parse(bytes, &doc->root))) return hr;
+  auto bytes = std::make_shared<std::vector<BYTE>>();
+  if (FAILED(hr = readWhole(doc->m_path, bytes.get()))) return hr;
+  if (FAILED(hr = CCompoundFile::Parse(std::shared_ptr<const std::vector<BYTE>>(std::move(bytes)), &doc->root))) return hr;
   *out = doc;
   return S_OK;
 }

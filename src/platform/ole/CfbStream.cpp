@@ -52,7 +52,7 @@ HRESULT CCfbStream::Read(void* pv, ULONG cb, ULONG* pcbRead) {
   const CCfbBytes& data = m_node->data;
   const std::uint64_t available = m_pos < data.size() ? data.size() - m_pos : 0;
   const ULONG n = static_cast<ULONG>(std::min<std::uint64_t>(cb, available));
-  if (n > 0) std::memcpy(pv, data.data() + m_pos, n);
+  if (n > 0) data.CopyOut(static_cast<std::size_t>(m_pos), static_cast<BYTE*>(pv), n);
   m_pos += n;
   if (pcbRead != nullptr) *pcbRead = n;
   return S_OK;

@@ -73,7 +73,9 @@ struct RawEntry {
 
 class Reader {
  public:
-  explicit Reader(const std::vector<BYTE>& bytes) : m_bytes(bytes) {}
+  // With file (holding bytes), large streams stay in the file's bytes until used.
+  Reader(const std::vector<BYTE>& bytes, std::shared_ptr<const std::vector<BYTE>> file)
+      : m_bytes(bytes), m_file(std::move(file)) {}
 
   HRESULT Run(std::shared_ptr<CCfbNode>* root) {
     HRESULT hr = ReadHeader();
@@ -176,6 +178,27 @@ class Reader {
     return S_OK;
   }
 
+  // Where a chain's first size bytes lie in the file, as runs of adjacent sectors.
+  HRESULT ChainRuns(std::uint32_t start, std::uint64_t size, CCfbBytes::InFile* out) {
+    if (size > std::uint64_t(m_sectorCount) * m_ss) return STG_E_DOCFILECORRUPT;
+    std::vector<std::uint32_t> chain;
+    const HRESULT hr = Chain(start, &chain);
+    if (FAILED(hr)) return hr;
+    if (std::uint64_t(chain.size()) * m_ss < size) return STG_E_DOCFILECORRUPT;
+    out->file = m_file;
+    out->size = static_cast<std::size_t>(size);
+    std::uint64_t done = 0;
+    for (std::uint32_t s : chain) {
+      if (done >= size) break;
+      const std::size_t offset = m_headerSize + std::size_t(s) * m_ss;
+      const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(m_ss, size - done));
+      if (!out->runs.empty() && out->runs.back().first + out->runs.back().second == offset) out->runs.back().second += n;
+      else out->runs.emplace_back(offset, n);
+      done += n;
+    }
+    return S_OK;
+  }
+
   HRESULT ReadDirectory() {
     std::vector<std::uint32_t> chain;
     HRESULT hr = Chain(m_firstDir, &chain);
@@ -243,10 +266,14 @@ class Reader {
     return S_OK;
   }
 
-  HRESULT ReadStreamData(const RawEntry& e, std::vector<BYTE>* out) {
+  HRESULT ReadStreamData(const RawEntry& e, CCfbBytes* out) {
     if (e.size == 0) return S_OK;
-    if (e.size < kMiniCutoff) return ReadMiniBytes(e.start, e.size, out);
-    return ReadChainBytes(e.start, e.size, out);
+    if (e.size < kMiniCutoff) return ReadMiniBytes(e.start, e.size, &out->Mutable());
+    if (!m_file) return ReadChainBytes(e.start, e.size, &out->Mutable());
+    CCfbBytes::InFile source;
+    const HRESULT hr = ChainRuns(e.start, e.size, &source);
+    if (SUCCEEDED(hr)) *out = CCfbBytes(std::move(source));
+    return hr;
   }
 
   // Walks the red-black trees of siblings from the root without recursion; every entry
@@ -279,7 +306,7 @@ class Reader {
       node->ctime = e.ctime;
       node->mtime = e.mtime;
       if (e.type == kTypeStream) {
-        const HRESULT hr = ReadStreamData(e, &node->data.Mutable());
+        const HRESULT hr = ReadStreamData(e, &node->data);
         if (FAILED(hr)) return hr;
       }
       if (!parent->children.emplace(CfbNameKey(e.name), node).second) return STG_E_DOCFILECORRUPT;
@@ -292,6 +319,7 @@ class Reader {
   }
 
   const std::vector<BYTE>& m_bytes;
+  std::shared_ptr<const std::vector<BYTE>> m_file;
   std::uint16_t m_version = 3;
   std::uint32_t m_ss = kSector;
   std::uint32_t m_headerSize = kSector;
@@ -505,7 +533,7 @@ class Writer {
       } else {
         // The runs of the large streams follow the tables in entry order.
         static const BYTE zeros[kSector] = {};
-        m_out.pieces.push_back({n->data.data(), n->data.size()});
+        n->data.ForEachPiece([&](const BYTE* p, std::size_t length) { m_out.pieces.push_back({p, length}); });
         if (const std::size_t tail = n->data.size() % kSector) m_out.pieces.push_back({zeros, kSector - tail});
       }
     }
@@ -529,7 +557,17 @@ class Writer {
 HRESULT CCompoundFile::Parse(const std::vector<BYTE>& bytes, std::shared_ptr<CCfbNode>* root) {
   if (root == nullptr) return STG_E_INVALIDPOINTER;
   try {
-    Reader reader(bytes);
+    Reader reader(bytes, nullptr);
+    return reader.Run(root);
+  } catch (const std::bad_alloc&) {
+    return STG_E_INSUFFICIENTMEMORY;
+  }
+}
+
+HRESULT CCompoundFile::Parse(std::shared_ptr<const std::vector<BYTE>> bytes, std::shared_ptr<CCfbNode>* root) {
+  if (root == nullptr || !bytes) return STG_E_INVALIDPOINTER;
+  try {
+    Reader reader(*bytes, bytes);
     return reader.Run(root);
   } catch (const std::bad_alloc&) {
     return STG_E_INSUFFICIENTMEMORY;

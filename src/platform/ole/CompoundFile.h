@@ -31,6 +31,9 @@ class CCompoundFile {
   // directory cycles, sizes past the end) STG_E_DOCFILECORRUPT. *root is set only on
   // success.
   static HRESULT Parse(const std::vector<BYTE>& bytes, std::shared_ptr<CCfbNode>* root);
+  // The same, leaving the large streams in the file's bytes (kept alive by the tree)
+  // until they are used.
+  static HRESULT Parse(std::shared_ptr<const std::vector<BYTE>> bytes, std::shared_ptr<CCfbNode>* root);
   // The bytes of a file holding the tree under root (its own class and state included).
   static std::vector<BYTE> Serialize(const CCfbNode& root) { return Image(root).Join(); }
   // The same bytes in pieces, without copying the large streams.
