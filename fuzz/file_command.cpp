@@ -1,9 +1,11 @@
 // The FILE command's readers of outside text: a typed command line, the tokens of an
-// imported RIRU statement, and a text file read line by line, up to delimiters, in
-// blocks and character by character. The first byte chooses the reader.
+// imported RIRU statement (also as a RIRU READ or WRITE command), and a text file read
+// line by line, up to delimiters, in blocks and character by character. The first byte
+// chooses the reader.
 #include <string>
 
 #include "core/files/FilePointer.h"
+#include "core/files/RiruFileIO.h"
 #include "core/files/file_io_object.h"
 #include "core/program/part_program.h"
 #include "fuzz/FuzzSupport.h"
@@ -37,6 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           }
         command.postin(1, &tokens, nullptr);
         command.GetAdditionalHeaderLineInformation();
+        CVTXRIRUFileIO statement(&program);
+        statement.postin(1, &tokens, nullptr);
+        for (int i = 0; i <= statement.GetItemCount() + 1; ++i) {
+          CString text;
+          int value = 0;
+          delete statement.get_data(static_cast<D_TYPES::D_TYPE>(198), i, text, value);
+        }
         break;
       }
       default: {

@@ -36,12 +36,7 @@ constexpr UINT MSG_NOT_WRITABLE = 5856;
 constexpr UINT MSG_UNKNOWN_FOR_WRITE = 5857;
 constexpr UINT TEXT_FORMAT_MISMATCH = 545;
 
-CRiruVar Text(const CString& s) {
-  CRiruVar v;
-  v.type = CRiruVar::STRING;
-  v.str = s;
-  return v;
-}
+CRiruVar Text(const CString& s) { return TextValue(s); }
 
 CRiruVar Integer(int i) {
   CRiruVar v;
@@ -50,8 +45,18 @@ CRiruVar Integer(int i) {
   return v;
 }
 
-// A number literal, or a minus sign before one, as that number; otherwise the text.
-CRiruVar NumberOrText(const CString& text) {
+CRiruVar NumberOrText(const CString& text) { return NumberOrTextValue(text); }
+
+}  // namespace
+
+CRiruVar TextValue(const CString& s) {
+  CRiruVar v;
+  v.type = CRiruVar::STRING;
+  v.str = s;
+  return v;
+}
+
+CRiruVar NumberOrTextValue(const CString& text) {
   CString t = text;
   t.Trim();
   const wchar_t* s = t.GetString();
@@ -84,6 +89,8 @@ CRiruVar NumberOrText(const CString& text) {
   }
   return v;
 }
+
+namespace {
 
 CString ValueText(const CRiruVar& v) {
   if (auto format = ProgramServices().FormatValue) return format(v);

@@ -160,6 +160,10 @@ CString NormaliseFileIoName(const CString& name) {
   return out;
 }
 
+bool CVTXfile_io_object::SameVariableName(const CString& name, const CString& candidate, int strict) {
+  return SameVariable(name, candidate, strict);
+}
+
 bool CVTXfile_io_object::ReadsIntoVariable(int op) {
   return op == FIO_READ_LINE || op == FIO_READ_CHARACTER || op == FIO_READ_BLOCK || op == FIO_EXISTS ||
          op == FIO_DIALOG || op == FIO_READ_UP_TO;

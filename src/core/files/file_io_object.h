@@ -97,13 +97,25 @@ class CVTXfile_io_object : public CVTXcommand {
   int FailIfExists = 1;
   int CloseOption = 0;        // 1: closing also deletes the file
 
+  // The comparison of a variable name with a name the command assigns: strict by the
+  // expression language, otherwise both cut at "[" and "." and compared without case.
+  static bool SameVariableName(const CString& name, const CString& candidate, int strict);
+
+ protected:
+  // Shows the message with "%1" replaced by the file name (`noName` without one).
+  void Report(UINT messageId, const CString& noName);
+
  private:
   void WriteEditText();
   void WriteRiruText();
   int ReadRiruStatement(CStringList* tokens);
   void RunOperation(const CString& noName);
-  void Report(UINT messageId, const CString& noName);
 };
+
+// A text read from a file as a value: an integer or real literal (a leading minus
+// allowed) becomes that number, anything else stays text.
+CRiruVar NumberOrTextValue(const CString& text);
+CRiruVar TextValue(const CString& text);
 
 // Upper-cases a file name typed or imported and turns every "/" into a backslash.
 CString NormaliseFileIoName(const CString& name);

@@ -2,6 +2,7 @@
 // of the test's own. A small stand-in for the expression language parses names,
 // numbers, quoted texts and braced names and keeps the variables in a map.
 #include "core/files/file_io_object.h"
+#include "core/files/RiruFileIO.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/command/CommandFlags.h"
@@ -19,6 +21,7 @@
 #include "core/files/FilePointer.h"
 #include "core/helpers/CommandText.h"
 #include "core/helpers/MessageBox.h"
+#include "core/helpers/NumberFormat.h"
 #include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
 #include "core/program/tests/RecordingTextSink.h"
@@ -483,6 +486,142 @@ TEST_F(FileIoTest, CommandTextReadsBack) {
     else if (k.operation != F::FIO_COPY) EXPECT_EQ(back.FilePointerName, CString(k.pointer)) << line.ToUtf8();
   }
   program.EditWindow = nullptr;
+}
+
+}  // namespace
+
+// ---- the RIRU READ and WRITE command ----
+
+namespace {
+
+class RiruFileIoTest : public FileIoTest {
+ protected:
+  void RunRiru(int direction, std::initializer_list<std::tuple<const wchar_t*, UINT, UINT>> items) {
+    CVTXRIRUFileIO c(&program);
+    c.Direction = direction;
+    c.FilePointerName = L"F1";
+    for (const auto& [item, width, digits] : items) c.AddItem(item, width, digits);
+    c.sbit(MARKED, 1);
+    c.executeprivate(0, 0);
+  }
+};
+
+TEST_F(RiruFileIoTest, ReadsDelimitedItemsAndFixedWidths) {
+  dir.Write("in.txt", {'1', '2', ',', 'a', 'b', 'c', ',', '-', '3', '.', '5', '\n', 'a', ' ', 'b', 'c', 'd', 'e', 'f'});
+  Open("in.txt", F::MODE_READ);
+  RunRiru(CVTXRIRUFileIO::DIRECTION_READ, {{L"A", 0, 0}, {L"B", 0, 0}, {L"C", 0, 0}, {L"1X", 0, 0}, {L"D", 4, 0},
+                                           {L"E", 4, 0}, {L"G", 0, 0}});
+  EXPECT_EQ(Var(L"A"), CString(L"12"));
+  EXPECT_EQ(Var(L"B"), CString(L"'abc'"));
+  EXPECT_EQ(Var(L"C"), CString(L"-3.5"));
+  EXPECT_EQ(Var(L"1X"), CString(L"<unset>")) << "an item that is no variable is skipped";
+  EXPECT_EQ(Var(L"D"), CString(L"'a bc'")) << "four characters, blanks included";
+  EXPECT_EQ(Var(L"E"), CString(L"'def'")) << "the file ends first";
+  EXPECT_EQ(Var(L"G"), CString(L"'EOF'"));
+  EXPECT_TRUE(messages.empty());
+  Run(F::FIO_CLOSE);
+
+  Open("in.txt", F::MODE_APPEND);
+  RunRiru(CVTXRIRUFileIO::DIRECTION_READ, {{L"A", 0, 0}});
+  EXPECT_EQ(messages.size(), 1u) << "a file open for writing is not read";
+}
+
+TEST_F(RiruFileIoTest, WritesWithWidthsAndDigits) {
+  Open("out.txt", F::MODE_WRITE);
+  RunRiru(CVTXRIRUFileIO::DIRECTION_WRITE,
+          {{L"3.14159", 8, 2}, {L"42", 5, 0}, {L"\"AB\"", 6, 0}, {L"plain", 0, 0}, {L"7", 0, 0}});
+  Run(F::FIO_CLOSE);
+  EXPECT_EQ(Contents("out.txt"), "    3.14   42    ABplain7");
+  Open("out.txt", F::MODE_READ);
+  RunRiru(CVTXRIRUFileIO::DIRECTION_WRITE, {{L"1", 3, 0}});
+  Run(F::FIO_CLOSE);
+  EXPECT_EQ(Contents("out.txt"), "    3.14   42    ABplain7") << "a file open for reading is not written";
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(RiruFileIoTest, ItemsAreTypedInAndWrapOntoContinuationLines) {
+  struct LineSink : command_tests::RecordingTextSink {
+    int NewLine() override {
+      lines.emplace_back();
+      return 1;
+    }
+  } sink;
+  program.EditWindow = &sink;
+  program.DisplayState = 0x1;
+  CVTXRIRUFileIO c(&program);
+  c.FilePointerName = L"F1";
+  auto field = [](int code) { return static_cast<D_TYPES::D_TYPE>(code); };
+  c.read_text(L"first", field(134), 1);
+  c.read_text(L"", field(134), 2);
+  c.read_text(L"second", field(134), 2);
+  c.read_text(L"9", field(198), 2);
+  ASSERT_EQ(c.GetItemCount(), 2);
+  EXPECT_EQ(c.Items[0], CString(L"FIRST"));
+  EXPECT_EQ(c.FieldWidths[1], 9u);
+  EXPECT_EQ(c.DigitCounts[1], 0u);
+  c.read_text(L"", field(134), 1);
+  ASSERT_EQ(c.GetItemCount(), 1);
+  EXPECT_EQ(c.Items[0], CString(L"SECOND"));
+  EXPECT_EQ(c.FieldWidths[0], 9u);
+  CString variable;
+  int a = 0, b = 0;
+  EXPECT_EQ(c.CreatesOrModifiesVar(L"second", 0, variable, a, b), 1);
+  c.Direction = CVTXRIRUFileIO::DIRECTION_WRITE;
+  EXPECT_EQ(c.CreatesOrModifiesVar(L"second", 0, variable, a, b), 0);
+
+  c.Items.clear();
+  c.FieldWidths.clear();
+  c.DigitCounts.clear();
+  c.Direction = CVTXRIRUFileIO::DIRECTION_READ;
+  for (int i = 0; i < 60; ++i) c.AddItem(CString(L'A', 9) + CString(static_cast<wchar_t>(L'0' + i % 10)));
+  sink.lines.clear();
+  c.create_text(4);
+  ASSERT_EQ(sink.lines.size(), 5u);
+  // The item that breaks a line is not counted on the new one.
+  EXPECT_EQ(c.LineBreaks, (std::vector<UINT>{14, 15, 15, 15}));
+  for (size_t i = 0; i + 1 < sink.lines.size(); ++i) EXPECT_EQ(sink.lines[i].back().text, CString(L"$"));
+  EXPECT_EQ(sink.lines.back().back().text, global_LocaleSeparator);
+  EXPECT_EQ(sink.Line(0).Left(12), CString(L"RIRUFILE/[0]"));
+  program.EditWindow = nullptr;
+}
+
+TEST_F(RiruFileIoTest, ImportedStatementsAndStorage) {
+  struct Case {
+    std::vector<const wchar_t*> tokens;
+    int result, direction;
+    std::vector<const wchar_t*> items;
+    std::vector<UINT> widths, digits;
+  } cases[] = {
+      {{L"WRITE", L"DID", L"F1", L"'ABC'", L"X:8:3"}, 0, 1, {L"\"ABC\"", L"X"}, {0, 8}, {0, 3}},
+      {{L"READ", L"DID", L"F2", L"A", L"B:4"}, 0, 0, {L"A", L"B"}, {0, 4}, {0, 0}},
+      {{L"READ", L"DID", L"F2", L"C:1e9:-5"}, 0, 0, {L"C"}, {1000}, {0}},  // bounded
+      {{L"READ", L"DID"}, 1, 0, {}, {}, {}},
+      {{L"REWIND", L"F1"}, 1, 0, {}, {}, {}},
+  };
+  for (const Case& k : cases) {
+    CVTXRIRUFileIO c(&program);
+    c.AddItem(L"LEFT OVER");
+    CStringList tokens;
+    for (const wchar_t* t : k.tokens) tokens.AddTail(t);
+    EXPECT_EQ(c.postin(1, &tokens, nullptr), k.result);
+    if (k.result) continue;
+    EXPECT_EQ(c.Direction, k.direction);
+    ASSERT_EQ(c.GetItemCount(), static_cast<int>(k.items.size()));
+    for (size_t i = 0; i < k.items.size(); ++i) EXPECT_EQ(c.Items[i], CString(k.items[i]));
+    EXPECT_EQ(c.FieldWidths, k.widths);
+    EXPECT_EQ(c.DigitCounts, k.digits);
+
+    program.SchemaNumber = 3091;
+    CVTXRIRUFileIO loaded(&program);
+    command_tests::Load(loaded, command_tests::Store(c));
+    EXPECT_EQ(loaded.Direction, c.Direction);
+    EXPECT_EQ(loaded.Items, c.Items);
+    EXPECT_EQ(loaded.FieldWidths, c.FieldWidths);
+    EXPECT_EQ(loaded.DigitCounts, c.DigitCounts);
+    EXPECT_EQ(loaded.FilePointerName, c.FilePointerName);
+  }
+  std::unique_ptr<CVTXcommand> made(CreateCommandByType(&program, 97, nullptr));
+  EXPECT_NE(dynamic_cast<CVTXRIRUFileIO*>(made.get()), nullptr);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/files/File_Header.h"
 #include "core/files/ProgramFileServices.h"
 #include "core/files/ProgramPreviewReader.h"
+#include "core/files/RiruFileIO.h"
 #include "core/files/file_io_object.h"
 #include "core/program/part_program.h"
 #include "core/program/tests/TempDir.h"
@@ -34,6 +35,10 @@ TEST_F(ProgramFilesHeadless, ASavedProgramOpensWithItsHeader) {
     command->Operation = CVTXfile_io_object::FIO_WRITE_LINE;
     command->SourceExpression = L"hello";
     command->InsertAtEnd(0, 0);
+    auto* riru = new CVTXRIRUFileIO(&program);
+    riru->Direction = CVTXRIRUFileIO::DIRECTION_WRITE;
+    riru->AddItem(L"X", 8, 3);
+    riru->InsertAtEnd(0, 0);
     program.FileSchema = global_VTXSCHEMA;
     program.SaveAsSchemaChosen = 1;
     int result = 0;
@@ -54,6 +59,12 @@ TEST_F(ProgramFilesHeadless, ASavedProgramOpensWithItsHeader) {
   auto* command = dynamic_cast<CVTXfile_io_object*>(opened.FirstCommand->GetNext());
   ASSERT_NE(command, nullptr);
   EXPECT_EQ(command->SourceExpression, CString(L"hello"));
+  auto* riru = dynamic_cast<CVTXRIRUFileIO*>(command->GetNext());
+  ASSERT_NE(riru, nullptr);
+  EXPECT_EQ(riru->Direction, CVTXRIRUFileIO::DIRECTION_WRITE);
+  ASSERT_EQ(riru->GetItemCount(), 1);
+  EXPECT_EQ(riru->FieldWidths[0], 8u);
+  EXPECT_EQ(riru->DigitCounts[0], 3u);
 
   // The open dialog's preview: the version is read, and this file holds no picture.
   int version = 0;
@@ -81,6 +92,14 @@ TEST_F(ProgramFilesHeadless, FileCommandsWorkOnFilesInAFolder) {
   run(F::FIO_OPEN, L"out.txt", CString(), CString());  // a bare name lives beside the program
   run(F::FIO_WRITE_LINE, CString(), CString(), L"first");
   run(F::FIO_WRITE_BLOCK, CString(), CString(), L"second");
+  {
+    CVTXRIRUFileIO riru(&program);
+    riru.Direction = CVTXRIRUFileIO::DIRECTION_WRITE;
+    riru.FilePointerName = L"FPTR";
+    riru.AddItem(L",third");
+    riru.sbit(MARKED, 1);
+    riru.executeprivate(0, 0);
+  }
   run(F::FIO_CLOSE, CString(), CString(), CString());
   run(F::FIO_COPY, dir.WPath("out.txt"), dir.WPath("copy.txt"), CString());
   run(F::FIO_MOVE, dir.WPath("copy.txt"), dir.WPath("moved.txt"), CString());
@@ -90,7 +109,7 @@ TEST_F(ProgramFilesHeadless, FileCommandsWorkOnFilesInAFolder) {
   std::ifstream in(dir.Path("moved.txt"), std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
-  EXPECT_EQ(text.str(), "first\r\nsecond");
+  EXPECT_EQ(text.str(), "first\r\nsecond,third");
 }
 
 }  // namespace
