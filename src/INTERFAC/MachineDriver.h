@@ -11,6 +11,10 @@ class CMachineDriver {
   virtual void ExecuteRequest(CVTXinterface* request) = 0;
   // The queued motion is complete.
   virtual void WaitEnd() {}
+  // The machine goes to manual mode, without a request.
+  virtual void GoManual() {}
+  // The probe stops where it is.
+  virtual void StopProbe() {}
   // A request the driver was given is withdrawn (deleted) before it completed.
   virtual void RequestWithdrawn(CVTXinterface* request) {}
 };

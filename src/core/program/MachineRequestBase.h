@@ -22,6 +22,7 @@ enum : DWORD {
 // Request type codes that the execution loop tests.
 enum : int {
   REQ_MANUAL_HIT = 1,
+  REQ_READ_POSITION = 2,
   REQ_GO_MANUAL = 3,  // GoManual and GoClearancePlane
   REQ_MOVE_ABSOLUTE = 4,
   REQ_MOVE_RELATIVE = 5,
@@ -31,6 +32,7 @@ enum : int {
   REQ_MOVE_CIRCULAR = 9,
   REQ_MOVE_PH9 = 11,
   REQ_MANUAL_SCAN = 12,
+  REQ_MOVE_ROTAB = 13,
   REQ_DCC_SCAN = 15,
   REQ_MOVE_ALL = 19,
   REQ_MOVE_TO_FOV = 28,
