@@ -44,6 +44,8 @@ class CMachineInterfaceBase {
   // lists are refilled).
   int ListIndex = -1;
   CString ListText;
+  // A laser tracker's session is open (the tracker window's state).
+  int TrackerState = 0;
 
  protected:
   CVTXpart_program* m_program = nullptr;  // the program it belongs to, not owned

@@ -797,6 +797,10 @@ class CVTXpart_program {
   // ---- open programs ----
   CVTXpart_program* NextProgram = nullptr;
   CVTXpart_program* PrevProgram = nullptr;
+  int LoadedByAnotherProgram = 0;  // opened for another program's subroutine call or ATTACH
+  int OpenComplete = 0;            // the program is opened or created completely
+  int HitsMode = 0;                // the graphics pick list is the hits (1) or the features (0)
+  int CompensationChanged = 0;     // the temperature compensation changed the machine's compensation
 
   // ---- graphics facade (part_program_graphics*.cpp) ----
   // Targets: a temporary override when one is set, else the program's own.

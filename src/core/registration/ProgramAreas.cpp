@@ -34,7 +34,7 @@ const CProgramArea kAreas[] = {
     // application, frame, document, edit window
     {"the application object", "SOURCE", true},
     {"the main frame", "SOURCE", false},
-    {"the part-program document", "MENU", false},
+    {"the part-program document", "MENU", true},
     {"the graphics view", "MENU", false},
     {"the dialog bases and settings pages", "MENU", false},
     {"the edit window", "EDITORS", false},

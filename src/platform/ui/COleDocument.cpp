@@ -1,0 +1,5 @@
+#include "platform/ui/COleDocument.h"
+
+IMPLEMENT_DYNAMIC(COleDocument, CDocument)
+
+COleDocument::~COleDocument() = default;
