@@ -398,6 +398,9 @@ TEST_F(ShippedTables, FormatTextsTakeTheArgumentsTheirCallersPass) {
       {3158, "d"},  {3183, "d"},  {3466, "s"},  {3471, "s"},  {3474, "ss"}, {3476, "ss"}, {3477, "ss"},
       {3559, "sss"}, {4643, "s"}, {4644, "s"},  {4645, "s"},  {4726, "s"}, {5145, "s"}, {5889, "ss"},
       {25459, "s"}, {25548, "s"}, {572, "sss"}, {12218, "s"},
+      // the document: the program file that could not be saved; the source file and line of
+      // a handler whose command could not be allocated
+      {1577, "s"},  {4776, "sd"},
       // file errors: the file name is put in place of the one placeholder
       {2380, "s"},  {5483, "s"},  {5741, "s"},  {5905, "s"},  {61729, "s"}, {61730, "s"}, {61732, "s"}, {61734, "s"},
   };
