@@ -37,7 +37,7 @@ const CProgramArea kAreas[] = {
     {"the part-program document", "MENU", true},
     {"the graphics view", "MENU", false},
     {"the dialog bases and settings pages", "MENU", false},
-    {"the edit window", "EDITORS", false},
+    {"the edit window", "EDITORS", true},
     // execution
     {"the expression language", "exec", false},
     {"the execution list", "exec", true},
