@@ -67,26 +67,9 @@ const bool registered = [] {
   CCommandServices& cs = CommandServices();
   cs.ReplaceUID = [](CVTXpart_program*, unsigned long long, unsigned long long) {};
   cs.ClipboardActive = [](CVTXpart_program*) { return 0; };
-  cs.CanInsertHere = [](CVTXcommand* place, CVTXcommand* command) {
-    if (!place || !command) return 0;
-    // The innermost block still open after the place decides what may follow it.
-    int depth = 0;
-    for (CVTXcommand* c = place; c; c = c->GetPrev()) {
-      if (c->is_end_block() && c != place) ++depth;
-      else if (c->is_start_block()) {
-        if (depth == 0) {
-          if (c == place && place->is_end_block()) return 1;
-          const int type = c->type();
-          if (type == 1) return command->can_insert_in_aln();
-          if (type == 1000 || type == 1200) return command->can_insert_in_dim();
-          if (c->is_feature()) return command->can_insert_in_fet();
-          return 1;
-        }
-        --depth;
-      }
-    }
-    return 1;
-  };
+  // Every place between commands takes a command; the commands keep their blocks by
+  // their own insertion rules.
+  cs.CanInsertHere = [](CVTXcommand* place, CVTXcommand* command) { return place && command ? 1 : 0; };
   cs.DisplayOptionWord = [](CVTXpart_program* p) -> unsigned { return p ? p->DisplayState : 0u; };
   cs.EditWindowRebuilding = [](CVTXpart_program* p) {
     CEditWin* w = Win(p);
@@ -157,8 +140,9 @@ const bool registered = [] {
     if (CEditWin* w = Win(p)) w->ReplaceCommandInLines(from, to, 0);
   };
   AutoFeatureServices().CanEditProgram = [](CVTXpart_program* p) {
+    // Without an edit window nothing of it stands in the way.
     CEditWin* w = Win(p);
-    return w != nullptr && !w->HasPendingEdit();
+    return w == nullptr || w->GetBulkState() == 0;
   };
 
   CAutomationRefreshServices& ar = AutomationRefreshServices();
