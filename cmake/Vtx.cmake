@@ -25,6 +25,9 @@ function(vtx_area name)
     set(A_SOURCES ${PROJECT_SOURCE_DIR}/src/empty.cpp)
   endif()
   add_library(vtx_${name} OBJECT ${A_SOURCES})
+  # A dialog's Designer form beside its class becomes ui_<Form>.h when a source
+  # includes it.
+  set_target_properties(vtx_${name} PROPERTIES AUTOUIC ON)
   target_include_directories(vtx_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   foreach(d ${A_DEPS})
     # Usage requirements only; objects are gathered by the final link.

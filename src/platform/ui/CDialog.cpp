@@ -1,293 +1,404 @@
 #include "platform/ui/CDialog.h"
 
 #include <QApplication>
-#include <QRect>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <vector>
+#include "platform/ui/CListBox.h"
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/WidgetSignals.h"
+#include "platform/win/WindowApi.h"
 
-namespace {
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
-QString Q(const CString& s) { return QString::fromWCharArray(s.GetString()); }
-CString C(const QString& s) { return CString(s.toStdWString().c_str()); }
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+  ON_MESSAGE(WM_INITDIALOG, &CDialog::HandleInitDialog)
+  ON_COMMAND(IDOK, &CDialog::OnOK)
+  ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
+END_MESSAGE_MAP()
 
-// A list box that remembers in which order its entries were selected.
-class PickOrderList : public QListWidget {
+// The dialog's window: Escape and the close box are IDCANCEL, Enter without a default
+// button is IDOK, as commands to the dialog.
+class CDialogWidget : public QDialog {
  public:
-  explicit PickOrderList(QWidget* parent) : QListWidget(parent) {
-    setSelectionMode(QAbstractItemView::MultiSelection);
-    QObject::connect(this, &QListWidget::itemSelectionChanged, [this] { Reconcile(); });
+  CDialogWidget(CDialog* owner, QWidget* parent) : QDialog(parent), m_owner(owner) {}
+  void reject() override { Command(IDCANCEL); }
+  void accept() override { Command(IDOK); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && !DefaultButton()) {
+      Command(IDOK);
+      return;
+    }
+    QDialog::keyPressEvent(event);
   }
-  // The selected entries, first picked first.
-  const std::vector<QListWidgetItem*>& Order() const { return m_order; }
 
  private:
-  // Drops entries no longer selected (compared by address only: a removed entry is
-  // never touched) and appends newly selected ones in list order.
-  void Reconcile() {
-    const QList<QListWidgetItem*> selected = selectedItems();
-    std::vector<QListWidgetItem*> kept;
-    for (QListWidgetItem* item : m_order)
-      if (selected.contains(item)) kept.push_back(item);
-    for (int row = 0; row < count(); ++row) {
-      QListWidgetItem* item = this->item(row);
-      if (item->isSelected() && std::find(kept.begin(), kept.end(), item) == kept.end()) kept.push_back(item);
-    }
-    m_order.swap(kept);
+  QPushButton* DefaultButton() const {
+    for (QPushButton* b : findChildren<QPushButton*>())
+      if (b->isDefault() && b->isVisible() && b->isEnabled()) return b;
+    return nullptr;
   }
-  std::vector<QListWidgetItem*> m_order;
+  void Command(int id) {
+    if (m_owner->m_hWnd) ::SendMessage(m_owner->m_hWnd, WM_COMMAND, static_cast<WPARAM>(id), 0);
+  }
+  CDialog* m_owner;  // the dialog object that owns this window
 };
 
-}  // namespace
-
-void AfxEnsureWidgetsApplication() {
-  if (QApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "vtxapp";
-  static char* argv[] = {name, nullptr};
-  static QApplication* application = new QApplication(argc, argv);  // lives for the process
-  (void)application;
+void AfxRunModalSteps(std::function<void()> steps) {
+  AfxEnsureWidgetsApplication();
+  QTimer::singleShot(0, qApp, std::move(steps));
 }
 
-CDialog::CDialog(const CString& title) {
+CDialog::CDialog() = default;
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
+
+CDialog::~CDialog() { DestroyWindow(); }
+
+QDialog* CDialog::Window() const { return qobject_cast<QDialog*>(AfxGetWidget(this)); }
+
+BOOL CDialog::CreateDialogWindow(bool modal) {
+  if (m_hWnd) return FALSE;
   AfxEnsureWidgetsApplication();
-  m_dialog = new QDialog;
-  m_dialog->setWindowTitle(Q(title));
-  m_layout = new QVBoxLayout(m_dialog);
+  m_bModal = modal;
+  m_nModalResult = -1;
+  auto* widget = new CDialogWidget(this, AfxGetWidget(m_pParentWnd));
+  if (m_nIDTemplate != 0 && !AfxLoadDialogTemplate(m_nIDTemplate, widget)) {
+    delete widget;
+    return FALSE;
+  }
+  CString caption = AfxC(widget->windowTitle());
+  if (!CreateEx(0, L"#32770", caption.GetString(), 0, 0, 0, 0, 0, nullptr, 0)) {
+    delete widget;
+    return FALSE;
+  }
+  AfxAttachWidget(this, widget, true);
+  AfxCreateControls(this);
+  SendMessage(WM_INITDIALOG, 0, 0);
+  return m_hWnd != nullptr;
+}
+
+LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) { return OnInitDialog(); }
+
+INT_PTR CDialog::DoModal() {
+  if (m_bLegacy) {
+    m_bModal = true;
+    m_nModalResult = -1;
+    SendMessage(WM_INITDIALOG, 0, 0);
+    if (m_nModalResult == -1 && Window()) Window()->exec();
+    return m_nModalResult;
+  }
+  if (!CreateDialogWindow(true)) return -1;
+  if (m_nModalResult == -1 && Window()) Window()->exec();
+  const int result = m_nModalResult;
+  DestroyWindow();
+  return result;
+}
+
+BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
+  if (m_bLegacy) {
+    if (Window() && Window()->isVisible()) return FALSE;
+    SendMessage(WM_INITDIALOG, 0, 0);
+    if (Window()) Window()->show();
+    return TRUE;
+  }
+  m_nIDTemplate = nIDTemplate;
+  m_pParentWnd = pParentWnd;
+  if (!CreateDialogWindow(false)) return FALSE;
+  if (QDialog* w = Window()) w->show();
+  return TRUE;
+}
+
+void CDialog::EndDialog(int nResult) {
+  m_nModalResult = nResult;
+  QDialog* w = Window();
+  if (!w) return;
+  if (m_bModal || m_bLegacy) w->done(nResult);
+  else w->hide();
+}
+
+BOOL CDialog::OnInitDialog() {
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CDialog::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
+  CDataExchange dx(this, bSaveAndValidate);
+  DoDataExchange(&dx);
+  return dx.Failed() ? FALSE : TRUE;
+}
+
+void CDialog::GotoDlgCtrl(CWnd* pWndCtrl) {
+  if (!pWndCtrl) return;
+  pWndCtrl->SetFocus();
+  if (auto* edit = qobject_cast<QLineEdit*>(AfxGetWidget(pWndCtrl))) edit->selectAll();
+}
+
+void CDialog::NextDlgCtrl() const {
+  if (QWidget* w = Window())
+    if (QWidget* focus = w->focusWidget()) focus->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+}
+
+void CDialog::PrevDlgCtrl() const {
+  if (QWidget* w = Window())
+    if (QWidget* focus = w->focusWidget()) focus->previousInFocusChain()->setFocus(Qt::BacktabFocusReason);
+}
+
+void CDialog::SetDefID(UINT nID) {
+  QDialog* w = Window();
+  if (!w) return;
+  for (QPushButton* b : w->findChildren<QPushButton*>()) b->setDefault(AfxControlIdOf(b) == static_cast<int>(nID));
+}
+
+DWORD CDialog::GetDefID() const {
+  if (QDialog* w = Window())
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+      if (b->isDefault()) return MAKELONG(AfxControlIdOf(b), 0x534B);  // DC_HASDEFID in the high word
+  return 0;
+}
+
+BOOL CDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (CWnd::OnCommand(wParam, lParam)) return TRUE;
+  if (!m_bLegacy) return FALSE;
+  // The older builder's dialogs hear button clicks, a list's double click and a
+  // combo box choice through OnCommand(id).
+  const int id = LOWORD(wParam);
+  const UINT code = HIWORD(wParam);
+  QWidget* w = AfxGetWidget(GetDlgItem(id));
+  const bool button = qobject_cast<QAbstractButton*>(w) && code == BN_CLICKED;
+  const bool list = qobject_cast<QListWidget*>(w) && code == LBN_DBLCLK;
+  const bool combo = qobject_cast<QComboBox*>(w) && code == CBN_SELENDOK;
+  if (!button && !list && !combo) return FALSE;
+  OnCommand(id);
+  return TRUE;
+}
+
+// ---- the older builder ----
+
+CDialog::CDialog(const CString& title) { BuildLegacyWindow(title); }
+
+void CDialog::BuildLegacyWindow(const CString& title) {
+  AfxEnsureWidgetsApplication();
+  m_bLegacy = true;
+  auto* widget = new CDialogWidget(this, nullptr);
+  widget->setWindowTitle(AfxQ(title));
+  m_layout = new QVBoxLayout(widget);
   m_buttons = new QHBoxLayout;
   m_layout->addLayout(m_buttons);
-  QObject::connect(m_dialog, &QDialog::rejected, [this] {});
+  if (!CreateEx(0, L"#32770", title.GetString(), 0, 0, 0, 0, 0, nullptr, 0)) {
+    delete widget;
+    return;
+  }
+  AfxAttachWidget(this, widget, true);
+  AfxCreateControls(this);
 }
 
-CDialog::~CDialog() { delete m_dialog; }
+namespace {
+QString LegacyName(int id) { return QStringLiteral("IDC_%1").arg(id); }
+}  // namespace
+
+void CDialog::AddLegacyControl(QWidget* control, int id) {
+  control->setObjectName(LegacyName(id));
+  GetDlgItem(id);  // makes its window and wires its notifications
+}
 
 void CDialog::AddStatic(const CString& text) {
-  m_layout->insertWidget(m_layout->count() - 1, new QLabel(Q(text), m_dialog));
+  if (m_layout) m_layout->insertWidget(m_layout->count() - 1, new QLabel(AfxQ(text), Window()));
 }
 
 void CDialog::AddEdit(int id, const CString& label) {
+  if (!m_layout) return;
   if (!label.IsEmpty()) AddStatic(label);
-  auto* edit = new QLineEdit(m_dialog);
+  auto* edit = new QLineEdit(Window());
   m_layout->insertWidget(m_layout->count() - 1, edit);
-  m_controls[id] = edit;
+  AddLegacyControl(edit, id);
 }
 
 void CDialog::AddCheckBox(int id, const CString& text) {
-  auto* box = new QCheckBox(Q(text), m_dialog);
+  if (!m_layout) return;
+  auto* box = new QCheckBox(AfxQ(text), Window());
   m_layout->insertWidget(m_layout->count() - 1, box);
-  m_controls[id] = box;
-  QObject::connect(box, &QCheckBox::clicked, [this, id] { OnCommand(id); });
+  AddLegacyControl(box, id);
 }
 
 void CDialog::AddCheckListBox(int id) {
-  auto* list = new QListWidget(m_dialog);
+  if (!m_layout) return;
+  auto* list = new QListWidget(Window());
+  list->setProperty("vtxCheckList", true);
   m_layout->insertWidget(m_layout->count() - 1, list);
-  m_controls[id] = list;
-  QObject::connect(list, &QListWidget::itemDoubleClicked, [this, id] { OnCommand(id); });
+  AddLegacyControl(list, id);
 }
 
 void CDialog::AddListBox(int id) {
-  auto* list = new PickOrderList(m_dialog);
+  if (!m_layout) return;
+  auto* list = new QListWidget(Window());
+  list->setSelectionMode(QAbstractItemView::MultiSelection);
   m_layout->insertWidget(m_layout->count() - 1, list);
-  m_controls[id] = list;
-  QObject::connect(list, &QListWidget::itemDoubleClicked, [this, id] { OnCommand(id); });
+  AddLegacyControl(list, id);
 }
 
 void CDialog::AddComboBox(int id) {
-  auto* combo = new QComboBox(m_dialog);
+  if (!m_layout) return;
+  auto* combo = new QComboBox(Window());
   m_layout->insertWidget(m_layout->count() - 1, combo);
-  m_controls[id] = combo;
-  QObject::connect(combo, qOverload<int>(&QComboBox::activated), [this, id] { OnCommand(id); });
+  AddLegacyControl(combo, id);
 }
 
 void CDialog::AddButton(int id, const CString& text) {
-  auto* button = new QPushButton(Q(text), m_dialog);
+  if (!m_buttons) return;
+  auto* button = new QPushButton(AfxQ(text), Window());
   m_buttons->addWidget(button);
-  m_controls[id] = button;
-  QObject::connect(button, &QPushButton::clicked, [this, id] { Pressed(id); });
-}
-
-void CDialog::Pressed(int id) {
-  if (id == 1) OnOK();
-  else if (id == 2) OnCancel();
-  else OnCommand(id);
-}
-
-INT_PTR CDialog::DoModal() {
-  OnInitDialog();
-  return m_dialog->exec();
-}
-
-void CDialog::EndDialog(int result) { m_dialog->done(result); }
-
-QWidget* CDialog::Control(int id) const {
-  auto it = m_controls.find(id);
-  return it == m_controls.end() ? nullptr : it->second;
+  AddLegacyControl(button, id);
 }
 
 CString CDialog::GetDlgItemText(int id) const {
-  QWidget* w = Control(id);
-  if (auto* e = qobject_cast<QLineEdit*>(w)) return C(e->text());
-  if (auto* b = qobject_cast<QAbstractButton*>(w)) return C(b->text());
-  if (auto* c = qobject_cast<QComboBox*>(w)) return C(c->currentText());
-  return CString();
-}
-
-void CDialog::SetDlgItemText(int id, const CString& text) {
-  QWidget* w = Control(id);
-  if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(Q(text));
-  else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(Q(text));
-}
-
-UINT CDialog::IsDlgButtonChecked(int id) const {
-  auto* b = qobject_cast<QAbstractButton*>(Control(id));
-  return b && b->isChecked() ? 1 : 0;
-}
-
-void CDialog::CheckDlgButton(int id, UINT check) {
-  if (auto* b = qobject_cast<QAbstractButton*>(Control(id))) {
-    b->setCheckable(true);
-    b->setChecked(check != 0);
-  }
+  CString text;
+  CWnd::GetDlgItemText(id, text);
+  return text;
 }
 
 void CDialog::EnableDlgItem(int id, BOOL enable) {
-  if (QWidget* w = Control(id)) w->setEnabled(enable != 0);
+  if (CWnd* w = GetDlgItem(id)) w->EnableWindow(enable);
 }
 
 void CDialog::ShowDlgItem(int id, BOOL show) {
-  if (QWidget* w = Control(id)) w->setVisible(show != 0);
+  if (CWnd* w = GetDlgItem(id)) w->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 
 BOOL CDialog::IsDlgItemEnabled(int id) const {
-  QWidget* w = Control(id);
-  return w && w->isEnabled() ? TRUE : FALSE;
+  CWnd* w = GetDlgItem(id);
+  return w && w->IsWindowEnabled() ? TRUE : FALSE;
 }
 
 BOOL CDialog::IsDlgItemVisible(int id) const {
-  QWidget* w = Control(id);
-  return w && !w->isHidden() ? TRUE : FALSE;
+  CWnd* w = GetDlgItem(id);
+  return w && w->IsWindowVisible() ? TRUE : FALSE;
 }
 
 int CDialog::AddListItem(int id, const CString& text, bool checked, DWORD_PTR data) {
-  QWidget* w = Control(id);
-  if (auto* l = qobject_cast<QListWidget*>(w)) {
-    auto* item = new QListWidgetItem(Q(text), l);
-    if (!dynamic_cast<PickOrderList*>(l)) {
-      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-      item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-    }
-    item->setData(Qt::UserRole, QVariant::fromValue<qulonglong>(data));
-    return l->count() - 1;
+  CWnd* w = GetDlgItem(id);
+  if (auto* list = dynamic_cast<CCheckListBox*>(w)) {
+    const int at = list->AddString(text.GetString());
+    list->SetItemData(at, data);
+    if (checked) list->SetCheck(at, BST_CHECKED);
+    return at;
   }
-  if (auto* c = qobject_cast<QComboBox*>(w)) {
-    c->addItem(Q(text), QVariant::fromValue<qulonglong>(data));
-    return c->count() - 1;
+  if (auto* combo = dynamic_cast<CComboBox*>(w)) {
+    const int at = combo->AddString(text.GetString());
+    combo->SetItemData(at, data);
+    return at;
   }
   return -1;
 }
 
 void CDialog::SetListItem(int id, int index, const CString& text, bool checked, DWORD_PTR data) {
-  auto* l = qobject_cast<QListWidget*>(Control(id));
+  auto* list = dynamic_cast<CCheckListBox*>(GetDlgItem(id));
+  auto* l = qobject_cast<QListWidget*>(AfxGetWidget(list));
   if (!l || index < 0 || index >= l->count()) return;
-  QListWidgetItem* item = l->item(index);
-  item->setText(Q(text));
-  item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-  item->setData(Qt::UserRole, QVariant::fromValue<qulonglong>(data));
+  {
+    const QSignalBlocker block(l);
+    l->item(index)->setText(AfxQ(text));
+  }
+  list->SetCheck(index, checked ? BST_CHECKED : BST_UNCHECKED);
+  list->SetItemData(index, data);
 }
 
 int CDialog::GetListCount(int id) const {
-  QWidget* w = Control(id);
-  if (auto* l = qobject_cast<QListWidget*>(w)) return l->count();
-  if (auto* c = qobject_cast<QComboBox*>(w)) return c->count();
+  CWnd* w = GetDlgItem(id);
+  if (auto* list = dynamic_cast<CListBox*>(w)) return list->GetCount();
+  if (auto* combo = dynamic_cast<CComboBox*>(w)) return combo->GetCount();
   return 0;
 }
 
 bool CDialog::GetCheck(int id, int index) const {
-  auto* l = qobject_cast<QListWidget*>(Control(id));
-  return l && index >= 0 && index < l->count() && l->item(index)->checkState() == Qt::Checked;
+  auto* list = dynamic_cast<CCheckListBox*>(GetDlgItem(id));
+  return list && list->GetCheck(index) == BST_CHECKED;
 }
 
 void CDialog::SetCheck(int id, int index, bool checked) {
-  auto* l = qobject_cast<QListWidget*>(Control(id));
-  if (l && index >= 0 && index < l->count()) l->item(index)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+  if (auto* list = dynamic_cast<CCheckListBox*>(GetDlgItem(id))) list->SetCheck(index, checked ? BST_CHECKED : BST_UNCHECKED);
 }
 
 DWORD_PTR CDialog::GetItemData(int id, int index) const {
-  QWidget* w = Control(id);
-  if (auto* l = qobject_cast<QListWidget*>(w))
-    return index >= 0 && index < l->count() ? l->item(index)->data(Qt::UserRole).toULongLong() : 0;
-  if (auto* c = qobject_cast<QComboBox*>(w)) return c->itemData(index).toULongLong();
+  CWnd* w = GetDlgItem(id);
+  if (auto* list = dynamic_cast<CListBox*>(w)) return index >= 0 && index < list->GetCount() ? list->GetItemData(index) : 0;
+  if (auto* combo = dynamic_cast<CComboBox*>(w)) return index >= 0 && index < combo->GetCount() ? combo->GetItemData(index) : 0;
   return 0;
 }
 
 CString CDialog::GetListItemText(int id, int index) const {
-  QWidget* w = Control(id);
-  if (auto* c = qobject_cast<QComboBox*>(w)) return index >= 0 && index < c->count() ? C(c->itemText(index)) : CString();
-  auto* l = qobject_cast<QListWidget*>(w);
-  return l && index >= 0 && index < l->count() ? C(l->item(index)->text()) : CString();
+  CWnd* w = GetDlgItem(id);
+  CString text;
+  if (auto* list = dynamic_cast<CListBox*>(w)) list->GetText(index, text);
+  else if (auto* combo = dynamic_cast<CComboBox*>(w)) combo->GetLBText(index, text);
+  return text;
 }
 
 int CDialog::GetCurSel(int id) const {
-  QWidget* w = Control(id);
-  if (auto* l = qobject_cast<QListWidget*>(w)) return l->currentRow();
-  if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentIndex();
+  CWnd* w = GetDlgItem(id);
+  if (auto* list = dynamic_cast<CListBox*>(w)) {
+    auto* l = qobject_cast<QListWidget*>(AfxGetWidget(list));
+    return l ? l->currentRow() : -1;
+  }
+  if (auto* combo = dynamic_cast<CComboBox*>(w)) return combo->GetCurSel();
   return -1;
 }
 
 void CDialog::SetCurSel(int id, int index) {
-  QWidget* w = Control(id);
-  if (auto* l = qobject_cast<QListWidget*>(w)) l->setCurrentRow(index);
-  else if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentIndex(index);
+  CWnd* w = GetDlgItem(id);
+  if (auto* list = dynamic_cast<CListBox*>(w)) {
+    if (auto* l = qobject_cast<QListWidget*>(AfxGetWidget(list))) l->setCurrentRow(index);
+  } else if (auto* combo = dynamic_cast<CComboBox*>(w)) {
+    combo->SetCurSel(index);
+  }
 }
 
-BOOL CDialog::HasDlgItem(int id) const { return Control(id) ? TRUE : FALSE; }
-
 int CDialog::GetSelCount(int id) const {
-  auto* l = qobject_cast<QListWidget*>(Control(id));
-  return l ? static_cast<int>(l->selectedItems().size()) : 0;
+  auto* list = dynamic_cast<CListBox*>(GetDlgItem(id));
+  const int n = list ? list->GetSelCount() : 0;
+  return n < 0 ? 0 : n;
 }
 
 BOOL CDialog::GetSel(int id, int index) const {
-  auto* l = qobject_cast<QListWidget*>(Control(id));
-  return l && index >= 0 && index < l->count() && l->item(index)->isSelected() ? TRUE : FALSE;
+  auto* list = dynamic_cast<CListBox*>(GetDlgItem(id));
+  return list && list->GetSel(index) > 0 ? TRUE : FALSE;
 }
 
 void CDialog::SetSel(int id, int index, BOOL select) {
-  auto* l = qobject_cast<QListWidget*>(Control(id));
-  if (l && index >= 0 && index < l->count()) l->item(index)->setSelected(select != FALSE);
+  if (auto* list = dynamic_cast<CListBox*>(GetDlgItem(id))) list->SetSel(index, select);
 }
 
 int CDialog::GetSelItems(int id, int max, int* items) const {
-  auto* l = qobject_cast<QListWidget*>(Control(id));
-  int n = 0;
-  for (int row = 0; l && items && row < l->count() && n < max; ++row)
-    if (l->item(row)->isSelected()) items[n++] = row;
-  return n;
+  auto* list = dynamic_cast<CListBox*>(GetDlgItem(id));
+  const int n = list ? list->GetSelItems(max, items) : 0;
+  return n < 0 ? 0 : n;
 }
 
 int CDialog::GetSelectionOrder(int id, int max, int* items) const {
-  auto* l = dynamic_cast<PickOrderList*>(Control(id));
-  if (!l) return GetSelItems(id, max, items);
-  int n = 0;
-  for (QListWidgetItem* item : l->Order()) {
-    if (!items || n >= max) break;
-    items[n++] = l->row(item);
-  }
-  return n;
-}
-
-void CDialog::GetWindowRect(RECT* rect) const {
-  if (!rect) return;
-  const QRect r = m_dialog->frameGeometry();
-  *rect = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+  auto* list = dynamic_cast<CListBox*>(GetDlgItem(id));
+  const int n = list ? list->GetSelectionOrder(max, items) : 0;
+  return n < 0 ? 0 : n;
 }

@@ -3,15 +3,20 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
-#include "platform/ui/CDialog.h"
+#include "platform/ui/WidgetPeer.h"
+
+IMPLEMENT_DYNAMIC(CEdit, CWnd)
 
 BOOL MessageBeep(UINT) {
   QApplication::beep();
   return TRUE;
 }
 
-// Hands each typed character to the control's OnChar before the line edit sees it.
+namespace {
+
+// Hands each typed character to the control's OnChar before the edit sees it.
 class CEditFilter : public QObject {
  public:
   explicit CEditFilter(CEdit* owner) : m_owner(owner) {}
@@ -26,91 +31,144 @@ class CEditFilter : public QObject {
   CEdit* m_owner;
 };
 
+QPlainTextEdit* Lines(const CWnd* w) { return qobject_cast<QPlainTextEdit*>(AfxGetWidget(w)); }
+
+}  // namespace
+
 CEdit::CEdit() = default;
 
 CEdit::~CEdit() { DestroyWindow(); }
 
-BOOL CEdit::Create(DWORD, const RECT& rect, QWidget* parent, UINT id) {
+QLineEdit* CEdit::Window() const { return qobject_cast<QLineEdit*>(AfxGetWidget(this)); }
+
+void CEdit::InstallFilter() {
+  if (QWidget* w = AfxGetWidget(this)) {
+    m_filter = std::make_unique<CEditFilter>(this);
+    w->installEventFilter(m_filter.get());
+  }
+}
+
+BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* pParentWnd, UINT id) {
+  if (pParentWnd && !AfxGetWidget(pParentWnd)) return FALSE;
   AfxEnsureWidgetsApplication();
   DestroyWindow();
-  m_edit = new QLineEdit(parent);
-  m_filter = new CEditFilter(this);
-  m_edit->installEventFilter(m_filter);
-  // A parent window may delete the box first.
-  QObject::connect(m_edit, &QObject::destroyed, m_filter, [this] { m_edit = nullptr; });
-  m_id = id;
-  MoveWindow(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-  if (parent) m_edit->show();
+  if (!CreateEx(0, L"EDIT", L"", style, rect, pParentWnd, id)) return FALSE;
+  auto* edit = new QLineEdit(AfxGetWidget(pParentWnd));
+  AfxAttachWidget(this, edit, true);
+  InstallFilter();
+  CWnd::MoveWindow(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+  if (pParentWnd) edit->show();
   return TRUE;
 }
 
-void CEdit::DestroyWindow() {
-  delete m_edit;
-  m_edit = nullptr;
-  delete m_filter;
-  m_filter = nullptr;
+BOOL CEdit::Create(DWORD style, const RECT& rect, QWidget* parent, UINT id) {
+  AfxEnsureWidgetsApplication();
+  DestroyWindow();
+  if (!CreateEx(0, L"EDIT", L"", style, rect, nullptr, id)) return FALSE;
+  SetDlgCtrlID(static_cast<int>(id));
+  auto* edit = new QLineEdit(parent);
+  AfxAttachWidget(this, edit, true);
+  InstallFilter();
+  CWnd::MoveWindow(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+  if (parent) edit->show();
+  return TRUE;
 }
 
-void CEdit::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
-  if (!m_edit) return;
-  m_edit->setGeometry(x, y, width < 0 ? 0 : width, height < 0 ? 0 : height);
-  if (repaint) m_edit->update();
+BOOL CEdit::DestroyWindow() {
+  const BOOL destroyed = m_hWnd != nullptr ? CWnd::DestroyWindow() : FALSE;
+  m_filter.reset();
+  return destroyed;
 }
+
+void CEdit::PreSubclassWindow() { InstallFilter(); }
 
 void CEdit::GetWindowRect(RECT* rect) const {
   if (!rect) return;
   *rect = RECT{};
-  if (!m_edit) return;
-  const QRect g = m_edit->geometry();
+  QWidget* w = AfxGetWidget(this);
+  if (!w) return;
+  const QRect g = w->geometry();
   *rect = RECT{g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
-}
-
-void CEdit::SetWindowText(const CString& text) {
-  if (m_edit) m_edit->setText(QString::fromWCharArray(text.GetString()));
-}
-
-CString CEdit::GetWindowText() const {
-  return m_edit ? CString(m_edit->text().toStdWString().c_str()) : CString();
 }
 
 void CEdit::GetSel(int& start, int& end) const {
   start = end = 0;
-  if (!m_edit) return;
-  if (m_edit->hasSelectedText()) {
-    start = m_edit->selectionStart();
-    end = m_edit->selectionEnd();
-  } else {
-    start = end = m_edit->cursorPosition();
+  if (QLineEdit* e = Window()) {
+    if (e->hasSelectedText()) {
+      start = e->selectionStart();
+      end = e->selectionEnd();
+    } else {
+      start = end = e->cursorPosition();
+    }
+  } else if (QPlainTextEdit* p = Lines(this)) {
+    start = p->textCursor().selectionStart();
+    end = p->textCursor().selectionEnd();
   }
 }
 
-void CEdit::SetSel(int start, int end) {
-  if (!m_edit) return;
-  const int length = static_cast<int>(m_edit->text().size());
-  start = start < 0 ? 0 : (start > length ? length : start);
-  end = end < 0 ? length : (end > length ? length : end);
-  if (start == end)
-    m_edit->setCursorPosition(start);
-  else
-    m_edit->setSelection(start, end - start);
+void CEdit::SetSel(int start, int end, BOOL) {
+  if (QLineEdit* e = Window()) {
+    const int length = static_cast<int>(e->text().size());
+    start = start < 0 ? 0 : (start > length ? length : start);
+    end = end < 0 ? length : (end > length ? length : end);
+    if (start == end) e->setCursorPosition(start);
+    else e->setSelection(start, end - start);
+  } else if (QPlainTextEdit* p = Lines(this)) {
+    const int length = static_cast<int>(p->toPlainText().size());
+    start = start < 0 ? 0 : (start > length ? length : start);
+    end = end < 0 ? length : (end > length ? length : end);
+    QTextCursor cursor = p->textCursor();
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    p->setTextCursor(cursor);
+  }
+}
+
+void CEdit::ReplaceSel(LPCTSTR lpszNewText, BOOL) {
+  const QString text = AfxQ(CString(lpszNewText ? lpszNewText : L""));
+  if (QLineEdit* e = Window()) e->insert(text);
+  else if (QPlainTextEdit* p = Lines(this)) p->insertPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void CEdit::ScrollCaret() {
-  // The line edit keeps its caret in view itself; moving the caret to where it is
-  // makes it lay the text out again.
-  if (m_edit) m_edit->update();
+  // The edit keeps its caret in view itself; a repaint lays the text out again.
+  if (QLineEdit* e = Window()) e->update();
+  else if (QPlainTextEdit* p = Lines(this)) p->ensureCursorVisible();
 }
 
 int CEdit::GetFirstVisibleChar() const {
-  if (!m_edit) return 0;
+  QLineEdit* e = Window();
+  if (!e) return 0;
   // The character at the left edge of the text area.
-  const QRect area = m_edit->contentsRect();
-  return m_edit->cursorPositionAt(QPoint(area.left() + 3, area.center().y()));
+  const QRect area = e->contentsRect();
+  return e->cursorPositionAt(QPoint(area.left() + 3, area.center().y()));
+}
+
+void CEdit::SetLimitText(UINT nMax) {
+  if (QLineEdit* e = Window()) e->setMaxLength(nMax == 0 ? 32767 : static_cast<int>(nMax));
+}
+
+UINT CEdit::GetLimitText() const {
+  QLineEdit* e = Window();
+  return e ? static_cast<UINT>(e->maxLength()) : 0;
+}
+
+BOOL CEdit::SetReadOnly(BOOL bReadOnly) {
+  if (QLineEdit* e = Window()) e->setReadOnly(bReadOnly != FALSE);
+  else if (QPlainTextEdit* p = Lines(this)) p->setReadOnly(bReadOnly != FALSE);
+  else return FALSE;
+  return TRUE;
+}
+
+int CEdit::GetLineCount() const {
+  if (QPlainTextEdit* p = Lines(this)) return p->blockCount();
+  return AfxGetWidget(this) ? 1 : 0;
 }
 
 void CEdit::SendChar(wchar_t c) {
-  if (!m_edit) return;
+  QWidget* w = AfxGetWidget(this);
+  if (!w) return;
   const QString text(QChar(static_cast<char16_t>(c)));
   QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
-  QApplication::sendEvent(m_edit, &press);
+  QApplication::sendEvent(w, &press);
 }

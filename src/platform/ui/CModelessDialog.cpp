@@ -2,22 +2,30 @@
 
 #include <QDialog>
 
+IMPLEMENT_DYNAMIC(CModelessDialog, CDialog)
+
 BOOL CModelessDialog::Create() {
-  if (m_created) return FALSE;
-  m_created = true;
-  OnInitDialog();
-  Window()->show();
+  if (!m_bBuilt) return m_hWnd ? FALSE : CDialog::Create(m_nIDTemplate, m_pParentWnd);
+  if (m_bShown) return FALSE;
+  m_bShown = true;
+  return CDialog::Create(0, nullptr);
+}
+
+BOOL CModelessDialog::DestroyWindow() {
+  if (!m_bBuilt) return CDialog::DestroyWindow();
+  m_bShown = false;
+  if (QDialog* w = Window()) w->hide();
   return TRUE;
 }
 
-void CModelessDialog::DestroyWindow() {
-  m_created = false;
-  Window()->hide();
+BOOL CModelessDialog::IsWindowCreated() const {
+  if (m_bBuilt) return m_bShown ? TRUE : FALSE;
+  return m_hWnd ? TRUE : FALSE;
 }
 
-void CModelessDialog::CheckRadioButton(int first, int last, int id) {
-  for (int other = first; other <= last; ++other) {
-    if (other != id) CheckDlgButton(other, 0);
-  }
-  CheckDlgButton(id, 1);
+void CModelessDialog::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  DestroyWindow();
 }
+
+void CModelessDialog::OnCancel() { DestroyWindow(); }

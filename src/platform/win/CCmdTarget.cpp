@@ -18,7 +18,7 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT nMessage, UINT nCode, 
        map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
     for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->nSig != AfxSig_end; ++e) {
       if (e->nMessage != nMessage) continue;
-      if (nMessage != WM_COMMAND) return e;
+      if (nMessage != WM_COMMAND && nMessage != WM_NOTIFY) return e;
       if (e->nCode == nCode && nID >= e->nID && nID <= e->nLastID) return e;
     }
   }

@@ -27,7 +27,7 @@ class CCmdTarget : public CObject {
   virtual const AFX_MSGMAP* GetMessageMap() const;
 
   // The first entry of the map chain, most derived table first, that accepts the
-  // window message (nMessage != WM_COMMAND) or the command (WM_COMMAND with nCode and
-  // nID); null when none does.
+  // window message, or the command or notification (WM_COMMAND or WM_NOTIFY with
+  // nCode and nID); null when none does.
   const AFX_MSGMAP_ENTRY* FindMessageEntry(UINT nMessage, UINT nCode, UINT nID) const;
 };

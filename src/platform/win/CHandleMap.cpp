@@ -34,6 +34,12 @@ void CHandleMap::Remove(HWND hWnd) {
   Entries().erase(hWnd);
 }
 
+void CHandleMap::Rebind(HWND hWnd, CWnd* pWnd) {
+  std::lock_guard<std::mutex> lock(g_lock);
+  auto it = Entries().find(hWnd);
+  if (it != Entries().end()) it->second.pWnd = pWnd;
+}
+
 CWnd* CHandleMap::Lookup(HWND hWnd) {
   std::lock_guard<std::mutex> lock(g_lock);
   auto it = Entries().find(hWnd);

@@ -16,6 +16,8 @@ class CHandleMap {
   // A new handle for pWnd (not owned), a child of hWndParent (null for none).
   static HWND Add(CWnd* pWnd, HWND hWndParent);
   static void Remove(HWND hWnd);
+  // The live handle hWnd now belongs to pWnd (a control taken over by another object).
+  static void Rebind(HWND hWnd, CWnd* pWnd);
 
   // The window of a live handle, else null.
   static CWnd* Lookup(HWND hWnd);

@@ -1,6 +1,11 @@
 #include "platform/win/CWnd.h"
 
+#include <cerrno>
+#include <cstdint>
+#include <cwchar>
+
 #include "platform/win/CHandleMap.h"
+#include "platform/win/CWndPeer.h"
 #include "platform/win/CMessageQueue.h"
 #include "platform/win/WindowApi.h"
 
@@ -31,6 +36,7 @@ CWnd::~CWnd() {
     CMessageQueue::Instance().ForgetWindow(m_hWnd);
     m_hWnd = nullptr;
   }
+  delete m_pPeer;
 }
 
 CWnd* CWnd::FromHandle(HWND hWnd) { return CHandleMap::Lookup(hWnd); }
@@ -57,6 +63,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
   HWND parent = cs.hwndParent == HWND_MESSAGE ? nullptr : cs.hwndParent;
   if (parent != nullptr && !CHandleMap::IsLive(parent)) return FALSE;
   m_hWnd = CHandleMap::Add(this, parent);
+  m_nCtrlID = parent != nullptr ? static_cast<int>(nIDorHMenu) : 0;
   m_windowRect = RECT{cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy};
   if (AfxCallWndProc(this, m_hWnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
     DestroyWindow();
@@ -83,6 +90,9 @@ BOOL CWnd::DestroyWindow() {
   AfxCallWndProc(this, hWnd, WM_DESTROY, 0, 0);
   for (HWND child : CHandleMap::Children(hWnd)) ::DestroyWindow(child);
   AfxCallWndProc(this, hWnd, WM_NCDESTROY, 0, 0);
+  if (m_pPeer != nullptr) m_pPeer->WindowDestroyed();
+  delete m_pPeer;
+  m_pPeer = nullptr;
   // From here on the handle is dead: posts to it fail and nothing of it is delivered.
   CHandleMap::Remove(hWnd);
   CMessageQueue::Instance().ForgetWindow(hWnd);
@@ -150,9 +160,20 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     *pResult = 1;
     return TRUE;
   }
+  if (message == WM_NOTIFY) return OnNotify(wParam, lParam, pResult);
   const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message, 0, 0);
   if (entry == nullptr) return FALSE;
   *pResult = entry->pfn(this, 0, wParam, lParam, nullptr);
+  return TRUE;
+}
+
+BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
+  auto* pHdr = reinterpret_cast<NMHDR*>(lParam);
+  if (pHdr == nullptr || pHdr->idFrom == 0) return FALSE;
+  const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(WM_NOTIFY, pHdr->code, static_cast<UINT>(pHdr->idFrom));
+  if (entry == nullptr) return FALSE;
+  *pResult = 0;
+  entry->pfn(this, static_cast<UINT>(pHdr->idFrom), 0, lParam, pResult);
   return TRUE;
 }
 
@@ -170,11 +191,16 @@ void CWnd::OnClose() { Default(); }
 void CWnd::OnTimer(UINT_PTR) { Default(); }
 
 void CWnd::GetWindowRect(RECT* rect) const {
-  if (rect) *rect = m_windowRect;
+  if (!rect) return;
+  if (m_pPeer != nullptr) m_pPeer->GetRect(rect);
+  else *rect = m_windowRect;
 }
 
 void CWnd::GetClientRect(RECT* rect) const {
-  if (rect) *rect = RECT{0, 0, m_windowRect.right - m_windowRect.left, m_windowRect.bottom - m_windowRect.top};
+  if (!rect) return;
+  RECT window{};
+  GetWindowRect(&window);
+  *rect = RECT{0, 0, window.right - window.left, window.bottom - window.top};
 }
 
 void CWnd::ClientToScreen(RECT* rect) const {
@@ -189,5 +215,131 @@ void CWnd::ClientToScreen(RECT* rect) const {
 
 BOOL CWnd::MoveWindow(int x, int y, int width, int height, BOOL) {
   m_windowRect = RECT{x, y, x + width, y + height};
+  if (m_pPeer != nullptr) m_pPeer->Move(x, y, width, height);
   return TRUE;
 }
+
+void CWnd::SetPeer(CWndPeer* pPeer) {
+  if (pPeer == m_pPeer) return;
+  delete m_pPeer;
+  m_pPeer = pPeer;
+}
+
+BOOL CWnd::EnableWindow(BOOL bEnable) {
+  const BOOL wasDisabled = IsWindowEnabled() ? FALSE : TRUE;
+  if (m_pPeer != nullptr) m_pPeer->Enable(bEnable != FALSE);
+  else m_bEnabled = bEnable != FALSE;
+  return wasDisabled;
+}
+
+BOOL CWnd::IsWindowEnabled() const {
+  return (m_pPeer != nullptr ? m_pPeer->IsEnabled() : m_bEnabled) ? TRUE : FALSE;
+}
+
+BOOL CWnd::ShowWindow(int nCmdShow) {
+  const BOOL wasVisible = IsWindowVisible();
+  if (m_pPeer != nullptr) m_pPeer->Show(nCmdShow);
+  else m_bVisible = nCmdShow != SW_HIDE;
+  return wasVisible;
+}
+
+BOOL CWnd::IsWindowVisible() const {
+  return (m_pPeer != nullptr ? m_pPeer->IsVisible() : m_bVisible) ? TRUE : FALSE;
+}
+
+void CWnd::SetWindowText(LPCTSTR lpszString) {
+  const CString text = lpszString != nullptr ? CString(lpszString) : CString();
+  if (m_pPeer != nullptr) m_pPeer->SetText(text);
+  else m_strText = text;
+}
+
+void CWnd::GetWindowText(CString& rString) const { rString = m_pPeer != nullptr ? m_pPeer->GetText() : m_strText; }
+
+int CWnd::GetWindowTextLength() const {
+  CString text;
+  GetWindowText(text);
+  return text.GetLength();
+}
+
+CWnd* CWnd::SetFocus() {
+  if (m_pPeer != nullptr) m_pPeer->SetFocus();
+  return nullptr;
+}
+
+BOOL CWnd::HasFocus() const { return m_pPeer != nullptr && m_pPeer->HasFocus() ? TRUE : FALSE; }
+
+int CWnd::SetDlgCtrlID(int nID) {
+  const int old = m_nCtrlID;
+  m_nCtrlID = nID;
+  return old;
+}
+
+CWnd* CWnd::GetDlgItem(int nID) const {
+  if (m_pPeer != nullptr) return m_pPeer->FindControl(nID);
+  for (HWND child : CHandleMap::Children(m_hWnd))
+    if (CWnd* pChild = CHandleMap::Lookup(child); pChild != nullptr && pChild->m_nCtrlID == nID) return pChild;
+  return nullptr;
+}
+
+void CWnd::SetDlgItemText(int nID, LPCTSTR lpszString) {
+  if (CWnd* pItem = GetDlgItem(nID)) pItem->SetWindowText(lpszString);
+}
+
+int CWnd::GetDlgItemText(int nID, CString& rString) const {
+  rString.Empty();
+  if (CWnd* pItem = GetDlgItem(nID)) pItem->GetWindowText(rString);
+  return rString.GetLength();
+}
+
+UINT CWnd::GetDlgItemInt(int nID, BOOL* lpTrans, BOOL bSigned) const {
+  if (lpTrans) *lpTrans = FALSE;
+  CString text;
+  if (GetDlgItem(nID) == nullptr) return 0;
+  GetDlgItemText(nID, text);
+  const wchar_t* s = text.GetString();
+  while (*s == L' ' || *s == L'\t') ++s;
+  if (!bSigned && *s == L'-') return 0;
+  wchar_t* end = nullptr;
+  errno = 0;
+  const long long value = std::wcstoll(s, &end, 10);
+  if (end == s || errno == ERANGE) return 0;
+  while (*end == L' ' || *end == L'\t') ++end;
+  if (*end != 0) return 0;
+  if (bSigned ? (value < INT32_MIN || value > INT32_MAX) : (value > UINT32_MAX)) return 0;
+  if (lpTrans) *lpTrans = TRUE;
+  return static_cast<UINT>(value);
+}
+
+void CWnd::SetDlgItemInt(int nID, UINT nValue, BOOL bSigned) {
+  CString text;
+  if (bSigned) text.Format(L"%d", static_cast<int>(nValue));
+  else text.Format(L"%u", nValue);
+  SetDlgItemText(nID, text);
+}
+
+void CWnd::CheckDlgButton(int nIDButton, UINT nCheck) {
+  if (CWnd* pItem = GetDlgItem(nIDButton); pItem != nullptr && pItem->m_pPeer != nullptr) pItem->m_pPeer->SetCheck(nCheck);
+}
+
+UINT CWnd::IsDlgButtonChecked(int nIDButton) const {
+  CWnd* pItem = GetDlgItem(nIDButton);
+  return pItem != nullptr && pItem->m_pPeer != nullptr ? pItem->m_pPeer->GetCheck() : 0;
+}
+
+void CWnd::CheckRadioButton(int nIDFirstButton, int nIDLastButton, int nIDCheckButton) {
+  for (int id = nIDFirstButton; id <= nIDLastButton; ++id)
+    CheckDlgButton(id, id == nIDCheckButton ? BST_CHECKED : BST_UNCHECKED);
+}
+
+int CWnd::GetCheckedRadioButton(int nIDFirstButton, int nIDLastButton) const {
+  for (int id = nIDFirstButton; id <= nIDLastButton; ++id)
+    if (IsDlgButtonChecked(id) == BST_CHECKED) return id;
+  return 0;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
+  if (pParent == nullptr || pParent->m_pPeer == nullptr || m_hWnd != nullptr) return FALSE;
+  return pParent->m_pPeer->SubclassControl(static_cast<int>(nID), this);
+}
+
+void CWnd::PreSubclassWindow() {}

@@ -10,10 +10,12 @@
 // leaves the object, with m_hWnd null, unless PostNcDestroy deletes it; deleting the
 // object destroys a window that is still live.
 
+#include "platform/afx/CString.h"
 #include "platform/win/CCmdTarget.h"
 #include "platform/win/Messages.h"
 
 class CWnd;
+class CWndPeer;
 
 // Calls pWnd's window procedure for one message and keeps the message as the one
 // Default() continues with.
@@ -83,6 +85,50 @@ class CWnd : public CCmdTarget {
   void ClientToScreen(RECT* rect) const;
   virtual BOOL MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
 
+  // ---- shown windows ----
+  // The widget layer's peer of a shown window (owned; deleted with the window); null
+  // for a window that only receives messages, which keeps these states itself.
+  CWndPeer* GetPeer() const { return m_pPeer; }
+  void SetPeer(CWndPeer* pPeer);
+  // Both answer whether the window was disabled (EnableWindow) or visible
+  // (ShowWindow) before.
+  BOOL EnableWindow(BOOL bEnable = TRUE);
+  BOOL IsWindowEnabled() const;
+  BOOL ShowWindow(int nCmdShow);
+  BOOL IsWindowVisible() const;
+  void SetWindowText(LPCTSTR lpszString);
+  void GetWindowText(CString& rString) const;
+  int GetWindowTextLength() const;
+  // The window that had the focus before (null here: focus is not tracked across windows).
+  CWnd* SetFocus();
+  BOOL HasFocus() const;
+  // The id of a child window (its control id); 0 for a top-level window.
+  int GetDlgCtrlID() const { return m_nCtrlID; }
+  int SetDlgCtrlID(int nID);
+
+  // ---- the window's controls by id ----
+  // The control with the id, null when there is none. A control nobody subclassed is a
+  // child window object of the control's own class (CButton, CEdit ...) that lives
+  // until this window is destroyed.
+  CWnd* GetDlgItem(int nID) const;
+  void SetDlgItemText(int nID, LPCTSTR lpszString);
+  int GetDlgItemText(int nID, CString& rString) const;
+  // The text as a number; *lpTrans FALSE (and 0) when it is not one.
+  UINT GetDlgItemInt(int nID, BOOL* lpTrans = nullptr, BOOL bSigned = TRUE) const;
+  void SetDlgItemInt(int nID, UINT nValue, BOOL bSigned = TRUE);
+  void CheckDlgButton(int nIDButton, UINT nCheck);
+  UINT IsDlgButtonChecked(int nIDButton) const;
+  // Checks nIDCheckButton and clears every other button from nIDFirstButton to
+  // nIDLastButton.
+  void CheckRadioButton(int nIDFirstButton, int nIDLastButton, int nIDCheckButton);
+  // The checked button's id in the range, 0 when none is checked.
+  int GetCheckedRadioButton(int nIDFirstButton, int nIDLastButton) const;
+  // Takes over the control nID of pParent: from now on this object is the control's
+  // window (PreSubclassWindow runs first). FALSE when there is no such control.
+  BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
+  // A subclassing object sets itself up for its control here (hooks, styles).
+  virtual void PreSubclassWindow();
+
  protected:
   // Dispatches one message: OnWndMsg, and DefWindowProc when nothing handled it.
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -93,6 +139,9 @@ class CWnd : public CCmdTarget {
   // WM_COMMAND: id in LOWORD(wParam); the notification code in HIWORD(wParam) counts
   // only for a control (lParam its handle), menus and accelerators give CN_COMMAND.
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+  // WM_NOTIFY: the NMHDR in lParam names the control (idFrom) and the code; routed to
+  // an ON_NOTIFY entry, whose handler sets *pResult.
+  virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
   // Called after the window is gone; windows that own themselves delete this here.
   virtual void PostNcDestroy();
 
@@ -110,4 +159,10 @@ class CWnd : public CCmdTarget {
  private:
   bool m_bDestroying = false;
   RECT m_windowRect{0, 0, 0, 0};
+  CWndPeer* m_pPeer = nullptr;  // owned
+  int m_nCtrlID = 0;
+  // The shown-window state of a window without a peer.
+  bool m_bEnabled = true;
+  bool m_bVisible = false;
+  CString m_strText;
 };

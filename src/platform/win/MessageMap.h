@@ -38,6 +38,7 @@ enum AfxSig : UINT_PTR {
   AfxSig_msg,       // window message: the handler's result is the message's result
   AfxSig_cmd,       // command (CN_COMMAND or a control notification code)
   AfxSig_cmdui,     // CN_UPDATE_COMMAND_UI
+  AfxSig_notify,    // WM_NOTIFY: pExtra is the LRESULT* the handler answers in
 };
 
 struct AFX_MSGMAP_ENTRY {
@@ -105,6 +106,35 @@ struct AFX_CMDHANDLERINFO {
   {WM_COMMAND, static_cast<UINT>(wNotifyCode), static_cast<UINT>(id), static_cast<UINT>(id), AfxSig_cmd, \
    [](CCmdTarget* pTarget, UINT, WPARAM, LPARAM, void*) -> LRESULT {                    \
      (static_cast<ThisClass*>(pTarget)->*(memberFxn))();                                 \
+     return TRUE;                                                                        \
+   }},
+
+// void memberFxn(UINT nID), for the notification code wNotifyCode of every control from
+// id to idLast
+#define ON_CONTROL_RANGE(wNotifyCode, id, idLast, memberFxn)                             \
+  {WM_COMMAND, static_cast<UINT>(wNotifyCode), static_cast<UINT>(id), static_cast<UINT>(idLast), AfxSig_cmd, \
+   [](CCmdTarget* pTarget, UINT nID, WPARAM, LPARAM, void*) -> LRESULT {                \
+     (static_cast<ThisClass*>(pTarget)->*(memberFxn))(nID);                              \
+     return TRUE;                                                                        \
+   }},
+
+// void memberFxn(NMHDR* pNotifyStruct, LRESULT* pResult), for WM_NOTIFY with code
+// wNotifyCode from control id
+#define ON_NOTIFY(wNotifyCode, id, memberFxn)                                            \
+  {WM_NOTIFY, static_cast<UINT>(wNotifyCode), static_cast<UINT>(id), static_cast<UINT>(id), AfxSig_notify, \
+   [](CCmdTarget* pTarget, UINT, WPARAM, LPARAM lParam, void* pExtra) -> LRESULT {      \
+     (static_cast<ThisClass*>(pTarget)->*(memberFxn))(reinterpret_cast<NMHDR*>(lParam),  \
+                                                      static_cast<LRESULT*>(pExtra));    \
+     return TRUE;                                                                        \
+   }},
+
+// void memberFxn(UINT nID, NMHDR* pNotifyStruct, LRESULT* pResult), for every control
+// from id to idLast
+#define ON_NOTIFY_RANGE(wNotifyCode, id, idLast, memberFxn)                              \
+  {WM_NOTIFY, static_cast<UINT>(wNotifyCode), static_cast<UINT>(id), static_cast<UINT>(idLast), AfxSig_notify, \
+   [](CCmdTarget* pTarget, UINT nID, WPARAM, LPARAM lParam, void* pExtra) -> LRESULT {  \
+     (static_cast<ThisClass*>(pTarget)->*(memberFxn))(nID, reinterpret_cast<NMHDR*>(lParam), \
+                                                      static_cast<LRESULT*>(pExtra));    \
      return TRUE;                                                                        \
    }},
 

@@ -10,6 +10,12 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 namespace {
 
+CString TextOf(const CWnd& w) {
+  CString text;
+  w.GetWindowText(text);
+  return text;
+}
+
 RECT Rect(const CEdit& e) {
   RECT r;
   e.GetWindowRect(&r);
@@ -25,7 +31,7 @@ TEST(FormulaInPlaceEdit, LiesOverTheCellWidenedByItsMargins) {
   EXPECT_EQ(Rect(box).top, 28);
   EXPECT_EQ(Rect(box).right, 100);
   EXPECT_EQ(Rect(box).bottom, 47);
-  EXPECT_EQ(box.GetWindowText(), CString(L"X"));
+  EXPECT_EQ(TextOf(box), CString(L"X"));
 
   struct Case {
     RECT cell;

@@ -9,6 +9,12 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 namespace {
 
+CString TextOf(const CWnd& w) {
+  CString text;
+  w.GetWindowText(text);
+  return text;
+}
+
 // Refuses digits.
 class CNoDigits : public CSubclassedEdit {
  public:
@@ -21,7 +27,7 @@ TEST(Edit, TypedCharactersPassThroughOnChar) {
   CNoDigits edit;
   ASSERT_TRUE(edit.Create(0, RECT{10, 20, 110, 40}, &parent, 77));
   for (wchar_t c : {L'a', L'1', L'b', L'2'}) edit.SendChar(c);
-  EXPECT_EQ(edit.GetWindowText(), CString(L"ab"));
+  EXPECT_EQ(TextOf(edit), CString(L"ab"));
   RECT r;
   edit.GetWindowRect(&r);
   EXPECT_EQ(r.left, 10);
@@ -33,7 +39,7 @@ TEST(Edit, TypedCharactersPassThroughOnChar) {
 TEST(Edit, SelectionRoundTripsAndIsClampedToTheText) {
   AfxEnsureWidgetsApplication();
   CEdit edit;
-  edit.Create(0, RECT{0, 0, 100, 20}, nullptr, 1);
+  edit.Create(0, RECT{0, 0, 100, 20}, static_cast<CWnd*>(nullptr), 1);
   edit.SetWindowText(L"abcdef");
   int s = -1, e = -1;
   edit.SetSel(1, 4);
@@ -60,7 +66,7 @@ TEST(Edit, AParentDeletingTheBoxFirstLeavesTheControlWithoutAWindow) {
   }
   EXPECT_FALSE(edit.IsWindow());
   edit.SetWindowText(L"x");  // harmless
-  EXPECT_TRUE(edit.GetWindowText().IsEmpty());
+  EXPECT_TRUE(TextOf(edit).IsEmpty());
 }
 
 }  // namespace

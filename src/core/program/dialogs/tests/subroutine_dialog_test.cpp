@@ -10,6 +10,12 @@
 
 namespace {
 
+CString TextOf(const CWnd& w) {
+  CString text;
+  w.GetWindowText(text);
+  return text;
+}
+
 // Answers the argument dialog as an operator would: fills its fields and presses OK,
 // or cancels; records what the dialog showed.
 class CScriptedSubroutineDlg : public CSubroutineDlg {
@@ -130,9 +136,9 @@ TEST(SubroutineDialog, TheStartCommandOpensAndReadsItsDialog) {
 
 TEST(SubIdEdit, RefusesTheCharactersAnIdCannotHold) {
   CSubIdEdit edit;
-  edit.Create(0, RECT{0, 0, 100, 20}, nullptr, 1);
+  edit.Create(0, RECT{0, 0, 100, 20}, static_cast<CWnd*>(nullptr), 1);
   for (wchar_t c : std::wstring(L"a.b-c_1 2#Z")) edit.SendChar(c);
-  EXPECT_EQ(edit.GetWindowText(), CString(L"abc_12Z"));
+  EXPECT_EQ(TextOf(edit), CString(L"abc_12Z"));
   int refused = 0;
   for (wchar_t c = 32; c < 127; ++c) refused += IsRefusedIdCharacter(c);
   EXPECT_EQ(refused, 32);
