@@ -21,6 +21,7 @@
 #include "core/files/FileManager.h"
 #include "core/files/File_Header.h"
 #include "core/files/MirdexLink.h"
+#include "core/files/OpenPartProgram.h"
 #include "core/helpers/DeviationArrows.h"
 #include "core/helpers/DriverMessages.h"
 #include "core/helpers/HelperServices.h"
@@ -83,6 +84,7 @@ VTX_INDEX_REGISTRATION_TABLE(ReportSettingsAccess, CReportSettingsAccess, "core/
 VTX_INDEX_REGISTRATION_TABLE(FileManagerServices, CFileManagerServices, "core/files/FileManager.h")
 VTX_INDEX_REGISTRATION_TABLE(HeaderStatisticsServices, CHeaderStatisticsServices, "core/files/File_Header.h")
 VTX_INDEX_REGISTRATION_TABLE(MirdexServices, CMirdexServices, "core/files/MirdexLink.h")
+VTX_INDEX_REGISTRATION_TABLE(OpenProgramServices, COpenProgramServices, "core/files/OpenPartProgram.h")
 VTX_INDEX_REGISTRATION_TABLE(RiruHeaderServices, CRiruHeaderServices, "core/files/File_Header.h")
 VTX_INDEX_REGISTRATION_TABLE(AnalysisDrawServices, CAnalysisDrawServices, "core/helpers/DeviationArrows.h")
 VTX_INDEX_REGISTRATION_TABLE(DriverServices, CDriverServices, "core/helpers/DriverMessages.h")
