@@ -270,6 +270,7 @@ int OpenPartProgram(CVTXpart_program** slot, const CString& fileName, BOOL noDup
   Status(MSG_READING);
   Status(MSG_READ);
   if (S().ShowArmToolbar) S().ShowArmToolbar(p, UsesHigherArm(p) ? 1 : 0);
+  p->OpenComplete = 1;
   if (S().ReloadMachineMaps) S().ReloadMachineMaps(p);
   for (int arm = 1; arm <= 2; ++arm) {
     CMachineInterfaceBase* machine = p->GetMachineInterfaceForArm(arm);

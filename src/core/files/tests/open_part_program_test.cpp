@@ -89,6 +89,7 @@ TEST_F(OpenPartProgramTest, AProgramFileOpensBoundToAMachine) {
   EXPECT_NE(dynamic_cast<CVTXfile_io_object*>(slot->FirstCommand->GetNext()), nullptr);
   EXPECT_NE(slot->GetMachineInterfaceForArm(1), nullptr);
   EXPECT_EQ(slot->LoadingProgram, 0);
+  EXPECT_EQ(slot->OpenComplete, 1);
   EXPECT_EQ(slot->UiHoldCount, 0);
   EXPECT_TRUE(questions.empty());
 }
