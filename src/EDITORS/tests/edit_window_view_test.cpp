@@ -1,0 +1,66 @@
+// The edit window as a real window under the offscreen platform: it paints coloured
+// command rows with aligned identifiers, margin marks and a caret, and takes keys.
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include "EDITORS/EditWinView.h"
+#include "EDITORS/tests/EditWinFixture.h"
+#include "core/command/CommandFlags.h"
+
+namespace editwin_tests {
+namespace {
+
+class EditWinViewTest : public EditWinTest {};
+
+TEST_F(EditWinViewTest, PaintsColouredRowsAndMarksAndTakesKeys) {
+  Add<CGroup>(true);
+  auto* first = Add<CPoint>(L"PNT1", 10.0, 20.0, 0.5);
+  Add<CPoint>(L"PNT2", -4.25, 8.0, 1.0);
+  Add<CUnits>();
+  Add<CHungry>();
+  Add<CGroup>(false);
+  first->sbit(BREAKPOINT, 1);
+  edit->Bookmarks().push_back(4);
+
+  CEditWinView* view = edit->CreateView(nullptr);
+  view->resize(640, 240);
+  view->show();
+  view->setFocus();
+  QApplication::processEvents();
+  edit->SetCursorPosition(2, edit->Row(2)->text.Find(L"20.0"), true, true, false, true);
+
+  // Keys reach the fields: Tab steps to the next field, typed digits go into it.
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QApplication::sendEvent(view, &tab);
+  const int zAt = edit->Row(2)->text.Find(L"0.5000");
+  EXPECT_EQ(edit->CursorColumn(), zAt);
+  QKeyEvent one(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+  QApplication::sendEvent(view, &one);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(view, &enter);
+  EXPECT_DOUBLE_EQ(first->Z, 10.5);
+
+  QApplication::processEvents();
+  const QImage shot = view->grab().toImage();
+  const QString path = QStringLiteral(VTX_TEST_OUTPUT_DIR "/edit_window.png");
+  ASSERT_TRUE(shot.save(path)) << path.toStdString();
+
+  // The margin is grey with a cyan bookmark and a dark red breakpoint; the text has
+  // more colours than black and white.
+  const int rowHeight = edit->Row(0)->height;
+  EXPECT_EQ(shot.pixelColor(2, rowHeight * 4 + rowHeight / 2), QColor(0, 255, 255));
+  EXPECT_EQ(shot.pixelColor(6, rowHeight + rowHeight / 2), QColor(164, 0, 0));
+  int coloured = 0;
+  for (int y = 0; y < rowHeight * 7; ++y)
+    for (int x = 20; x < 400; ++x) {
+      const QColor c = shot.pixelColor(x, y);
+      if (c.saturation() > 80 && c != QColor(0, 255, 255)) ++coloured;
+    }
+  EXPECT_GT(coloured, 50);
+  delete view;
+}
+
+}  // namespace
+}  // namespace editwin_tests
