@@ -160,25 +160,25 @@ void CEditWinView::MoveHorizontally(int columns, bool extend) {
   ExtendOrClear(extend, oldRow, oldColumn);
 }
 
-void CEditWinView::keyPressEvent(QKeyEvent* event) {
-  if (!m_window) return;
+bool CEditWinView::HandleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+  if (!m_window) return false;
   CEditWin& w = *m_window;
-  const bool shift = event->modifiers() & Qt::ShiftModifier;
-  const bool ctrl = event->modifiers() & Qt::ControlModifier;
+  const bool shift = modifiers & Qt::ShiftModifier;
+  const bool ctrl = modifiers & Qt::ControlModifier;
   const int page = std::max(w.RowsThatFit(), 1);
-  switch (event->key()) {
-    case Qt::Key_Up: MoveVertically(-1, shift); return;
-    case Qt::Key_Down: MoveVertically(1, shift); return;
-    case Qt::Key_PageUp: MoveVertically(-page, shift); return;
-    case Qt::Key_PageDown: MoveVertically(page, shift); return;
-    case Qt::Key_Left: MoveHorizontally(-1, shift); return;
-    case Qt::Key_Right: MoveHorizontally(1, shift); return;
+  switch (key) {
+    case Qt::Key_Up: MoveVertically(-1, shift); return true;
+    case Qt::Key_Down: MoveVertically(1, shift); return true;
+    case Qt::Key_PageUp: MoveVertically(-page, shift); return true;
+    case Qt::Key_PageDown: MoveVertically(page, shift); return true;
+    case Qt::Key_Left: MoveHorizontally(-1, shift); return true;
+    case Qt::Key_Right: MoveHorizontally(1, shift); return true;
     case Qt::Key_Home: {
       const int old = w.CursorColumn(), row = w.CursorRow();
       w.SetCursorPosition(ctrl ? w.FirstProgramLine() : row, 0, true, true, ctrl, true);
       w.ApplyPendingEdits(0);
       ExtendOrClear(shift, row, old);
-      return;
+      return true;
     }
     case Qt::Key_End: {
       const int old = w.CursorColumn(), row = w.CursorRow();
@@ -186,13 +186,13 @@ void CEditWinView::keyPressEvent(QKeyEvent* event) {
       w.SetCursorPosition(target, w.Row(target) ? w.Row(target)->Length() : 0, true, true, ctrl, true);
       w.ApplyPendingEdits(0);
       ExtendOrClear(shift, row, old);
-      return;
+      return true;
     }
     case Qt::Key_Tab:
     case Qt::Key_Backtab: {
       int field = 0;
       w.FieldAt(w.CursorRow(), w.CursorColumn(), &field, nullptr);
-      const bool back = event->key() == Qt::Key_Backtab || shift;
+      const bool back = key == Qt::Key_Backtab || shift;
       // Tab skips plain text: the next field that takes input.
       for (int guard = 0; guard < 512; ++guard) {
         if (!(back ? w.PreviousField(&field) : w.NextField(&field))) break;
@@ -209,37 +209,40 @@ void CEditWinView::keyPressEvent(QKeyEvent* event) {
       w.SetCursorPosition(w.CursorRow(), w.CursorColumn(), true, true, true, true);
       w.ClearSelection();
       viewport()->update();
-      return;
+      return true;
     }
     case Qt::Key_Return:
     case Qt::Key_Enter:
       w.ApplyPendingEdits(1);
-      return;
-    case Qt::Key_Backspace: w.DeleteChar(true); return;
-    case Qt::Key_Delete: w.DeleteChar(false); return;
+      return true;
+    case Qt::Key_Backspace: w.DeleteChar(true); return true;
+    case Qt::Key_Delete: w.DeleteChar(false); return true;
     case Qt::Key_Escape:
       w.ClearSelection();
       viewport()->update();
-      return;
+      return true;
     default: break;
   }
-  if (ctrl && event->key() == Qt::Key_Z) {
+  if (ctrl && key == Qt::Key_Z) {
     w.ApplyPendingEdits(1);
     RunUndoStep(w.Program(), 0);
     w.RebuildText(1);
-    return;
+    return true;
   }
-  if (ctrl && event->key() == Qt::Key_Y) {
+  if (ctrl && key == Qt::Key_Y) {
     RunUndoStep(w.Program(), 1);
     w.RebuildText(1);
-    return;
+    return true;
   }
-  const QString text = event->text();
   if (!ctrl && !text.isEmpty() && text[0].isPrint()) {
     for (QChar c : text) w.TypeChar(static_cast<wchar_t>(c.unicode()));
-    return;
+    return true;
   }
-  QAbstractScrollArea::keyPressEvent(event);
+  return false;
+}
+
+void CEditWinView::keyPressEvent(QKeyEvent* event) {
+  if (!HandleKey(event->key(), event->modifiers(), event->text())) QAbstractScrollArea::keyPressEvent(event);
 }
 
 void CEditWinView::mousePressEvent(QMouseEvent* event) {

@@ -24,6 +24,8 @@ class CEditWinView : public QAbstractScrollArea {
   // The queued command-text updates are applied once the current event is done.
   void ScheduleTextUpdates();
   QRect CaretRect() const { return m_caretShown ? m_caret : QRect(); }
+  // One key as the keyboard gives it; false when the window did nothing with it.
+  bool HandleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

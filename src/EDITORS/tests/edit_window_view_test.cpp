@@ -2,7 +2,6 @@
 // command rows with aligned identifiers, margin marks and a caret, and takes keys.
 #include <QApplication>
 #include <QImage>
-#include <QKeyEvent>
 #include <QScrollBar>
 
 #include "EDITORS/EditWinView.h"
@@ -32,14 +31,11 @@ TEST_F(EditWinViewTest, PaintsColouredRowsAndMarksAndTakesKeys) {
   edit->SetCursorPosition(2, edit->Row(2)->text.Find(L"20.0"), true, true, false, true);
 
   // Keys reach the fields: Tab steps to the next field, typed digits go into it.
-  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-  QApplication::sendEvent(view, &tab);
+  EXPECT_TRUE(view->HandleKey(Qt::Key_Tab, Qt::NoModifier, QString()));
   const int zAt = edit->Row(2)->text.Find(L"0.5000");
   EXPECT_EQ(edit->CursorColumn(), zAt);
-  QKeyEvent one(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
-  QApplication::sendEvent(view, &one);
-  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QApplication::sendEvent(view, &enter);
+  EXPECT_TRUE(view->HandleKey(Qt::Key_1, Qt::NoModifier, QStringLiteral("1")));
+  EXPECT_TRUE(view->HandleKey(Qt::Key_Return, Qt::NoModifier, QString()));
   EXPECT_DOUBLE_EQ(first->Z, 10.5);
 
   QApplication::processEvents();
