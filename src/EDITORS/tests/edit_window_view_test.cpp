@@ -2,6 +2,7 @@
 // command rows with aligned identifiers, margin marks and a caret, and takes keys.
 #include <QApplication>
 #include <QImage>
+#include <QResizeEvent>
 #include <QScrollBar>
 
 #include "EDITORS/EditWinView.h"
@@ -24,10 +25,12 @@ TEST_F(EditWinViewTest, PaintsColouredRowsAndMarksAndTakesKeys) {
   edit->Bookmarks().push_back(4);
 
   CEditWinView* view = edit->CreateView(nullptr);
+  // Rendered without being shown: a shown window would leave the platform's input
+  // devices to the application's exit, which the test process does not reach in order.
   view->resize(640, 240);
-  view->show();
-  view->setFocus();
-  QApplication::processEvents();
+  view->ensurePolished();
+  QResizeEvent resized(view->size(), QSize());
+  QApplication::sendEvent(view, &resized);
   edit->SetCursorPosition(2, edit->Row(2)->text.Find(L"20.0"), true, true, false, true);
 
   // Keys reach the fields: Tab steps to the next field, typed digits go into it.
@@ -38,7 +41,6 @@ TEST_F(EditWinViewTest, PaintsColouredRowsAndMarksAndTakesKeys) {
   EXPECT_TRUE(view->HandleKey(Qt::Key_Return, Qt::NoModifier, QString()));
   EXPECT_DOUBLE_EQ(first->Z, 10.5);
 
-  QApplication::processEvents();
   const QImage shot = view->grab().toImage();
   const QString path = QStringLiteral(VTX_TEST_OUTPUT_DIR "/edit_window.png");
   ASSERT_TRUE(shot.save(path)) << path.toStdString();
