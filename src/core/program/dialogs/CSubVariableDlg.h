@@ -12,10 +12,12 @@ class CSubVariableDlg : public CDialog {
   explicit CSubVariableDlg(CSubroutineDlg* owner);
   // Before DoModal: the argument's number (0 for a new one) and its texts.
   void Prefill(int number, const CString& name, const CString& defaultValue, const CString& description);
-  BOOL OnInitDialog() override;
   void OnOK() override;
 
   CString m_name, m_default, m_description;
   CSubroutineDlg* m_pOwner;  // not owned; may be null
   int m_number = 0;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
 };

@@ -1,9 +1,5 @@
 #include "core/program/dialogs/CSubroutineDlg.h"
 
-#include <QDialog>
-#include <QListWidget>
-#include <QVBoxLayout>
-
 #include "core/callbacks/CommandCopies.h"
 #include "core/command/CommandFlags.h"
 #include "core/helpers/NumberFormat.h"
@@ -11,6 +7,9 @@
 #include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
 #include "core/program/start_subroutine.h"
+#include "platform/ui/CListBox.h"
+#include "platform/ui/DialogTemplate.h"
+#include "ui_CSubroutineDlg.h"
 
 namespace {
 
@@ -26,8 +25,11 @@ CDialog* CreateForStart(CVTXpart_program* program, CVTXcommand* command) {
   auto* start = dynamic_cast<CVTXstart_subroutine*>(command);
   if (!start) return nullptr;
   auto* dlg = new CSubroutineDlg(program);
+  if (!dlg->Create(CSubroutineDlg::IDD)) {
+    delete dlg;
+    return nullptr;
+  }
   dlg->FillFrom(*start);
-  dlg->Window()->show();
   return dlg;
 }
 
@@ -45,20 +47,25 @@ const bool registered = [] {
 
 }  // namespace
 
-CSubroutineDlg::CSubroutineDlg(CVTXpart_program* program, void* /*parent*/)
-    : CDialog(L"Subroutine"), m_pProgram(program) {
-  AddEdit(IDC_NAME, L"Name");
-  auto* layout = static_cast<QVBoxLayout*>(Window()->layout());
-  m_list = new QListWidget(Window());
-  layout->insertWidget(layout->count() - 1, m_list);
-  QObject::connect(m_list, &QListWidget::itemDoubleClicked, [this] { OnCommand(IDC_ARGUMENTS); });
-  AddEdit(IDC_COUNT, CString());
-  EnableDlgItem(IDC_COUNT, FALSE);
-  AddButton(IDC_ADD, L"Add");
-  AddButton(IDC_REMOVE, L"Remove");
-  AddButton(1, L"OK");
-  AddButton(2, L"Cancel");
+IMPLEMENT_DIALOG_TEMPLATE(CSubroutineDlg::IDD, Ui::CSubroutineDlg)
+
+BEGIN_MESSAGE_MAP(CSubroutineDlg, CDialog)
+  ON_BN_CLICKED(IDC_ADD, &CSubroutineDlg::AddArgument)
+  ON_BN_CLICKED(IDC_REMOVE, &CSubroutineDlg::RemoveArgument)
+  ON_LBN_DBLCLK(IDC_ARGUMENTS, &CSubroutineDlg::EditArgument)
+END_MESSAGE_MAP()
+
+CSubroutineDlg::CSubroutineDlg(CVTXpart_program* program, void* /*parent*/) : CDialog(IDD), m_pProgram(program) {
   if (m_pProgram) command_dialog_init(m_pProgram, nullptr);
+}
+
+CListBox* CSubroutineDlg::List() const { return static_cast<CListBox*>(GetDlgItem(IDC_ARGUMENTS)); }
+
+BOOL CSubroutineDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetDlgItemText(IDC_NAME, m_name);
+  FillArgumentList();
+  return TRUE;
 }
 
 void CSubroutineDlg::FillFrom(const CVTXstart_subroutine& command) {
@@ -66,12 +73,13 @@ void CSubroutineDlg::FillFrom(const CVTXstart_subroutine& command) {
   m_argumentNames = command.ArgumentNames;
   m_argumentDefaults = command.ArgumentDefaults;
   m_argumentDescriptions = command.ArgumentDescriptions;
+  if (!m_hWnd) return;
   SetDlgItemText(IDC_NAME, m_name);
   FillArgumentList();
 }
 
 void CSubroutineDlg::ReadInto(CVTXstart_subroutine& command) {
-  m_name = GetDlgItemText(IDC_NAME);
+  if (m_hWnd) GetDlgItemText(IDC_NAME, m_name);
   command.Name = Upper(m_name);
   command.ArgumentNames = m_argumentNames;
   command.ArgumentDefaults = m_argumentDefaults;
@@ -80,42 +88,38 @@ void CSubroutineDlg::ReadInto(CVTXstart_subroutine& command) {
 }
 
 void CSubroutineDlg::FillArgumentList() {
-  m_list->clear();
+  CListBox* list = List();
+  if (!list) return;
+  list->ResetContent();
   const size_t lines = m_argumentNames.size();
   for (size_t i = 0; i < lines; ++i) {
     CString line = At(m_argumentNames, i) + L" = " + At(m_argumentDefaults, i) + L" : " +
                    At(m_argumentDescriptions, i);
-    m_list->addItem(QString::fromWCharArray(line.GetString()));
+    list->AddString(line.GetString());
   }
-  SetDlgItemText(IDC_COUNT, dblstr(m_pProgram, static_cast<double>(m_list->count())));
+  SetDlgItemText(IDC_COUNT, dblstr(m_pProgram, static_cast<double>(list->GetCount())));
 }
 
-int CSubroutineDlg::GetArgumentLineCount() const { return m_list->count(); }
+int CSubroutineDlg::GetArgumentLineCount() const { return List() ? List()->GetCount() : 0; }
 
 CString CSubroutineDlg::GetArgumentLine(int index) const {
-  QListWidgetItem* item = m_list->item(index);
-  return item ? CString(item->text().toStdWString().c_str()) : CString();
+  CString line;
+  if (List()) List()->GetText(index, line);
+  return line;
 }
 
-int CSubroutineDlg::GetArgumentSelection() const { return m_list->currentRow(); }
+int CSubroutineDlg::GetArgumentSelection() const { return List() ? List()->GetCurSel() : LB_ERR; }
 
-void CSubroutineDlg::SetArgumentSelection(int index) { m_list->setCurrentRow(index); }
+void CSubroutineDlg::SetArgumentSelection(int index) {
+  if (List()) List()->SetCurSel(index);
+}
 
 INT_PTR CSubroutineDlg::RunVariableDialog(CSubVariableDlg& dlg) { return dlg.DoModal(); }
-
-void CSubroutineDlg::OnCommand(int id) {
-  switch (id) {
-    case IDC_ADD: AddArgument(); break;
-    case IDC_REMOVE: RemoveArgument(); break;
-    case IDC_ARGUMENTS: EditArgument(); break;
-    default: break;
-  }
-}
 
 void CSubroutineDlg::AddArgument() {
   CSubVariableDlg dlg(this);
   dlg.Prefill(static_cast<int>(m_argumentNames.size()) + 1, CString(), CString(), CString());
-  if (RunVariableDialog(dlg) != 1) return;
+  if (RunVariableDialog(dlg) != IDOK) return;
   m_argumentNames.push_back(Upper(m_editedName));
   m_argumentDefaults.push_back(Upper(m_editedDefault));
   m_argumentDescriptions.push_back(Upper(m_editedDescription));
@@ -137,7 +141,7 @@ void CSubroutineDlg::EditArgument() {
   const size_t at = static_cast<size_t>(selection);
   CSubVariableDlg dlg(this);
   dlg.Prefill(selection + 1, At(m_argumentNames, at), At(m_argumentDefaults, at), At(m_argumentDescriptions, at));
-  if (RunVariableDialog(dlg) != 1) return;
+  if (RunVariableDialog(dlg) != IDOK) return;
   // Lists shorter than the selection (a line from an uneven command) are grown to it.
   const CString values[3] = {Upper(m_editedName), Upper(m_editedDefault), Upper(m_editedDescription)};
   std::vector<CString>* lists[3] = {&m_argumentNames, &m_argumentDefaults, &m_argumentDescriptions};

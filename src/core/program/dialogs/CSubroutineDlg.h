@@ -1,13 +1,14 @@
 #pragma once
 // The dialog of a subroutine start: its name and its argument list (name, default and
-// description of each argument). Names and arguments are kept upper-cased.
+// description of each argument). Names and arguments are kept upper-cased. The start
+// command opens it modeless (Create) and reads it back.
 #include <vector>
 
 #include "platform/ui/CDialog.h"
 
+class CListBox;
 class CVTXpart_program;
 class CVTXstart_subroutine;
-class QListWidget;
 
 class CSubroutineDlg : public CDialog {
  public:
@@ -19,10 +20,10 @@ class CSubroutineDlg : public CDialog {
   void FillFrom(const CVTXstart_subroutine& command);
   void ReadInto(CVTXstart_subroutine& command);
 
+  BOOL OnInitDialog() override;
   // A new start is created when the program has no dialog command yet.
   void OnOK() override;
   void OnCancel() override;
-  void OnCommand(int id) override;
 
   // Refills the list box from the three lists and shows their count.
   void FillArgumentList();
@@ -36,7 +37,7 @@ class CSubroutineDlg : public CDialog {
   void EditArgument();
 
   // The argument dialog, run modally; tests replace it to answer for the operator.
-  // Answers the dialog's result (1 OK).
+  // Answers the dialog's result (IDOK).
   virtual INT_PTR RunVariableDialog(class CSubVariableDlg& dlg);
 
   CVTXpart_program* m_pProgram;  // not owned
@@ -45,6 +46,9 @@ class CSubroutineDlg : public CDialog {
   // Filled by the argument dialog when it closes with OK.
   CString m_editedName, m_editedDefault, m_editedDescription;
 
+ protected:
+  DECLARE_MESSAGE_MAP()
+
  private:
-  QListWidget* m_list;  // owned by the window
+  CListBox* List() const;
 };

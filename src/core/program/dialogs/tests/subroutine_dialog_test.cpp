@@ -7,6 +7,7 @@
 #include "core/program/dialogs/CSubroutineDlg.h"
 #include "core/program/part_program.h"
 #include "core/program/start_subroutine.h"
+#include "platform/ui/CButton.h"
 
 namespace {
 
@@ -14,6 +15,19 @@ CString TextOf(const CWnd& w) {
   CString text;
   w.GetWindowText(text);
   return text;
+}
+
+CString ItemText(const CWnd& dlg, int id) {
+  CString text;
+  dlg.GetDlgItemText(id, text);
+  return text;
+}
+
+void Press(CWnd& dlg, int id) { static_cast<CButton*>(dlg.GetDlgItem(id))->Click(); }
+
+// The argument list's double click, as the list sends it.
+void DoubleClick(CWnd& dlg, int id) {
+  dlg.SendMessage(WM_COMMAND, MAKELONG(id, LBN_DBLCLK), reinterpret_cast<LPARAM>(dlg.GetDlgItem(id)->m_hWnd));
 }
 
 // Answers the argument dialog as an operator would: fills its fields and presses OK,
@@ -28,62 +42,67 @@ class CScriptedSubroutineDlg : public CSubroutineDlg {
   std::deque<Answer> answers;
   std::vector<CString> shownNumbers, shownNames;
   INT_PTR RunVariableDialog(CSubVariableDlg& dlg) override {
-    dlg.OnInitDialog();
-    shownNumbers.push_back(dlg.GetDlgItemText(CSubVariableDlg::IDC_NUMBER));
-    shownNames.push_back(dlg.GetDlgItemText(CSubVariableDlg::IDC_NAME));
+    if (!dlg.Create(CSubVariableDlg::IDD, this)) return -1;
+    shownNumbers.push_back(ItemText(dlg, CSubVariableDlg::IDC_NUMBER));
+    shownNames.push_back(ItemText(dlg, CSubVariableDlg::IDC_NAME));
     Answer a = answers.front();
     answers.pop_front();
-    if (!a.ok) return 2;
+    if (!a.ok) {
+      Press(dlg, IDCANCEL);
+      return IDCANCEL;
+    }
     dlg.SetDlgItemText(CSubVariableDlg::IDC_NAME, a.name);
     dlg.SetDlgItemText(CSubVariableDlg::IDC_DEFAULT, a.def);
     dlg.SetDlgItemText(CSubVariableDlg::IDC_DESCRIPTION, a.description);
-    dlg.OnOK();
-    return 1;
+    Press(dlg, IDOK);
+    return IDOK;
   }
 };
 
 TEST(SubroutineDialog, ArgumentsAreAddedEditedAndRemovedUpperCased) {
   CVTXpart_program program;
   CScriptedSubroutineDlg dlg(&program);
+  ASSERT_TRUE(dlg.Create(CSubroutineDlg::IDD));
   dlg.answers = {{L"dia", L"10", L"hole size", true}, {L"x", L"", L"", false}, {L"depth", L"2*dia", L"", true}};
-  dlg.OnCommand(CSubroutineDlg::IDC_ADD);
-  dlg.OnCommand(CSubroutineDlg::IDC_ADD);  // cancelled
-  dlg.OnCommand(CSubroutineDlg::IDC_ADD);
+  Press(dlg, CSubroutineDlg::IDC_ADD);
+  Press(dlg, CSubroutineDlg::IDC_ADD);  // cancelled
+  Press(dlg, CSubroutineDlg::IDC_ADD);
   EXPECT_EQ(dlg.shownNumbers, (std::vector<CString>{L"1", L"2", L"2"}));
   ASSERT_EQ(dlg.GetArgumentLineCount(), 2);
   EXPECT_EQ(dlg.GetArgumentLine(0), CString(L"DIA = 10 : HOLE SIZE"));
   EXPECT_EQ(dlg.GetArgumentLine(1), CString(L"DEPTH = 2*DIA : "));
-  EXPECT_EQ(dlg.GetDlgItemText(CSubroutineDlg::IDC_COUNT), CString(L"2"));
+  EXPECT_EQ(ItemText(dlg, CSubroutineDlg::IDC_COUNT), CString(L"2"));
 
   // A double click edits the selected argument, prefilled.
   dlg.answers = {{L"len", L"5", L"length", true}};
   dlg.SetArgumentSelection(1);
-  dlg.OnCommand(CSubroutineDlg::IDC_ARGUMENTS);
+  DoubleClick(dlg, CSubroutineDlg::IDC_ARGUMENTS);
   EXPECT_EQ(dlg.shownNumbers.back(), CString(L"2"));
   EXPECT_EQ(dlg.shownNames.back(), CString(L"DEPTH"));
   EXPECT_EQ(dlg.GetArgumentLine(1), CString(L"LEN = 5 : LENGTH"));
 
   dlg.SetArgumentSelection(0);
-  dlg.OnCommand(CSubroutineDlg::IDC_REMOVE);
+  Press(dlg, CSubroutineDlg::IDC_REMOVE);
   ASSERT_EQ(dlg.GetArgumentLineCount(), 1);
   EXPECT_EQ(dlg.GetArgumentLine(0), CString(L"LEN = 5 : LENGTH"));
   EXPECT_EQ(dlg.m_argumentDefaults, (std::vector<CString>{L"5"}));
 
   // Without a selection Remove and double click do nothing.
   dlg.SetArgumentSelection(-1);
-  dlg.OnCommand(CSubroutineDlg::IDC_REMOVE);
-  dlg.OnCommand(CSubroutineDlg::IDC_ARGUMENTS);
+  Press(dlg, CSubroutineDlg::IDC_REMOVE);
+  DoubleClick(dlg, CSubroutineDlg::IDC_ARGUMENTS);
   EXPECT_EQ(dlg.GetArgumentLineCount(), 1);
-  dlg.OnCancel();
+  Press(dlg, IDCANCEL);
 }
 
 TEST(SubroutineDialog, OkCreatesAStartCommandWhenTheProgramHasNoneAndPutsItIn) {
   CVTXpart_program program;
   CScriptedSubroutineDlg dlg(&program);
+  ASSERT_TRUE(dlg.Create(CSubroutineDlg::IDD));
   dlg.answers = {{L"a", L"1", L"", true}};
-  dlg.OnCommand(CSubroutineDlg::IDC_ADD);
+  Press(dlg, CSubroutineDlg::IDC_ADD);
   dlg.SetDlgItemText(CSubroutineDlg::IDC_NAME, L"drill");
-  dlg.OnOK();
+  Press(dlg, IDOK);
   auto* start = dynamic_cast<CVTXstart_subroutine*>(program.GetDialogCommand());
   ASSERT_NE(start, nullptr);
   EXPECT_EQ(start->Name, CString(L"DRILL"));
@@ -100,14 +119,15 @@ TEST(SubroutineDialog, ItFillsFromTheCommandsArgumentsEvenWhenTheListsAreUneven)
   start.ArgumentNames = {L"A", L"B"};
   start.ArgumentDefaults = {L"1"};
   CScriptedSubroutineDlg dlg(&program);
+  ASSERT_TRUE(dlg.Create(CSubroutineDlg::IDD));
   dlg.FillFrom(start);
-  EXPECT_EQ(dlg.GetDlgItemText(CSubroutineDlg::IDC_NAME), CString(L"S1"));
+  EXPECT_EQ(ItemText(dlg, CSubroutineDlg::IDC_NAME), CString(L"S1"));
   EXPECT_EQ(dlg.GetArgumentLine(1), CString(L"B =  : "));
   dlg.answers = {{L"b", L"2", L"", true}};
   dlg.SetArgumentSelection(1);
-  dlg.OnCommand(CSubroutineDlg::IDC_ARGUMENTS);
+  DoubleClick(dlg, CSubroutineDlg::IDC_ARGUMENTS);
   EXPECT_EQ(dlg.GetArgumentLine(1), CString(L"B = 2 : "));
-  dlg.OnCancel();
+  Press(dlg, IDCANCEL);
 }
 
 TEST(SubroutineDialog, TheStartCommandOpensAndReadsItsDialog) {
@@ -129,7 +149,7 @@ TEST(SubroutineDialog, TheStartCommandOpensAndReadsItsDialog) {
   EXPECT_EQ(start.Name, CString(L"S2"));
   EXPECT_EQ(start.ArgumentNames, (std::vector<CString>{L"A", L"B"}));
   EXPECT_EQ(start.read_dialog(nullptr, nullptr), nullptr);
-  dlg->OnCancel();
+  Press(*dlg, IDCANCEL);
   delete dlg;
   program.SetDialogCommand(nullptr);
 }
