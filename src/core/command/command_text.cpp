@@ -8,7 +8,7 @@
 #include "core/command/command.h"
 #include "core/program/part_program.h"
 #include "core/vocabulary/Vocabulary.h"
-#include "exec/RiruVar.h"
+#include "core/values/RiruVar.h"
 #include "platform/afx/CArray.h"
 #include "platform/afx/CStringList.h"
 

@@ -17,7 +17,7 @@
 #include "core/program/ModalSettingsBase.h"
 #include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
-#include "exec/RiruVar.h"
+#include "core/values/RiruVar.h"
 #include "platform/afx/CFile.h"
 
 namespace fs = std::filesystem;

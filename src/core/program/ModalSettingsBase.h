@@ -3,6 +3,9 @@
 // arm at one execution level and its queue of machine requests. The execution folder
 // derives the full execute list from it; the program reaches the rest of it through
 // the virtual operations.
+#include <memory>
+
+#include "core/values/RiruVar.h"
 #include "platform/afx/WinTypes.h"
 
 class CVTXcommand;
@@ -102,6 +105,8 @@ class CModalSettingsBase {
   int DccMotionQueued = 0;
   int SyncState = 0;
   int ErrorVariableSet = 0;
+  // The variables of this execution, owned; null until an assignment makes one.
+  std::unique_ptr<CBoundRiruVarTree> VariableTable;
   BYTE InLoop = 0;
   UINT_PTR TimerId = 0;
   int DisplayPrecision = 4;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/command/command.h"
-#include "exec/RiruVar.h"
+#include "core/values/RiruVar.h"
 
 class CSubroutineCallBase : public CVTXcommand {
  public:

@@ -1,4 +1,5 @@
 #include "core/program/part_program.h"
+#include "core/values/RiruVar.h"
 
 #include <algorithm>
 #include <ctime>
@@ -97,6 +98,8 @@ CVTXpart_program::~CVTXpart_program() {
   DeleteAllCommands();
   UndoStack.Clear();
   RedoStack.Clear();
+  delete TemporaryVariables;
+  TemporaryVariables = nullptr;
   // Execute lists unlink themselves from the program when they are deleted.
   while (ActiveSettings && ActiveSettings != LearnSettings) {
     CModalSettingsBase* e = ActiveSettings;

@@ -32,6 +32,7 @@ struct CUiChanges;
 class CVTXtip_data;
 class CVTXsearch_id;
 class CModalSettingsBase;
+class CBoundRiruVarTree;
 class CMachineInterfaceBase;
 class CMachineRequestBase;
 class IStorage;
@@ -398,6 +399,11 @@ class CVTXpart_program {
   // ---- list state ----
   CVTXcommand* FirstCommand = nullptr;    // owns the whole command list
   CVTXcommand* CurrentCommand = nullptr;  // edit cursor and insertion point; null: before the first
+  // The variables expressions see while nothing executes (made and freed by the
+  // outermost evaluation), owned; and the switch that lets expressions evaluate while
+  // the edit window rebuilds its text.
+  CBoundRiruVarTree* TemporaryVariables = nullptr;
+  int ForceEvaluation = 0;
   // The edit-window timer that follows a move of the current command (1.5 s after the
   // last move the status window shows the commands the cursor rests on).
   static constexpr UINT_PTR kCurrentCommandTimer = 999999996;

@@ -2,7 +2,7 @@
 
 #include "core/command/command.h"
 #include "core/program/part_program.h"
-#include "exec/RiruVar.h"
+#include "core/values/RiruVar.h"
 
 TEST(VarValue, BaseCommandDefinesNoVariable) {
   CVTXpart_program p;

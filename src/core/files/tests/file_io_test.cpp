@@ -28,7 +28,7 @@
 #include "core/program/tests/TempDir.h"
 #include "core/vocabulary/Vocabulary.h"
 #include "core/vocabulary/VocabularyLoader.h"
-#include "exec/RiruVar.h"
+#include "core/values/RiruVar.h"
 #include "platform/afx/CStringList.h"
 #include "suite/resources/ResourceLibrary.h"
 

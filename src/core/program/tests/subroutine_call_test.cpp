@@ -20,7 +20,7 @@
 #include "core/program/start_subroutine.h"
 #include "core/settings/Setting.h"
 #include "core/vocabulary/Vocabulary.h"
-#include "exec/RiruVar.h"
+#include "core/values/RiruVar.h"
 #include "platform/afx/CStringList.h"
 #include "platform/crt/WideCrt.h"
 #include "platform/registry/Registry.h"
