@@ -16,7 +16,7 @@
 #include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
 #include "core/vocabulary/Vocabulary.h"
-#include "exec/RiruVar.h"
+#include "core/values/RiruVar.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CStringArray.h"
 #include "platform/afx/CStringList.h"

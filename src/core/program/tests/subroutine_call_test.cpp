@@ -47,6 +47,8 @@ void InstallLanguage(CProgramServices& s) {
     return reinterpret_cast<CParseTree*>(new FakeTree{text});
   };
   s.FreeExpression = [](CParseTree* t) { delete Tree(t); };
+  // This fake language has no path matcher: names compare whole, ignoring case.
+  s.MatchVariableNames = nullptr;
   s.IsFreeName = [](CParseTree* t, CVTXcommand*) { return Tree(t)->text == L"CIR1" ? 0 : 1; };
   s.ValidateReferences = [](CParseTree* t, CVTXcommand*) { return Tree(t)->text.Find(L"UNKNOWN") >= 0 ? 0 : 1; };
   s.IsValidDataReference = [](CParseTree* t, CVTXcommand*) { return IsNumber(Tree(t)->text) ? 0 : 1; };
