@@ -68,11 +68,11 @@ int CVTXbest_fit::load_hits(int k, unsigned m, int w) {
   return 1;
 }
 
-void CVTXbest_fit::load_all(int ballCentres, int workplane) {
+void CVTXbest_fit::load_all(int ballCentres, int workplane, int withRadii) {
   if (!owner) return;
   load_hits(ballCentres ? BF_HIT_BALL_CENTRE : BF_HIT_SURFACE, point_kind, workplane);
   const int points = hit_count;
-  load_hits(BF_HIT_RADIUS, point_kind, workplane);
+  if (withRadii) load_hits(BF_HIT_RADIUS, point_kind, workplane);
   load_hits(BF_HIT_VECTOR, point_kind, workplane);
   // Every array must cover every hit: a shorter one is not used.
   hit_count = points;

@@ -95,8 +95,9 @@ class CVTXbest_fit {
   CPoint3 owner_value(int item, int kind, int coords) const;
   int owner_bit(const CBitVector& flag) const;
   void set_owner_bit(const CBitVector& flag, int value);
-  // Loads points (ball centres or surface points), radii and vectors.
-  void load_all(int ballCentres, int workplane = -1);
+  // Loads points (ball centres or surface points), radii (unless a fit without
+  // compensation asks for none) and vectors.
+  void load_all(int ballCentres, int workplane = -1, int withRadii = 1);
   int current_workplane() const;
   // Gives the hits of the owner's block new vectors after a laser line sensor fit:
   // the owner itself when it is a hit, then every hit that follows it up to the end

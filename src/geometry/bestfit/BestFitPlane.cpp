@@ -51,27 +51,33 @@ CVTXbest_fit_plane::CVTXbest_fit_plane(CVTXpart_program* p, CVTXcommand* o, unsi
     compensate = mode;
     balls = mode == 1 && balls;
   }
-  load_all(balls);
+  // The radii serve only compensation.
+  load_all(balls, -1, compensate);
 }
 
 int CVTXbest_fit_plane::fit(const double* point, const double* vector, double) {
   const int n = hit_count;
   if (!owner || n < 3 || !hit_points) return 0;
   BestFitRows pts(hit_points, n), vecs(hit_vectors, n);
-  std::vector<double> radii(n, 0.0);
-  double mean[3] = {0, 0, 0};
+  // The hit vectors' sums give the start normal here and their spread at the end.
+  double mean[3] = {0, 0, 0}, vectorSums[3] = {0, 0, 0}, vectorSquares[3] = {0, 0, 0};
   const double tol = coincidence_tolerance();
   const double* first = hit_points->get_item(0);
   int apart = 0;
   for (int i = 0; i < n; ++i) {
-    for (int k = 0; k < 3; ++k) mean[k] += vecs[i][k];
+    for (int k = 0; k < 3; ++k) {
+      vectorSums[k] += vecs[i][k];
+      vectorSquares[k] += vecs[i][k] * vecs[i][k];
+    }
     if (apart) continue;
     const double* hp = pts[i];
     const double d[3] = {hp[0] - first[0], hp[1] - first[1], hp[2] - first[2]};
     if (std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]) > tol) apart = 1;
   }
+  for (int k = 0; k < 3; ++k) mean[k] = vectorSums[k];
   normalize(mean);
   if (!apart && check_coincident) return 0;
+  std::vector<double> radii(compensate ? n : 0);
   if (compensate) fill_radii(0, radii.data());
   const int wp = current_workplane();
   const int laser = compensate && bf_laser_in_use(program);
@@ -153,7 +159,7 @@ int CVTXbest_fit_plane::fit(const double* point, const double* vector, double) {
           if (excluded_flags[i]) continue;
           std::memcpy(usePts[used], pts[i], 3 * sizeof(double));
           std::memcpy(useVecs[used], vecs[i], 3 * sizeof(double));
-          useRadii[used] = radii[i];
+          useRadii[used] = compensate ? radii[i] : 0.0;
           ++used;
         }
         if (used == previous) break;
@@ -219,14 +225,9 @@ int CVTXbest_fit_plane::fit(const double* point, const double* vector, double) {
   min_dev = fmin;
   form = fform;
   // Spread of the hit vectors.
-  double sum = 0.0, s[3] = {0, 0, 0}, s2[3] = {0, 0, 0};
-  for (int i = 0; i < n; ++i)
-    for (int k = 0; k < 3; ++k) {
-      s[k] += vecs[i][k];
-      s2[k] += vecs[i][k] * vecs[i][k];
-    }
+  double sum = 0.0;
   for (int k = 0; k < 3; ++k) {
-    const double m = s[k] / n, v = (s2[k] - n * m * m) / n;
+    const double m = vectorSums[k] / n, v = (vectorSquares[k] - n * m * m) / n;
     const double sd = v > 0.0 ? std::sqrt(v) : v;
     sum += sd * sd;
   }

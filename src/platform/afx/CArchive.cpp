@@ -328,7 +328,6 @@ CArchive& CArchive::operator>>(CString& str) {
   int nCharSize = 1;
   UINT_PTR nLength = AfxReadStringLength(*this, nCharSize);
   if (nLength > static_cast<UINT_PTR>(INT_MAX / 2)) Throw(CArchiveException::endOfFile);
-  EnsureAvailable(nLength, static_cast<size_t>(nCharSize));
   if (nCharSize == 2 && m_nMax - m_nCur >= nLength * 2) {
     // The text is in the buffer: decoded from there unless it holds surrogates,
     // which the general path below pairs up.
@@ -342,10 +341,12 @@ CArchive& CArchive::operator>>(CString& str) {
     }
     if (plain) {
       m_nCur += nLength * 2;
-      str = CString(text);
+      str = CString(std::move(text));
       return *this;
     }
   }
+  // A damaged length cannot ask for more room than the file holds.
+  EnsureAvailable(nLength, static_cast<size_t>(nCharSize));
   std::vector<BYTE> bytes(nLength * static_cast<size_t>(nCharSize));
   if (Read(bytes.data(), static_cast<UINT>(bytes.size())) != bytes.size()) Throw(CArchiveException::endOfFile);
   std::wstring text;
@@ -357,7 +358,7 @@ CArchive& CArchive::operator>>(CString& str) {
     text.resize(nLength);
     for (size_t i = 0; i < nLength; ++i) text[i] = WidenByte(bytes[i]);
   }
-  str = CString(text);
+  str = CString(std::move(text));
   return *this;
 }
 

@@ -49,6 +49,7 @@ class CString {
   explicit CString(char ch, int nRepeat = 1);
   CString(std::wstring_view text);
   CString(const std::wstring& text) : m_str(text) {}
+  CString(std::wstring&& text) noexcept : m_str(std::move(text)) {}
   ~CString() = default;
 
   CString& operator=(const CString&) = default;

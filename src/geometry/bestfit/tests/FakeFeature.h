@@ -1,6 +1,7 @@
 #pragma once
 // A feature command whose hits and nominal values a test sets directly; it answers
 // the fits' hit and value queries in the workplane frame as stored.
+#include <cstring>
 #include <map>
 #include <utility>
 #include <vector>
@@ -18,9 +19,15 @@ class FakeFeature : public CVTXcommand {
     const std::vector<CPoint3>& src = item == 1 ? vectors : (item == 65 ? radii : (item == 12 ? centres : surface));
     *count = 0;
     if (src.empty()) return;
+    // As a feature hands out its stored hits: the array sized once, the records copied in.
     array = new CVTXGenArray(static_cast<int>(3 * sizeof(double)), 16);
-    array->SetSize(static_cast<int>(src.size()));
-    for (size_t i = 0; i < src.size(); ++i) array->SetItem(static_cast<int>(i), src[i].GetXYZ());
+    if (!array->SetSize(static_cast<int>(src.size()))) {
+      delete array;
+      array = nullptr;
+      return;
+    }
+    double* records = array->get_item(0);
+    for (size_t i = 0; i < src.size(); ++i) std::memcpy(records + 3 * i, src[i].GetXYZ(), 3 * sizeof(double));
     *count = static_cast<int>(src.size());
   }
   void gp(int item, int kind, int, CVTXcommand*, CPoint3& out, int) override {
