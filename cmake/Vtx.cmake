@@ -13,6 +13,10 @@
 #   test exercises (documentation only: the areas depend on each other too closely
 #   for per-area links to stay right as they grow).
 #
+# vtx_forms(TARGET FORM.ui ...)
+#   Compiles Designer forms into ui_<Form>.h for the target (vtx_area and vtx_test
+#   do it for the forms among their SOURCES).
+#
 # vtx_bench(NAME SOURCES ... AREAS area...)
 #   A Google Benchmark executable, linked the same way.
 
@@ -25,9 +29,7 @@ function(vtx_area name)
     set(A_SOURCES ${PROJECT_SOURCE_DIR}/src/empty.cpp)
   endif()
   add_library(vtx_${name} OBJECT ${A_SOURCES})
-  # A dialog's Designer form beside its class becomes ui_<Form>.h when a source
-  # includes it.
-  set_target_properties(vtx_${name} PROPERTIES AUTOUIC ON)
+  vtx_forms(vtx_${name} ${A_SOURCES})
   target_include_directories(vtx_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   foreach(d ${A_DEPS})
     # Usage requirements only; objects are gathered by the final link.
@@ -58,6 +60,23 @@ function(_vtx_link_areas target)
   endforeach()
 endfunction()
 
+# Designer forms: the .ui files among a target's sources become ui_<Form>.h in the
+# current binary folder (a source beside the form includes it), remade whenever the
+# form changes. A sub-folder that adds forms to an area calls vtx_forms(area ...).
+function(vtx_forms target)
+  set(forms "")
+  foreach(s ${ARGN})
+    if(s MATCHES "\.ui$")
+      list(APPEND forms ${s})
+    endif()
+  endforeach()
+  if(forms)
+    qt6_wrap_ui(headers ${forms})
+    target_sources(${target} PRIVATE ${headers})
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+endfunction()
+
 function(vtx_test name)
   cmake_parse_arguments(A "" "" "SOURCES;AREAS;LIBS" ${ARGN})
   if(VTX_FUZZ)
@@ -68,6 +87,7 @@ function(vtx_test name)
     return()
   endif()
   add_executable(${name} ${A_SOURCES})
+  vtx_forms(${name} ${A_SOURCES})
   # Every test links the program's shared library, so it sees every area with its
   # registrations exactly once; AREAS only documents what the test exercises.
   target_link_libraries(${name} PRIVATE vtxapp_lib GTest::gtest GTest::gtest_main GTest::gmock ${A_LIBS})

@@ -1,7 +1,7 @@
 #pragma once
 // Dialog templates: each dialog's layout is a Qt Designer form beside its class,
-// listed with the area's sources and compiled by CMake's AUTOUIC, and registered
-// under the dialog's template id in the class's source file:
+// listed with the area's sources (vtx_area compiles it to ui_<Form>.h), and
+// registered under the dialog's template id in the class's source file:
 //
 //   #include "ui_CSubSelect.h"                       // from CSubSelect.ui
 //   IMPLEMENT_DIALOG_TEMPLATE(CSubSelect::IDD, Ui::CSubSelect)

@@ -13,16 +13,16 @@ class CChgWorkplaneDlg : public CDialog {
   // The vector is the hit's approach vector (three doubles).
   CChgWorkplaneDlg(CVTXpart_program* program, const double* vector);
 
-  BOOL OnInitDialog() override;
   // Inserts the WORKPLANE command and makes the plane current.
   void OnOK() override;
-  // The opposite-plane button: choose that plane, then OK.
-  void OnCommand(int id) override;
 
   CVTXpart_program* m_pProgram;  // not owned
   int m_workplane = 0;           // 0 to 5
   int m_opposite = 0;            // set when the controls are filled
 
- private:
-  void DoDataExchange();
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  // The opposite-plane button: choose that plane, then OK.
+  void OnOpposite();
+  DECLARE_MESSAGE_MAP()
 };

@@ -8,6 +8,7 @@
 #include "core/command/dialogs/ChgWorkplaneDlg.h"
 #include "core/program/part_program.h"
 #include "core/vocabulary/Vocabulary.h"
+#include "platform/ui/CButton.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CMemFile.h"
 #include "suite/resources/ResourceLibrary.h"
@@ -18,6 +19,14 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 namespace {
 
 std::vector<int> g_madeCurrent;
+
+CString ItemText(const CWnd& dlg, int id) {
+  CString text;
+  dlg.GetDlgItemText(id, text);
+  return text;
+}
+
+void Press(CWnd& dlg, int id) { static_cast<CButton*>(dlg.GetDlgItem(id))->Click(); }
 
 class ChgWorkplane : public ::testing::Test {
  protected:
@@ -61,13 +70,13 @@ TEST_F(ChgWorkplane, ProposesAPlaneAndOffersItsOpposite) {
     CVTXpart_program program;
     CChgWorkplaneDlg dialog(&program, c.v);
     EXPECT_EQ(dialog.m_workplane, c.proposed) << c.v[0] << "," << c.v[1] << "," << c.v[2];
-    QTimer::singleShot(0, [&] {
-      EXPECT_EQ(dialog.GetDlgItemText(CChgWorkplaneDlg::IDC_OPPOSITE), CString(c.button));
-      EXPECT_FALSE(dialog.GetDlgItemText(CChgWorkplaneDlg::IDC_MESSAGE).IsEmpty());
+    AfxRunModalSteps([&] {
+      EXPECT_EQ(ItemText(dialog, CChgWorkplaneDlg::IDC_OPPOSITE), CString(c.button));
+      EXPECT_FALSE(ItemText(dialog, CChgWorkplaneDlg::IDC_MESSAGE).IsEmpty());
       EXPECT_EQ(dialog.m_opposite, c.opposite);
-      dialog.OnCancel();
+      Press(dialog, IDCANCEL);
     });
-    EXPECT_EQ(dialog.DoModal(), 2);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   }
 }
 
@@ -92,12 +101,12 @@ TEST_F(ChgWorkplane, OppositeButtonInsertsThatPlaneAndMakesItCurrent) {
   CVTXpart_program program;
   const double down[3] = {0, 0, -1};
   CChgWorkplaneDlg dialog(&program, down);
-  QTimer::singleShot(0, [&] {
-    EXPECT_EQ(dialog.GetDlgItemText(CChgWorkplaneDlg::IDC_MESSAGE),
+  AfxRunModalSteps([&] {
+    EXPECT_EQ(ItemText(dialog, CChgWorkplaneDlg::IDC_MESSAGE),
               CString(L"The hit points along +Z. Change the workplane to TOP?"));
-    dialog.OnCommand(CChgWorkplaneDlg::IDC_OPPOSITE);
+    Press(dialog, CChgWorkplaneDlg::IDC_OPPOSITE);
   });
-  EXPECT_EQ(dialog.DoModal(), 1);
+  EXPECT_EQ(dialog.DoModal(), IDOK);
   CVTXcommand* last = program.GetLastCommand();
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(last->type(), 21);
@@ -110,15 +119,15 @@ TEST_F(ChgWorkplane, OkInsertsTheProposalAndCancelNothing) {
   {
     CVTXpart_program program;
     CChgWorkplaneDlg dialog(&program, along);
-    QTimer::singleShot(0, [&] { dialog.OnCancel(); });
-    EXPECT_EQ(dialog.DoModal(), 2);
+    AfxRunModalSteps([&] { Press(dialog, IDCANCEL); });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(program.GetFirstCommand(), nullptr);
     EXPECT_TRUE(g_madeCurrent.empty());
   }
   CVTXpart_program program;
   CChgWorkplaneDlg dialog(&program, along);
-  QTimer::singleShot(0, [&] { dialog.OnOK(); });
-  EXPECT_EQ(dialog.DoModal(), 1);
+  AfxRunModalSteps([&] { Press(dialog, IDOK); });
+  EXPECT_EQ(dialog.DoModal(), IDOK);
   ASSERT_NE(program.GetLastCommand(), nullptr);
   EXPECT_EQ(program.GetLastCommand()->get_workplane(), 2);
   EXPECT_EQ(g_madeCurrent, std::vector<int>{2});
