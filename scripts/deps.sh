@@ -7,6 +7,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev
   libsuitesparse-dev libsqlite3-dev libeigen3-dev libzip-dev
   python3 python3-olefile
+  unrtf poppler-utils
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
 )
 missing=()

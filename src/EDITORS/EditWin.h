@@ -8,6 +8,8 @@
 // The logic lives here; the pixels are drawn by CEditWinView (a QWidget) that the window
 // creates on demand, so that the text and its geometry work without a shown window.
 #include <QColor>
+#include <QByteArray>
+#include <QImage>
 #include <QRegularExpression>
 
 #include <memory>
@@ -205,6 +207,33 @@ class CEditWin : public CCommandTextSink {
   ULONGLONG StartPoint(int arm) const { return arm >= 1 && arm <= 4 ? m_startPoints[arm - 1] : 0; }
   void ToggleStartPoint();
 
+  // ---- page texts, printing, RTF and PDF ----
+  // Reads a header file ("header.dat", "logo.dat", "elogo.dat") from the program's folder,
+  // else the installation folder; 0 when neither has it. "#BMP=path" references become
+  // "#BMP<number>" of the loaded picture.
+  int ReadHeaderFile(const CString& name, std::vector<CString>* lines);
+  void ReadHeaderFiles();
+  // Loads a bitmap file as a picture; the sizes its header claims are checked against
+  // the file before anything is read for them. 1 with the picture's number.
+  int LoadBitmapPicture(const CString& path, int* number);
+  // The value of a "#" keyword (output 0 screen, 1 printer with `page`, 2 RTF); 1 when
+  // the word names a picture (its number in *picture).
+  int ExpandKeyword(CString* word, int* picture, int page, int output);
+  // A header line with its keywords replaced; pictures (column, number), at most ten.
+  CString ExpandLine(const CString& line, std::vector<std::pair<int, int>>* pictures, int page, int output);
+  // The last row of a page that starts at `start` with `used` pixels taken.
+  int PageEnd(int start, int pageHeight, int used) const;
+  // Writes the text as an RTF file (through a temporary file); false when it cannot.
+  bool WriteRtf(const CString& path);
+  // Prints the text into a PDF file; the number of pages, 0 on failure.
+  int WritePdf(const CString& path);
+  void SetPageMargins(float left, float right, float top, float bottom) {
+    m_marginLeft = left;
+    m_marginRight = right;
+    m_marginTop = top;
+    m_marginBottom = bottom;
+  }
+
   // ---- selection ----
   void SetSelection(int anchorRow, int anchorColumn, int endRow, int endColumn);
   void ClearSelection();
@@ -298,6 +327,7 @@ class CEditWin : public CCommandTextSink {
   void DrawRowFields(QPainter& painter, const CEditRow& row, int rowIndex, int x0, int y, int height, int width);
   void RemovePictures(CEditRow& row);
   void CaretMoved();
+  QByteArray RtfPicture(const QImage& image) const;
   void SetCurrentFromCursor();
 
   CVTXpart_program* m_program;  // not owned; the program enters this window as its edit window
@@ -368,6 +398,13 @@ class CEditWin : public CCommandTextSink {
   CString m_findText;
   bool m_findCase = false, m_findRegex = false;
   QRegularExpressionMatch m_match;
+
+  // page texts and printing
+  std::vector<CString> m_headerFileLines, m_logoLines, m_endLogoLines;
+  CString m_headerFolder;
+  bool m_bitmapMissingShown = false;
+  bool m_printing = false;
+  float m_marginLeft = 0.5f, m_marginRight = 0.5f, m_marginTop = 0.5f, m_marginBottom = 0.5f;
 
   // execution
   int m_executingRange = 0;
