@@ -12,7 +12,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <chrono>
 
+#include "core/helpers/MessageBox.h"
 #include "core/helpers/ProfileSettings.h"
 #include "platform/crt/WideCrt.h"
 
@@ -66,9 +68,11 @@ CMirdexLink::~CMirdexLink() { Close(); }
 bool CMirdexLink::Open() {
   if (m_listen >= 0) return true;
   m_checksum = -1;
+  if (m_serial) return true;
   const CString portText = VTXGetProfileString(kSection, L"MirdexTCPIPPort", L"55555");
   const int port = _wtoi(portText.GetString());
-  if (portText.IsEmpty() || port <= 0 || port > 65535) return false;
+  if (portText.IsEmpty() || port <= 0) return OpenSerial();
+  if (port > 65535) return false;
   CString address = VTXGetProfileString(kSection, L"MirdexAddress", L"127.0.0.1");
   if (address.IsEmpty()) address = L"127.0.0.1";
   sockaddr_in local{};
@@ -88,7 +92,35 @@ bool CMirdexLink::Open() {
   return true;
 }
 
+bool CMirdexLink::OpenSerial() {
+  m_checksum = -1;
+  const int port = VTXGetProfileInt(kSection, L"MirdexCommPort", 0);
+  COMMINFO* info = CreateCommInfo(nullptr, port, 1, 0, 4096, nullptr, 0, 0);
+  if (!info) return false;
+  info->BaudRate = 9600;
+  info->ByteSize = 8;
+  info->Parity = SERX_NOPARITY;
+  info->StopBits = SERX_ONESTOPBIT;
+  if (!OpenCommConnection(info)) {
+    DestroyCommInfo(info);
+    return false;
+  }
+  m_serial = info;
+  return true;
+}
+
+void CMirdexLink::Report(UINT messageId) {
+  CString text;
+  text.LoadString(messageId);
+  VTXMessageBox(m_program, text.GetString(), MB_OK | MB_ICONEXCLAMATION);
+}
+
 void CMirdexLink::Close() {
+  if (m_serial) {
+    if (m_serial->Connected) CloseCommConnection(m_serial);
+    DestroyCommInfo(m_serial);
+    m_serial = nullptr;
+  }
   if (m_connection >= 0) ::close(m_connection);
   if (m_listen >= 0) ::close(m_listen);
   m_connection = m_listen = -1;
@@ -104,6 +136,11 @@ int CMirdexLink::ListeningPort() const {
 }
 
 void CMirdexLink::Poll(int timeoutMs) {
+  if (m_serial) {
+    pollfd line{m_serial->Handle, POLLIN, 0};
+    if (::poll(&line, 1, timeoutMs) > 0 && GetCommEvent(m_serial) == SERX_EV_RXCHAR) ReadSerial();
+    return;
+  }
   pollfd fds[2] = {{m_listen, POLLIN, 0}, {m_connection, POLLIN, 0}};
   if (::poll(fds, 2, timeoutMs) <= 0) return;
   if (m_listen >= 0 && (fds[0].revents & POLLIN)) {
@@ -152,6 +189,42 @@ void CMirdexLink::Poll(int timeoutMs) {
   }
 }
 
+void CMirdexLink::ReadSerial() {
+  using Clock = std::chrono::steady_clock;
+  for (;;) {
+    std::string message;
+    bool ended = false, overflow = false;
+    Clock::time_point last = Clock::now();
+    while (!ended) {
+      char c = 0;
+      if (ReadCommBlock(m_serial, &c, 1) == 1) {
+        last = Clock::now();
+        if (c == '\r') {
+          ended = true;
+        } else {
+          message += c;
+          ended = c == ETX;
+          if (message.size() > MAX_MESSAGE) {
+            // A line past the bound is read to its end and dropped whole.
+            overflow = true;
+            message.clear();
+          }
+        }
+        continue;
+      }
+      if (message.empty() && !overflow) return;  // the line is idle
+      const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - last).count();
+      if (waited >= SerialTimeoutMs) {
+        Report(4743);
+        return;
+      }
+      pollfd line{m_serial->Handle, POLLIN, 0};
+      ::poll(&line, 1, static_cast<int>(SerialTimeoutMs - waited));
+    }
+    if (!overflow) Receive(message);
+  }
+}
+
 unsigned CMirdexLink::Checksum(const std::string& text) {
   unsigned sum = 0;
   for (unsigned char c : text) sum ^= c;
@@ -197,6 +270,10 @@ void CMirdexLink::Send(const CString& text) {
   if (text.IsEmpty()) return;
   const std::string framed = Frame(text, UseChecksum());
   if (Sent) Sent(framed);
+  if (m_serial) {
+    if (!WriteCommBlock(m_serial, framed.data(), static_cast<DWORD>(framed.size()))) Report(5637);
+    return;
+  }
   if (m_connection < 0) return;
   size_t done = 0;
   while (done < framed.size()) {
@@ -209,6 +286,7 @@ void CMirdexLink::Send(const CString& text) {
       pollfd out{m_connection, POLLOUT, 0};
       if (::poll(&out, 1, 1000) > 0) continue;
     }
+    Report(5637);
     break;
   }
 }
@@ -370,7 +448,9 @@ void CMirdexLink::Dispatch(CMirdexMachine* machine, const CString& upper, const 
   } else if (starts(L"MG")) {
     machine->GoManual();
     CString answer;
-    if (machine->AskOperator(upper.Mid(2), answer)) Send(L"MG" + answer.Left(75));
+    auto ask = MirdexServices().AskOperator;
+    const bool answered = ask ? ask(m_program, upper.Mid(2), answer) : machine->AskOperator(upper.Mid(2), answer);
+    if (answered) Send(L"MG" + answer.Left(75));
     else Send(L"EFUser canceled execution");
   } else if (starts(L"SS")) {
     m_checkDistance = number(2);

@@ -7,6 +7,8 @@
 // Every message ends with a carriage return and, when checksums are on, carries two
 // hexadecimal digits of checksum before it.
 //
+// The link listens over TCP/IP when MirdexTCPIPPort names a port, else it talks over
+// the serial port MirdexCommPort (9600 baud, 8 data bits, no parity, one stop bit).
 // Over TCP/IP the link listens on the loopback address unless an address is set, and
 // takes a connection only from the configured peer. A message longer than the line
 // bound is dropped; with checksums on, a message whose checksum is wrong is answered
@@ -15,6 +17,7 @@
 #include <string>
 
 #include "geometry/core/Point3.h"
+#include "suite/SERX32/SERX32.h"
 #include "platform/afx/CString.h"
 
 class CVTXpart_program;
@@ -57,6 +60,9 @@ struct CMirdexServices {
   // link). Empty: null, and the link answers every command with an error and moves
   // nothing. Provided by: the machine interface.
   CMirdexMachine* (*MachineOf)(CVTXpart_program* program) = nullptr;
+  // The operator's answer to the outside program's prompt; false when cancelled.
+  // Empty: false (cancelled). Provided by: the program files.
+  bool (*AskOperator)(CVTXpart_program* program, const CString& prompt, CString& answer) = nullptr;
 };
 CMirdexServices& MirdexServices();
 
@@ -74,14 +80,19 @@ class CMirdexLink {
   CMirdexLink& operator=(const CMirdexLink&) = delete;
 
   // Listens for the outside program: on MirdexAddress (the loopback address when
-  // empty) at MirdexTCPIPPort. False when the port is not set or cannot be listened on.
+  // empty) at MirdexTCPIPPort; without a TCP/IP port, opens the serial port
+  // MirdexCommPort. False when neither can be opened.
   bool Open();
   void Close();
   // The port listened on (0 when closed).
   int ListeningPort() const;
   // Accepts the configured peer, reads what arrived and handles every complete
-  // message; waits at most `timeoutMs` for something to happen.
+  // message; waits at most `timeoutMs` for something to happen. On the serial line
+  // messages are read until the line is idle.
   void Poll(int timeoutMs);
+  bool IsSerial() const { return m_serial != nullptr; }
+  // How long the serial line may stay silent in the middle of a message (ms).
+  int SerialTimeoutMs = 5000;
 
   // A message as it goes out: cut to 79 characters, the checksum when asked, a
   // carriage return.
@@ -109,11 +120,15 @@ class CMirdexLink {
 
  private:
   bool UseChecksum();
+  bool OpenSerial();
+  void ReadSerial();
+  void Report(UINT messageId);
   void StartRemoteMode(CMirdexMachine* machine);
   void Dispatch(CMirdexMachine* machine, const CString& upper, const CString& received);
   void Cancel(CMirdexMachine* machine);
 
   CVTXpart_program* m_program;  // not owned
+  COMMINFO* m_serial = nullptr;  // owned: the serial connection, when the link uses one
   int m_listen = -1;
   int m_connection = -1;
   std::string m_buffer;

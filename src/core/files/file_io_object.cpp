@@ -218,9 +218,15 @@ int CVTXfile_io_object::CommandRequiresSynchronization() {
   return IsMarkedForMoreThanOneArm();
 }
 
+CFileIoServices& FileIoServices() {
+  static CFileIoServices services;
+  return services;
+}
+
 int CVTXfile_io_object::create_dialog(CDialog*& dialog) {
-  // The dialog of the command belongs to the dialog folder; without it nothing changes.
-  return CVTXcommand::create_dialog(dialog);
+  dialog = nullptr;
+  if (auto run = FileIoServices().RunDialog) run(this);
+  return 0;
 }
 
 // ---- text ----

@@ -9,6 +9,13 @@
 class CRiruVar;
 class CStringList;
 
+struct CFileIoServices {
+  // Runs the command's dialog; IDOK when the command took the operator's changes.
+  // Empty: IDCANCEL, and the command stays as it is. Provided by: the program files.
+  int (*RunDialog)(class CVTXfile_io_object* command) = nullptr;
+};
+CFileIoServices& FileIoServices();
+
 class CVTXfile_io_object : public CVTXcommand {
  public:
   enum : int {
@@ -43,6 +50,7 @@ class CVTXfile_io_object : public CVTXcommand {
   int executeprivate(int, int) override;
   // Mode 4: the edit-window text; mode 1: the RIRU form.
   void create_text(int mode) override;
+  // Runs the dialog modally; the command holds the changes when it returns.
   int create_dialog(CDialog*& dialog) override;
   CVTXcommand* read_dialog(CDialog*, CVTXcommand**) override { return nullptr; }
   void postout(int, PostOutFile*) override {}

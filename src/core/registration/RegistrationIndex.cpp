@@ -20,6 +20,7 @@
 #include "core/command/ReportSettingsOverride.h"
 #include "core/files/FeatureTypeChange.h"
 #include "core/files/FileManager.h"
+#include "core/files/file_io_object.h"
 #include "core/files/File_Header.h"
 #include "core/files/MirdexLink.h"
 #include "core/files/OpenPartProgram.h"
@@ -87,6 +88,7 @@ VTX_INDEX_REGISTRATION_TABLE(HeaderStatisticsServices, CHeaderStatisticsServices
 VTX_INDEX_REGISTRATION_TABLE(MirdexServices, CMirdexServices, "core/files/MirdexLink.h")
 VTX_INDEX_REGISTRATION_TABLE(OpenProgramServices, COpenProgramServices, "core/files/OpenPartProgram.h")
 VTX_INDEX_REGISTRATION_TABLE(FeatureTypeChangeServices, CFeatureTypeChangeServices, "core/files/FeatureTypeChange.h")
+VTX_INDEX_REGISTRATION_TABLE(FileIoServices, CFileIoServices, "core/files/file_io_object.h")
 VTX_INDEX_REGISTRATION_TABLE(RiruHeaderServices, CRiruHeaderServices, "core/files/File_Header.h")
 VTX_INDEX_REGISTRATION_TABLE(AnalysisDrawServices, CAnalysisDrawServices, "core/helpers/DeviationArrows.h")
 VTX_INDEX_REGISTRATION_TABLE(DriverServices, CDriverServices, "core/helpers/DriverMessages.h")

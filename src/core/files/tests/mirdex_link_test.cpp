@@ -2,6 +2,8 @@
 #include "core/files/MirdexLink.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -9,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/callbacks/ProfileWrites.h"
+#include "core/helpers/MessageBox.h"
 #include "core/program/part_program.h"
 #include "core/program/tests/TempDir.h"
 #include "core/settings/SettingReads.h"
@@ -68,14 +72,11 @@ FakeMachine* machine = nullptr;
 
 class MirdexLinkTest : public ::testing::Test {
  protected:
-  // One settings store for the whole suite: the store keeps its folder once opened.
+  // One settings store for the whole test program (both suites): the store keeps its
+  // folder once opened, so the folder lives until the program ends.
   static void SetUpTestSuite() {
-    dir = new TempDir;
-    setenv("VTX_REGISTRY_DIR", dir->Path("registry").c_str(), 1);
-  }
-  static void TearDownTestSuite() {
-    delete dir;
-    dir = nullptr;
+    static TempDir folder;
+    setenv("VTX_REGISTRY_DIR", folder.Path("registry").c_str(), 1);
   }
   void SetUp() override {
     port = 20000 + static_cast<int>(getpid() % 20000);
@@ -115,14 +116,12 @@ class MirdexLinkTest : public ::testing::Test {
     return n > 0 ? std::string(reply, static_cast<size_t>(n)) : std::string();
   }
 
-  static TempDir* dir;
   int port = 0;
   int peer = -1;
   FakeMachine fake;
   CVTXpart_program program;
   CMirdexLink link{&program};
 };
-TempDir* MirdexLinkTest::dir = nullptr;
 
 TEST(MirdexFrames, ChecksumsCutsAndMessageEnds) {
   EXPECT_EQ(CMirdexLink::Frame(L"CS", true), "CS10\r");
@@ -217,6 +216,90 @@ TEST_F(MirdexLinkTest, CancelStopsTheProbeAndTheRun) {
   EXPECT_EQ(Say("MP\x03"), "");
   EXPECT_EQ(fake.log.back(), "stop");
   EXPECT_EQ(fake.requests, 0);
+}
+
+// The same link over a serial line: a pseudo terminal stands for the port.
+class MirdexSerialTest : public MirdexLinkTest {
+ protected:
+  void SetUp() override {
+    MirdexLinkTest::SetUp();
+    RegisterSetting(L"Mirdex", L"MirdexCommPort", L"0", 5, TRUE, TRUE);
+    VTXWriteProfileString(L"Mirdex", L"MirdexTCPIPPort", L"0");  // no TCP/IP port: the serial line
+    VTXWriteProfileString(L"Mirdex", L"MirdexCommPort", L"3");
+    master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    std::filesystem::create_symlink(ptsname(master), ports.Path("COM3"));
+    setenv("VTX_SERIAL_DIR", ports.Path("").c_str(), 1);
+    savedBoxes = MessageBoxServices();
+    MessageBoxServices().PresentPlain = [](LPCWSTR text, LPCWSTR, UINT) {
+      reports.push_back(text);
+      return IDOK;
+    };
+    reports.clear();
+  }
+  void TearDown() override {
+    link.Close();
+    if (master >= 0) ::close(master);
+    unsetenv("VTX_SERIAL_DIR");
+    MessageBoxServices() = savedBoxes;
+    MirdexLinkTest::TearDown();
+  }
+  std::string Line(const std::string& text) {
+    if (!text.empty()) EXPECT_EQ(::write(master, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    link.Poll(500);
+    std::string reply;
+    char block[256];
+    pollfd in{master, POLLIN, 0};
+    while (::poll(&in, 1, 100) > 0) {
+      const ssize_t n = ::read(master, block, sizeof block);
+      if (n <= 0) break;
+      reply.append(block, static_cast<size_t>(n));
+    }
+    return reply;
+  }
+
+  TempDir ports;
+  int master = -1;
+  CMessageBoxServices savedBoxes;
+  static std::vector<CString> reports;
+};
+std::vector<CString> MirdexSerialTest::reports;
+
+TEST_F(MirdexSerialTest, APeerMovesOverTheSerialLine) {
+  ASSERT_TRUE(link.Open());
+  EXPECT_TRUE(link.IsSerial());
+  EXPECT_EQ(link.ListeningPort(), 0);
+  EXPECT_EQ(Line("CH\r"), "CR\r");
+  // Two messages at once are both handled; a backspace takes the character before it.
+  EXPECT_EQ(Line("MPX1Y2Z3\rSHX\bI\r"), "CS\rCS\r");
+  ASSERT_FALSE(fake.log.empty());
+  EXPECT_EQ(fake.log.back(), "move 1 2 3");
+  EXPECT_EQ(fake.unit, 1.0);
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(MirdexSerialTest, ChecksumsAndASilentLine) {
+  VTXWriteProfileString(L"Mirdex", L"MirdexUseCheckSum", L"1");
+  ASSERT_TRUE(link.Open());
+  EXPECT_EQ(Line(CMirdexLink::Frame(L"CH", true)), CMirdexLink::Frame(L"CR", true));
+  fake.log.clear();
+  EXPECT_EQ(Line(CMirdexLink::Frame(L"MPX1Y2Z3", true)), CMirdexLink::Frame(L"CS", true));
+  ASSERT_EQ(fake.log.size(), 1u);
+  EXPECT_EQ(fake.log[0], "move 1 2 3");
+  // A message that stops in the middle is dropped after the line stayed silent.
+  link.SerialTimeoutMs = 200;
+  fake.log.clear();
+  EXPECT_EQ(Line("MPX4"), "");
+  EXPECT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(fake.log.empty());
+}
+
+TEST_F(MirdexSerialTest, APortThatCannotBeOpenedOpensNoLink) {
+  VTXWriteProfileString(L"Mirdex", L"MirdexCommPort", L"7");
+  EXPECT_FALSE(link.Open());
+  EXPECT_FALSE(link.IsSerial());
 }
 
 }  // namespace
