@@ -2,12 +2,14 @@
 // evaluation, reference checks and variables.
 #include <memory>
 
+#include "core/command/CommandServices.h"
 #include "core/command/command.h"
 #include "core/helpers/HelperServices.h"
 #include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
 #include "exec/ExpressionParser.h"
 #include "exec/ExpressionReferences.h"
+#include "exec/FieldExpressionTable.h"
 #include "exec/ModalSettings.h"
 
 namespace {
@@ -105,7 +107,51 @@ const bool kRegistered = [] {
     return v->var.GetReferencedCommand();
   };
 
+  // ---- the field expressions of commands ----
+  auto table = [](CVTXpart_program* p) { return FieldExpressionTableOf(p); };
+  s.AreFieldExpressionsReady = [](CVTXpart_program* p, CVTXcommand* c) -> int {
+    return p ? FieldExpressionTableOf(p)->AreFieldExpressionsReady(c) : 0;
+  };
+  s.EvaluateFieldExpressions = [](CVTXpart_program* p, CVTXcommand* c) {
+    if (p) FieldExpressionTableOf(p)->ApplyFieldExpressions(c);
+  };
+  s.ExpressionsReferenceCommand = [](CVTXpart_program* p, CVTXcommand* c, CVTXcommand* other) -> int {
+    return p ? FieldExpressionTableOf(p)->FieldExpressionsReferenceCommand(c, other) : 0;
+  };
+  s.HasFieldExpression = [](CVTXpart_program* p, CVTXcommand* c, int type, int index) -> int {
+    return p ? FieldExpressionTableOf(p)->HasFieldExpression(c, type, index) : 0;
+  };
+  s.RemoveFieldExpression = [](CVTXpart_program* p, CVTXcommand* c, int type, int index) {
+    if (p) FieldExpressionTableOf(p)->RemoveFieldExpression(c, type, index);
+  };
+  s.ReadFieldExpression = [](CVTXpart_program* p, CVTXcommand* c, int type, int index, const CString& text, int kind,
+                             int evaluate) {
+    return p ? FieldExpressionTableOf(p)->ReadFieldExpression(c, type, index, text, kind, evaluate) : CString();
+  };
+  s.FieldExpressionKind = [](CVTXpart_program* p, CVTXcommand* c, int type, int index) -> int {
+    CFieldExpression* e = p ? FieldExpressionTableOf(p)->Find(c, type, index) : nullptr;
+    return e ? e->kind : -1;
+  };
+  (void)table;
+  CCommandServices& cs = CommandServices();
+  cs.SerializeFieldExpressions = [](CVTXpart_program* p, CArchive& ar, CVTXcommand* c) {
+    if (p) FieldExpressionTableOf(p)->SerializeFieldExpressions(ar, c);
+    else SerializeFieldExpressionsDefault(p, ar, c);
+  };
+  cs.RemoveCommandFieldExpressions = [](CVTXpart_program* p, CVTXcommand* c) {
+    if (p && p->FieldExpressions) FieldExpressionTableOf(p)->RemoveCommandFieldExpressions(c);
+  };
+  cs.MarkExpressionReferences = [](CVTXpart_program* p, CVTXcommand* c) {
+    if (p) FieldExpressionTableOf(p)->MarkFieldExpressionReferences(c);
+  };
+
   CHelperServices& h = HelperServices();
+  h.ExpressionRefersTo = [](CVTXpart_program* p, CVTXcommand* c, CVTXcommand* target) -> int {
+    return p ? FieldExpressionTableOf(p)->FieldExpressionsReferenceCommand(c, target) : 0;
+  };
+  h.RenameExpressionReferences = [](CVTXpart_program* p, CVTXcommand* c, LPCWSTR oldId, LPCWSTR newId) {
+    if (p) FieldExpressionTableOf(p)->RenameInFieldExpressions(c, oldId, newId);
+  };
   h.EvaluateReferenceId = [](CVTXpart_program* program, LPCWSTR id, CVTXcommand* context, CVTXcommand** found) -> int {
     if (found) *found = nullptr;
     std::unique_ptr<CParseTree> tree(ParseText(id));

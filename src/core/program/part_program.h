@@ -12,6 +12,7 @@
 #include "core/command/BitVector.h"
 #include "core/command/CommandIndex.h"
 #include "core/helpers/MachineDrawing.h"
+#include "core/program/FieldExpressionTableBase.h"
 #include "core/program/ProgramOptions.h"
 #include "core/program/UVRange.h"
 #include "core/program/VisionTME.h"
@@ -404,6 +405,9 @@ class CVTXpart_program {
   // the edit window rebuilds its text.
   CBoundRiruVarTree* TemporaryVariables = nullptr;
   int ForceEvaluation = 0;
+  // The expressions that drive command fields, owned; made by the expression language
+  // on first use. Freed after the commands, whose destructors remove their entries.
+  std::unique_ptr<class CFieldExpressionTableBase> FieldExpressions;
   // The edit-window timer that follows a move of the current command (1.5 s after the
   // last move the status window shows the commands the cursor rests on).
   static constexpr UINT_PTR kCurrentCommandTimer = 999999996;

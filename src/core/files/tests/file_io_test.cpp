@@ -64,6 +64,8 @@ bool ParsesAsTerm(CString t) {
 
 void InstallExpressions() {
   CProgramServices& s = ProgramServices();
+  // This fake language keeps no field expressions: field texts stay as they are.
+  s.ReadFieldExpression = nullptr;
   s.ParseExpression = [](const CString& text) -> CParseTree* {
     // Terms joined by "+" outside quotes.
     CString term;

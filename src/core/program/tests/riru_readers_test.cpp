@@ -32,10 +32,13 @@ TEST(RiruReaders, QuotesAndReferences) {
   EXPECT_EQ(PostinBracketRefExpr(&p, L"@1+2", false), L"1+2");
   EXPECT_EQ(PostinBracketRefExpr(&p, L"", false), L"");
   // Without the expression language the field text stays as it is.
+  const auto savedRead = ProgramServices().ReadFieldExpression;
+  ProgramServices().ReadFieldExpression = nullptr;
   EXPECT_EQ(PostinFeatureRefExpr(&p, nullptr, 3, 0, L"CIR1", true), L"CIR1");
   EXPECT_EQ(PostinFeatureRefExpr(&p, nullptr, 3, 0, L"CIR1", false), L"F(\"CIR1\")");
   EXPECT_DOUBLE_EQ(EvalExpressionDouble(&p, nullptr, 0, 0, L"  2.5mm"), 2.5);
   EXPECT_DOUBLE_EQ(EvalExpressionDouble(&p, nullptr, 0, 0, L"x"), 0.0);
+  ProgramServices().ReadFieldExpression = savedRead;
 }
 
 // Evaluating a RIRU expression borrows a scratch field of the current command; the
@@ -76,8 +79,12 @@ TEST(RiruReaders, MacroArgumentsAndDefinitions) {
                   L"G1=GAUGE/A,B,F(CIR2)"};
   t.FeatureTable[L"F(CIR9)"] = L"F(CIR9)=FEAT/POINT";
   p.RiruImport = &t;
+  // Without the expression language the references stay as written.
+  const auto savedRead = ProgramServices().ReadFieldExpression;
+  ProgramServices().ReadFieldExpression = nullptr;
   EXPECT_EQ(PostinFeatureRefExpr(&p, nullptr, 2, 0, L"P1", false), L"F_P1");
   EXPECT_EQ(PostinFeatureRefExpr(&p, nullptr, 3, 0, L"Q[2]", false), L"FA_Q");
+  ProgramServices().ReadFieldExpression = savedRead;
   EXPECT_EQ(PostinDimRefExpr(&p, L"F(CIR9)", L"FEAT"), L"F(CIR9)=FEAT/POINT");
   EXPECT_EQ(PostinDimRefExpr(&p, L"F(CIR1)", L"FEAT"), L"F(CIR1)=FEAT/CIRCLE,INNER");
   EXPECT_FALSE(t.LocalDefinitionUsed);
