@@ -89,8 +89,8 @@ class EditWindowTest : public ::testing::Test {
     p.TextGenerator = &generator;
     p.TextToGenerator = 1;
   }
+  CWindowSink edit, generator;  // outlive the program, which reports its deletions to them
   CVTXpart_program p;
-  CWindowSink edit, generator;
 };
 
 TEST_F(EditWindowTest, PicturesReachTheGeneratorAsImagesAndTheEditWindowAsData) {

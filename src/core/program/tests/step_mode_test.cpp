@@ -69,8 +69,8 @@ class StepModeTest : public ::testing::Test {
     StepModeServices() = CStepModeServices();
     p.ActiveSettings = nullptr;
   }
+  CCursorSink edit;  // outlives the program, which reports its deletions to it
   CVTXpart_program p;
-  CCursorSink edit;
   CModalSettingsBase list{&p};
   CVTXcommand *start, *a, *b, *end, *c, *d;
 };
