@@ -1,9 +1,6 @@
 #include "core/program/dialogs/CSubSelect.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QDialog>
-#include <QVBoxLayout>
 
 #include "core/Globals.h"
 #include "core/callbacks/ProgramMessages.h"
@@ -12,6 +9,9 @@
 #include "core/program/part_program.h"
 #include "core/program/start_subroutine.h"
 #include "core/vocabulary/AppGlobals.h"
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/DialogTemplate.h"
+#include "ui_CSubSelect.h"
 
 namespace {
 
@@ -21,9 +21,6 @@ constexpr UINT kUnitsDiffer = 5635;
 constexpr DWORD kSearchProgramBit = 8;
 constexpr DWORD kSearchUserBit = 16;
 constexpr int kIndexedSchema = 3050;
-
-QString Q(const CString& s) { return QString::fromWCharArray(s.GetString()); }
-CString C(const QString& s) { return CString(s.toStdWString().c_str()); }
 
 CString Resource(UINT id) {
   CString s;
@@ -45,25 +42,27 @@ struct WaitCursor {
 
 void UnitsDiffer(CVTXpart_program* program) { ShowProgramMessage(program, kUnitsDiffer, Resource(kUnitsDiffer), 0); }
 
+// The selected entry's text, empty for none.
+CString SelectedText(const CComboBox* combo) {
+  CString text;
+  if (combo && combo->GetCurSel() >= 0) combo->GetLBText(combo->GetCurSel(), text);
+  return text;
+}
+
 }  // namespace
 
-CSubSelect::CSubSelect(CVTXpart_program* program, void* /*parent*/) : CDialog(L"Subroutine"), m_pProgram(program) {
-  AddEdit(IDC_NAME, CString());
-  AddCheckBox(IDC_SEARCH_USER, L"Search the user folder");
-  AddCheckBox(IDC_SEARCH_PROGRAM, L"Search the program's folder");
-  auto* layout = static_cast<QVBoxLayout*>(Window()->layout());
-  m_files = new QComboBox(Window());
-  m_subroutines = new QComboBox(Window());
-  for (QComboBox* combo : {m_files, m_subroutines}) {
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    layout->insertWidget(layout->count() - 1, combo);
-  }
-  QObject::connect(m_files, &QComboBox::currentIndexChanged, [this](int) {
-    if (!m_filling) OnFileSelected();
-  });
-  AddButton(1, L"OK");
-  AddButton(2, L"Cancel");
-}
+IMPLEMENT_DIALOG_TEMPLATE(CSubSelect::IDD, Ui::CSubSelect)
+
+BEGIN_MESSAGE_MAP(CSubSelect, CDialog)
+  ON_BN_CLICKED(IDC_SEARCH_USER, &CSubSelect::FillFileList)
+  ON_BN_CLICKED(IDC_SEARCH_PROGRAM, &CSubSelect::FillFileList)
+  ON_CBN_SELCHANGE(IDC_FILES, &CSubSelect::OnFileSelected)
+END_MESSAGE_MAP()
+
+CSubSelect::CSubSelect(CVTXpart_program* program, void* /*parent*/) : CDialog(IDD), m_pProgram(program) {}
+
+CComboBox* CSubSelect::Files() const { return static_cast<CComboBox*>(GetDlgItem(IDC_FILES)); }
+CComboBox* CSubSelect::Subroutines() const { return static_cast<CComboBox*>(GetDlgItem(IDC_SUBROUTINES)); }
 
 CSubSelect::~CSubSelect() { ClearLoaded(); }
 
@@ -91,6 +90,7 @@ void CSubSelect::ReadChecks() {
 }
 
 BOOL CSubSelect::OnInitDialog() {
+  CDialog::OnInitDialog();
   ClearLoaded();
   m_searchProgram = (global_search_order & kSearchProgramBit) ? TRUE : FALSE;
   m_searchUser = (global_search_order & kSearchUserBit) ? TRUE : FALSE;
@@ -99,50 +99,42 @@ BOOL CSubSelect::OnInitDialog() {
   FillFileList();
   if (m_fileName.IsEmpty() && m_pProgram) m_fileName = m_pProgram->GetProgramFileName();
   const CString entry = SubroutineFileEntry(m_pProgram, Folders(), m_fileName);
-  if (!entry.IsEmpty()) {
-    m_filling = true;
-    m_files->setCurrentIndex(m_files->findText(Q(entry), Qt::MatchFixedString));
-    m_filling = false;
-  }
-  if (m_files->currentIndex() >= 0) OnFileSelected();
+  if (!entry.IsEmpty()) Files()->SetCurSel(Files()->FindStringExact(-1, entry.GetString()));
+  if (Files()->GetCurSel() >= 0) OnFileSelected();
   CString name = m_subroutineName;
   name.MakeUpper();
-  m_subroutineSelection = m_subroutines->findText(Q(name), Qt::MatchFixedString | Qt::MatchCaseSensitive);
-  m_subroutines->setCurrentIndex(m_subroutineSelection);
+  m_subroutineSelection = Subroutines()->FindStringExact(-1, name.GetString());
+  Subroutines()->SetCurSel(m_subroutineSelection);
   return TRUE;
 }
 
 void CSubSelect::FillFileList() {
   WaitCursor wait;
   ReadChecks();
-  const QString remembered = m_files->currentText();
-  m_filling = true;
-  m_files->clear();
-  for (const CString& entry : ListSubroutineFiles(m_pProgram, Folders())) m_files->addItem(Q(entry));
-  m_files->setCurrentIndex(m_files->findText(remembered, Qt::MatchFixedString | Qt::MatchCaseSensitive));
-  m_filling = false;
-}
-
-void CSubSelect::OnCommand(int id) {
-  if (id == IDC_SEARCH_USER || id == IDC_SEARCH_PROGRAM) FillFileList();
+  CComboBox* files = Files();
+  const CString remembered = SelectedText(files);
+  files->ResetContent();
+  for (const CString& entry : ListSubroutineFiles(m_pProgram, Folders())) files->AddString(entry.GetString());
+  if (!remembered.IsEmpty()) files->SetCurSel(files->FindStringExact(-1, remembered.GetString()));
 }
 
 void CSubSelect::FillSubroutines(const std::vector<CString>& names) {
-  m_subroutines->clear();
-  for (const CString& n : names) m_subroutines->addItem(Q(n));
-  if (m_subroutines->count() > 0) {
-    m_subroutines->setCurrentIndex(0);
+  CComboBox* subroutines = Subroutines();
+  subroutines->ResetContent();
+  for (const CString& n : names) subroutines->AddString(n.GetString());
+  if (subroutines->GetCount() > 0) {
+    subroutines->SetCurSel(0);
     m_subroutineSelection = 0;
   }
 }
 
 void CSubSelect::OnFileSelected() {
   WaitCursor wait;
-  const int selection = m_files->currentIndex();
+  const int selection = Files()->GetCurSel();
   if (selection == m_fileSelection || selection < 0) return;
   m_fileSelection = selection;
   ClearLoaded();
-  const CString path = SubroutineEntryPath(m_pProgram, Folders(), C(m_files->currentText()));
+  const CString path = SubroutineEntryPath(m_pProgram, Folders(), SelectedText(Files()));
   // Every open program's storage is released first.
   const int schema = CVTXpart_program::GetProgramFileSchema(path.GetString());
   if (schema > kIndexedSchema) {
@@ -158,36 +150,51 @@ void CSubSelect::OnFileSelected() {
     }
   }
   const int loaded = LoadSubroutineChain(m_pProgram, path, &m_loaded, &m_loadedOwn);
-  EnableDlgItem(IDC_NAME, loaded >= 0 ? TRUE : FALSE);
+  if (CWnd* name = GetDlgItem(IDC_NAME)) name->EnableWindow(loaded >= 0 ? TRUE : FALSE);
   if (loaded == 0) {
     UnitsDiffer(m_pProgram);
-    m_filling = true;
-    m_files->setCurrentIndex(-1);
-    m_filling = false;
+    Files()->SetCurSel(-1);
     m_fileSelection = -1;
     ClearLoaded();
-    m_subroutines->clear();
+    Subroutines()->ResetContent();
     return;
   }
   FillSubroutines(SubroutineNames(m_loaded));
 }
 
 void CSubSelect::OnOK() {
-  const int file = m_files->currentIndex();
-  m_fileName = file >= 0 ? SubroutineEntryPath(m_pProgram, Folders(), C(m_files->currentText())) : CString();
-  if (m_subroutines->currentIndex() >= 0) {
-    m_subroutineName = C(m_subroutines->currentText());
+  const int file = Files()->GetCurSel();
+  m_fileName = file >= 0 ? SubroutineEntryPath(m_pProgram, Folders(), SelectedText(Files())) : CString();
+  if (Subroutines()->GetCurSel() >= 0) {
+    m_subroutineName = SelectedText(Subroutines());
     if (m_loadedOwn) m_fileName.Empty();
   }
   m_result = m_subroutineName.IsEmpty() ? nullptr : FindSubroutineStart(m_loaded, m_subroutineName);
   CDialog::OnOK();
 }
 
-int CSubSelect::GetFileCount() const { return m_files->count(); }
-CString CSubSelect::GetFileEntry(int index) const { return C(m_files->itemText(index)); }
-int CSubSelect::GetFileSel() const { return m_files->currentIndex(); }
-void CSubSelect::SetFileSel(int index) { m_files->setCurrentIndex(index); }
-int CSubSelect::GetSubroutineCount() const { return m_subroutines->count(); }
-CString CSubSelect::GetSubroutineEntry(int index) const { return C(m_subroutines->itemText(index)); }
-int CSubSelect::GetSubroutineSel() const { return m_subroutines->currentIndex(); }
-void CSubSelect::SetSubroutineSel(int index) { m_subroutines->setCurrentIndex(index); }
+int CSubSelect::GetFileCount() const { return Files()->GetCount(); }
+
+CString CSubSelect::GetFileEntry(int index) const {
+  CString text;
+  Files()->GetLBText(index, text);
+  return text;
+}
+
+int CSubSelect::GetFileSel() const { return Files()->GetCurSel(); }
+
+void CSubSelect::SetFileSel(int index) {
+  Files()->SetCurSel(index);
+  OnFileSelected();
+}
+
+int CSubSelect::GetSubroutineCount() const { return Subroutines()->GetCount(); }
+
+CString CSubSelect::GetSubroutineEntry(int index) const {
+  CString text;
+  Subroutines()->GetLBText(index, text);
+  return text;
+}
+
+int CSubSelect::GetSubroutineSel() const { return Subroutines()->GetCurSel(); }
+void CSubSelect::SetSubroutineSel(int index) { Subroutines()->SetCurSel(index); }

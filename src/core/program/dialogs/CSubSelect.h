@@ -6,10 +6,10 @@
 #include "core/program/SubroutinePicker.h"
 #include "platform/ui/CDialog.h"
 
+class CComboBox;
 class CVTXcommand;
 class CVTXpart_program;
 class CVTXstart_subroutine;
-class QComboBox;
 
 class CSubSelect : public CDialog {
  public:
@@ -21,7 +21,6 @@ class CSubSelect : public CDialog {
 
   BOOL OnInitDialog() override;
   void OnOK() override;
-  void OnCommand(int id) override;
 
   // The file combo's selection changed.
   void OnFileSelected();
@@ -48,13 +47,14 @@ class CSubSelect : public CDialog {
   BOOL m_searchUser = FALSE;
   BOOL m_searchProgram = FALSE;
 
+ protected:
+  DECLARE_MESSAGE_MAP()
+
  private:
+  CComboBox* Files() const;
+  CComboBox* Subroutines() const;
   CSubroutineFolders Folders() const;
   void ReadChecks();
   void ClearLoaded();
   void FillSubroutines(const std::vector<CString>& names);
-
-  QComboBox* m_files;        // owned by the window
-  QComboBox* m_subroutines;  // owned by the window
-  bool m_filling = false;
 };

@@ -1,14 +1,14 @@
 #include "core/program/dialogs/CUtilPattDlg.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QLabel>
-#include <QVBoxLayout>
 #include <cerrno>
 #include <cstdlib>
 #include <cwchar>
 
 #include "core/program/part_program.h"
+#include "platform/ui/DialogTemplate.h"
+#include "ui_CUtilPattDlg.h"
 
 namespace {
 
@@ -50,22 +50,13 @@ bool ParseInt(const CString& text, int* out) {
 
 }  // namespace
 
-CUtilPattDlg::CUtilPattDlg(CVTXpart_program* program, void* /*parent*/) : CDialog(L"Pattern"), m_pProgram(program) {
-  AddCheckBox(IDC_MODE_OFFSET, L"Offset and rotation");
-  AddCheckBox(IDC_MIRROR_X, L"Mirror X");
-  AddCheckBox(IDC_MIRROR_Y, L"Mirror Y");
-  AddCheckBox(IDC_MIRROR_Z, L"Mirror Z");
-  AddValue(IDC_OFFSET_X, 561, L"Offset X");
-  AddValue(IDC_OFFSET_Y, 562, L"Offset Y");
-  AddValue(IDC_OFFSET_Z, 563, L"Offset Z");
-  AddValue(IDC_ANGLE, 564, L"Angle");
-  AddValue(IDC_COUNT, 565, L"Count");
-  auto* layout = static_cast<QVBoxLayout*>(Window()->layout());
-  m_error = new QLabel(Window());
-  layout->insertWidget(layout->count() - 1, m_error);
-  AddButton(1, L"OK");
-  AddButton(2, L"Cancel");
+IMPLEMENT_DIALOG_TEMPLATE(CUtilPattDlg::IDD, Ui::CUtilPattDlg)
 
+BEGIN_MESSAGE_MAP(CUtilPattDlg, CDialog)
+  ON_CONTROL_RANGE(BN_CLICKED, IDC_MODE_OFFSET, IDC_MIRROR_Z, &CUtilPattDlg::OnMode)
+END_MESSAGE_MAP()
+
+CUtilPattDlg::CUtilPattDlg(CVTXpart_program* program, void* /*parent*/) : CDialog(IDD), m_pProgram(program) {
   if (m_pProgram) {
     m_angle = m_pProgram->PatternAngle;
     m_count = m_pProgram->PatternCount;
@@ -73,13 +64,12 @@ CUtilPattDlg::CUtilPattDlg(CVTXpart_program* program, void* /*parent*/) : CDialo
     m_y = m_pProgram->PatternOffset.y;
     m_z = m_pProgram->PatternOffset.z;
   }
-  ShowValues();
-  // Modeless: the window closing (OK, Cancel or its close box) ends the object, once
-  // control has left the window's own signal handling.
-  QObject::connect(Window(), &QDialog::finished, qApp,
-                   [this](int) { QMetaObject::invokeMethod(qApp, [this] { delete this; }, Qt::QueuedConnection); });
-  Window()->show();
+  Create(IDD);
+}
 
+BOOL CUtilPattDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  ShowValues();
   int mode = m_pProgram ? m_pProgram->PatternMode : 0;
   if (mode >= 1 && mode <= 3) {
     SelectMode(kModeButtons[mode]);
@@ -90,27 +80,32 @@ CUtilPattDlg::CUtilPattDlg(CVTXpart_program* program, void* /*parent*/) : CDialo
     SelectMode(IDC_MODE_OFFSET);
   }
   if (m_pProgram) m_pProgram->PatternAccepted = 0;
+  return TRUE;
 }
 
 CUtilPattDlg::~CUtilPattDlg() {
   if (m_pProgram && m_pProgram->PatternDialog == this) m_pProgram->PatternDialog = nullptr;
 }
 
-void CUtilPattDlg::AddValue(int id, int labelId, const wchar_t* label) {
-  auto* layout = static_cast<QVBoxLayout*>(Window()->layout());
-  auto* text = new QLabel(QString::fromWCharArray(label), Window());
-  layout->insertWidget(layout->count() - 1, text);
-  m_labels[labelId] = text;
-  AddEdit(id, CString());
-}
+void CUtilPattDlg::PostNcDestroy() { delete this; }
 
 void CUtilPattDlg::SelectMode(int button) {
-  for (int b : kModeButtons) CheckDlgButton(b, b == button ? 1 : 0);
+  for (int b : kModeButtons) CheckDlgButton(b, b == button ? BST_CHECKED : BST_UNCHECKED);
 }
 
 void CUtilPattDlg::EnableValues(bool enable) {
-  for (int id : kValueFields) EnableDlgItem(id, enable ? TRUE : FALSE);
-  for (auto& [id, label] : m_labels) label->setEnabled(enable);
+  for (int id : kValueFields)
+    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(enable ? TRUE : FALSE);
+  for (int id = IDC_LABEL_FIRST; id <= IDC_LABEL_LAST; ++id)
+    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(enable ? TRUE : FALSE);
+}
+
+// The error line under the values; hidden while there is nothing to say.
+void CUtilPattDlg::ShowError(const wchar_t* text) {
+  if (auto* line = AfxGetWidget(this) ? AfxGetWidget(this)->findChild<QLabel*>(QStringLiteral("errorLabel")) : nullptr) {
+    line->setText(QString::fromWCharArray(text));
+    line->setVisible(*text != 0);
+  }
 }
 
 void CUtilPattDlg::ShowValues() {
@@ -128,13 +123,13 @@ bool CUtilPattDlg::ReadValues() {
   double v[4];
   for (int i = 0; i < 4; ++i) {
     if (!ParseDouble(GetDlgItemText(kValueFields[i]), &v[i])) {
-      m_error->setText(QStringLiteral("Please enter a number."));
+      ShowError(L"Please enter a number.");
       return false;
     }
   }
   int count = 0;
   if (!ParseInt(GetDlgItemText(IDC_COUNT), &count)) {
-    m_error->setText(QStringLiteral("Please enter a whole number for the count."));
+    ShowError(L"Please enter a whole number for the count.");
     return false;
   }
   m_x = v[0];
@@ -142,14 +137,14 @@ bool CUtilPattDlg::ReadValues() {
   m_z = v[2];
   m_angle = v[3];
   m_count = count;
-  m_error->clear();
+  ShowError(L"");
   return true;
 }
 
-void CUtilPattDlg::OnCommand(int id) {
+void CUtilPattDlg::OnMode(UINT id) {
   for (int mode = 0; mode < 4; ++mode) {
-    if (id != kModeButtons[mode]) continue;
-    SelectMode(id);
+    if (static_cast<int>(id) != kModeButtons[mode]) continue;
+    SelectMode(static_cast<int>(id));
     if (m_pProgram) m_pProgram->PatternMode = mode;
     if (mode == 0) {
       EnableValues(true);
@@ -170,12 +165,17 @@ void CUtilPattDlg::OnOK() {
     m_pProgram->PatternCount = m_count;
     m_pProgram->PatternAccepted = 1;
   }
-  CDialog::OnOK();
+  DestroyWindow();
 }
 
-CString CUtilPattDlg::ErrorText() const { return CString(m_error->text().toStdWString().c_str()); }
+void CUtilPattDlg::OnCancel() { DestroyWindow(); }
+
+CString CUtilPattDlg::ErrorText() const {
+  auto* line = AfxGetWidget(this) ? AfxGetWidget(this)->findChild<QLabel*>(QStringLiteral("errorLabel")) : nullptr;
+  return line && !line->isHidden() ? AfxC(line->text()) : CString();
+}
 
 bool CUtilPattDlg::IsLabelEnabled(int id) const {
-  auto it = m_labels.find(id);
-  return it != m_labels.end() && it->second->isEnabled();
+  CWnd* w = GetDlgItem(id);
+  return w && w->IsWindowEnabled();
 }

@@ -2,13 +2,10 @@
 // The pattern dialog: the offset and rotation, repeated a number of times, or the mirror
 // axis with which the edit window copies commands. The values live in the part program;
 // the mode is written the moment a mode button is clicked, the values only on OK.
-// Modeless: the object deletes itself once its window has closed.
-#include <map>
-
+// Modeless: the object deletes itself once its window is destroyed.
 #include "platform/ui/CDialog.h"
 
 class CVTXpart_program;
-class QLabel;
 
 class CUtilPattDlg : public CDialog {
  public:
@@ -31,8 +28,9 @@ class CUtilPattDlg : public CDialog {
   CUtilPattDlg(CVTXpart_program* program, void* parent = nullptr);
   ~CUtilPattDlg() override;
 
+  BOOL OnInitDialog() override;
   void OnOK() override;
-  void OnCommand(int id) override;
+  void OnCancel() override;
 
   // The text of the error line: empty unless OK found a value it could not read.
   CString ErrorText() const;
@@ -44,13 +42,16 @@ class CUtilPattDlg : public CDialog {
   double m_angle = 0.0;
   int m_count = 0;
 
+ protected:
+  // A mode button: the mode is written into the program at once.
+  void OnMode(UINT id);
+  void PostNcDestroy() override;
+  DECLARE_MESSAGE_MAP()
+
  private:
-  void AddValue(int id, int labelId, const wchar_t* label);
   void SelectMode(int button);
   void EnableValues(bool enable);
   void ShowValues();
   bool ReadValues();
-
-  std::map<int, QLabel*> m_labels;  // owned by the window
-  QLabel* m_error = nullptr;        // owned by the window
+  void ShowError(const wchar_t* text);
 };

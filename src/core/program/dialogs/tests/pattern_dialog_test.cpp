@@ -4,6 +4,7 @@
 
 #include "core/program/dialogs/CUtilPattDlg.h"
 #include "core/program/part_program.h"
+#include "platform/ui/CButton.h"
 
 // The system's font configuration keeps a cache for the life of the process.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
@@ -31,6 +32,8 @@ class PatternDialog : public ::testing::Test {
 
 const int kValueIds[] = {551, 552, 553, 554, 555};
 
+void Press(CWnd* dlg, int id) { static_cast<CButton*>(dlg->GetDlgItem(id))->Click(); }
+
 TEST_F(PatternDialog, OpensOnTheProgramsValuesAndModeAndClearsTheAcceptedFlag) {
   struct Case {
     int mode;
@@ -56,7 +59,7 @@ TEST_F(PatternDialog, OpensOnTheProgramsValuesAndModeAndClearsTheAcceptedFlag) {
     EXPECT_EQ(program.PatternAccepted, 0);
     EXPECT_EQ(program.PatternMode, c.mode);
     EXPECT_EQ(program.PatternCount, 4);  // the count shown is not yet the program's
-    dlg->OnCancel();
+    Press(dlg, IDCANCEL);
     Settle();
     EXPECT_EQ(program.PatternDialog, nullptr);
   }
@@ -65,14 +68,14 @@ TEST_F(PatternDialog, OpensOnTheProgramsValuesAndModeAndClearsTheAcceptedFlag) {
 TEST_F(PatternDialog, ModeButtonsWriteTheModeAtOnceAndCancelKeepsTheValues) {
   program.PatternMode = 1;
   CUtilPattDlg* dlg = Open();
-  dlg->OnCommand(549);
+  Press(dlg, 549);
   EXPECT_EQ(program.PatternMode, 0);
   EXPECT_EQ(dlg->IsDlgButtonChecked(549), 1u);
   EXPECT_EQ(dlg->IsDlgButtonChecked(556), 0u);
   for (int id : kValueIds) EXPECT_TRUE(dlg->IsDlgItemEnabled(id)) << id;
   EXPECT_TRUE(dlg->IsLabelEnabled(563));
   dlg->SetDlgItemText(551, L"99");
-  dlg->OnCancel();
+  Press(dlg, IDCANCEL);
   Settle();
   EXPECT_EQ(program.PatternMode, 0);
   EXPECT_EQ(program.PatternOffset.x, 1.5);
@@ -85,12 +88,12 @@ TEST_F(PatternDialog, ModeButtonsWriteTheModeAtOnceAndCancelKeepsTheValues) {
 TEST_F(PatternDialog, MirrorButtonSetsTheCountToOneAndDisablesTheValues) {
   program.PatternMode = 0;
   CUtilPattDlg* dlg = Open();
-  dlg->OnCommand(558);
+  Press(dlg, 558);
   EXPECT_EQ(program.PatternMode, 3);
   EXPECT_EQ(dlg->GetDlgItemText(555), CString(L"1"));
   for (int id : kValueIds) EXPECT_FALSE(dlg->IsDlgItemEnabled(id)) << id;
   EXPECT_FALSE(dlg->IsLabelEnabled(561));
-  dlg->OnOK();
+  Press(dlg, IDOK);
   Settle();
   EXPECT_EQ(program.PatternCount, 1);
   EXPECT_EQ(program.PatternAccepted, 1);
@@ -103,7 +106,7 @@ TEST_F(PatternDialog, OkWritesTheValuesIntoTheProgram) {
   dlg->SetDlgItemText(553, L"-4");
   dlg->SetDlgItemText(554, L"90");
   dlg->SetDlgItemText(555, L"6");
-  dlg->OnOK();
+  Press(dlg, IDOK);
   Settle();
   EXPECT_EQ(program.PatternOffset.x, 10.0);
   EXPECT_EQ(program.PatternOffset.y, 0.25);
@@ -120,14 +123,14 @@ TEST_F(PatternDialog, OkWithAnUnreadableValueStaysOpenAndChangesNothing) {
     CUtilPattDlg* dlg = Open();
     dlg->SetDlgItemText(551, L"10");
     dlg->SetDlgItemText(id, text);
-    dlg->OnOK();
+    Press(dlg, IDOK);
     Settle();
     EXPECT_EQ(program.PatternDialog, dlg);  // still open
     EXPECT_FALSE(dlg->ErrorText().IsEmpty());
     EXPECT_EQ(program.PatternOffset.x, 1.5);
     EXPECT_EQ(program.PatternCount, 4);
     EXPECT_EQ(program.PatternAccepted, 0);
-    dlg->OnCancel();
+    Press(dlg, IDCANCEL);
     Settle();
   }
 }

@@ -6,6 +6,7 @@
 #include "core/program/start_subroutine.h"
 #include "core/program/tests/TempDir.h"
 #include "core/vocabulary/AppGlobals.h"
+#include "platform/ui/CButton.h"
 
 namespace {
 
@@ -24,13 +25,13 @@ TEST(SubroutineSelect, PickingTheProgramsOwnFileListsItsSubroutinesAndAnswersNoF
   {
     CSubSelect dlg(&program);
     dlg.m_subroutineName = L"tap";
-    dlg.OnInitDialog();
+    ASSERT_TRUE(dlg.Create(CSubSelect::IDD));  // fills the lists (OnInitDialog)
     ASSERT_EQ(dlg.GetFileCount(), 2);
     ASSERT_GE(dlg.GetFileSel(), 0);
     EXPECT_TRUE(dlg.GetFileEntry(dlg.GetFileSel()).Right(8) == CString(L"\\OWN.PRG"));
     ASSERT_EQ(dlg.GetSubroutineCount(), 2);
     EXPECT_EQ(dlg.GetSubroutineSel(), 1);  // the preselected name, upper-cased
-    dlg.OnOK();
+    static_cast<CButton*>(dlg.GetDlgItem(IDOK))->Click();
     EXPECT_EQ(dlg.m_subroutineName, CString(L"TAP"));
     EXPECT_TRUE(dlg.m_fileName.IsEmpty());
     ASSERT_NE(dlg.m_result, nullptr);
