@@ -18,6 +18,7 @@
 #include "core/command/CommandServices.h"
 #include "core/command/FeatureTypeConversion.h"
 #include "core/command/ReportSettingsOverride.h"
+#include "core/files/ExportFileChoice.h"
 #include "core/files/FeatureTypeChange.h"
 #include "core/files/FileManager.h"
 #include "core/files/file_io_object.h"
@@ -89,6 +90,7 @@ VTX_INDEX_REGISTRATION_TABLE(MirdexServices, CMirdexServices, "core/files/Mirdex
 VTX_INDEX_REGISTRATION_TABLE(OpenProgramServices, COpenProgramServices, "core/files/OpenPartProgram.h")
 VTX_INDEX_REGISTRATION_TABLE(FeatureTypeChangeServices, CFeatureTypeChangeServices, "core/files/FeatureTypeChange.h")
 VTX_INDEX_REGISTRATION_TABLE(FileIoServices, CFileIoServices, "core/files/file_io_object.h")
+VTX_INDEX_REGISTRATION_TABLE(ExportOutputServices, CExportOutputServices, "core/files/ExportFileChoice.h")
 VTX_INDEX_REGISTRATION_TABLE(RiruHeaderServices, CRiruHeaderServices, "core/files/File_Header.h")
 VTX_INDEX_REGISTRATION_TABLE(AnalysisDrawServices, CAnalysisDrawServices, "core/helpers/DeviationArrows.h")
 VTX_INDEX_REGISTRATION_TABLE(DriverServices, CDriverServices, "core/helpers/DriverMessages.h")

@@ -397,7 +397,7 @@ TEST_F(ShippedTables, FormatTextsTakeTheArgumentsTheirCallersPass) {
       {657, "s"},   {1373, "s"},  {1644, "s"},  {1868, "s"},  {2211, "s"}, {2307, "s"}, {3104, "d"},
       {3158, "d"},  {3183, "d"},  {3466, "s"},  {3471, "s"},  {3474, "ss"}, {3476, "ss"}, {3477, "ss"},
       {3559, "sss"}, {4643, "s"}, {4644, "s"},  {4645, "s"},  {4726, "s"}, {5145, "s"}, {5889, "ss"},
-      {25459, "s"}, {25548, "s"}, {572, "sss"}, {12218, "s"},
+      {25459, "s"}, {25548, "s"}, {572, "sss"}, {12218, "s"}, {3506, "s"}, {3507, "s"},
       // the document: the program file that could not be saved; the source file and line of
       // a handler whose command could not be allocated
       {1577, "s"},  {4776, "sd"},
