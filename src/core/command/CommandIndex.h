@@ -23,6 +23,8 @@ class CCommandIndex {
   // UID index and UID sets. Insert puts an element before others of the same key.
   int Insert(ULONGLONG uid, CVTXcommand* c);
   CVTXcommand* Find(ULONGLONG uid) const;
+  // Room for n more UIDs (a program about to read n commands).
+  void Reserve(size_t n) { m_byUID.reserve(m_byUID.size() + n); }
   // Removes one element of the key; when c is given, only that command's entry.
   void Remove(ULONGLONG uid, CVTXcommand* c = nullptr);
   void Clear() {

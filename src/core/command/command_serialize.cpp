@@ -96,16 +96,19 @@ void CVTXcommand::Serialize(CArchive& ar) {
     if (m_flags.Intersects(CBitVector(62))) SetHasBeenExecuted(2, 1);
     if (m_flags.Intersects(CBitVector(77))) SetHasBeenExecutedOnce(2, 1);
   } else {
+    // One byte per arm: to execute on it, executed, executed once.
+    int* const onArm = m_arms.Array(0);
+    int* const executed = m_arms.Array(1);
+    int* const executedOnce = m_arms.Array(2);
     DWORD n = 0;
     ar >> n;
     for (DWORD i = 0; i < n; ++i) {
       BYTE b = 0;
       ar >> b;
       if (i >= 4) continue;
-      const int arm = static_cast<int>(i) + 1;
-      SetArmValue(0, arm, b & 1);
-      SetArmValue(1, arm, (b >> 1) & 1);
-      SetArmValue(2, arm, (b >> 2) & 1);
+      onArm[i] = b & 1;
+      executed[i] = (b >> 1) & 1;
+      executedOnce[i] = (b >> 2) & 1;
     }
   }
   LONG seq = 0;

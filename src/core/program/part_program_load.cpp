@@ -1,4 +1,5 @@
 // Reading the program file of this or any older schema back into the program.
+#include <algorithm>
 #include <memory>
 
 #include "core/command/CommandFlags.h"
@@ -239,6 +240,9 @@ int CVTXpart_program::LoadFromFile(int withoutCadModel, int commandsOnly) {
     return fail(e, 0);
   }
 
+  // Room in the UID index for the commands; a damaged count asks for no more than the
+  // file could hold (an entry takes more than eight bytes).
+  UIDIndex.Reserve(std::min<size_t>(count, bytes.size() / 8));
   CVTXcommand* openBlock = nullptr;
   int optionProbesSeen = 0;
   for (DWORD i = 0; i < count; ++i) {
