@@ -58,6 +58,10 @@ struct CEditRow {
   int Length() const { return text.GetLength(); }
 };
 
+// The text of a quoted RIRU field: quotes doubled, control characters (line breaks,
+// tabs ...) written as blanks, so that no text can end the literal or the statement.
+CString RiruQuotedText(const CString& text);
+
 class CEditWin : public CCommandTextSink {
  public:
   static constexpr int kMaxLine = 255;
@@ -191,6 +195,12 @@ class CEditWin : public CCommandTextSink {
   // Deletes the character at the cursor (backspace: before it); false when refused.
   bool DeleteChar(bool backspace);
   bool HasPendingEdit() const { return m_fieldEdit; }
+
+  // ---- undo and redo ----
+  // Takes back (repeats) the operator's last action and writes the text of every
+  // command it changed again; message boxes answer their defaults meanwhile.
+  void OnUndo();
+  void OnRedo();
 
   // ---- commit ----
   int ApplyPendingEdits(int force);
@@ -328,6 +338,7 @@ class CEditWin : public CCommandTextSink {
   void RemovePictures(CEditRow& row);
   void CaretMoved();
   QByteArray RtfPicture(const QImage& image) const;
+  void UndoOrRedo(int redo);
   void SetCurrentFromCursor();
 
   CVTXpart_program* m_program;  // not owned; the program enters this window as its edit window
@@ -351,6 +362,7 @@ class CEditWin : public CCommandTextSink {
   int m_maxDeleteUndo = 50;
   bool m_redrawing = false;
   bool m_rebuildFailed = false;
+  bool m_undoBusy = false;
   int m_viewOption = 0, m_viewState = 0;
 
   // selection

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwctype>
 #include <memory>
+#include <set>
 
 #include "EDITORS/EditWin.h"
 #include "core/command/command.h"
@@ -11,6 +12,7 @@
 #include "core/program/UndoCommandChange.h"
 #include "core/program/UndoDTypeChange.h"
 #include "core/program/UndoMarker.h"
+#include "core/program/UndoStack.h"
 #include "core/program/part_program.h"
 
 namespace {
@@ -521,4 +523,42 @@ CString CEditWin::SelectedText() const {
     if (r != r2) out += L"\r\n";
   }
   return out;
+}
+
+// ---- undo and redo ----
+
+void CEditWin::OnUndo() { UndoOrRedo(0); }
+void CEditWin::OnRedo() { UndoOrRedo(1); }
+
+void CEditWin::UndoOrRedo(int redo) {
+  if (m_undoBusy || !m_program) return;
+  m_undoBusy = true;
+  ApplyPendingEdits(1);
+  ClearSelection();
+  const int automated = global_automated;
+  global_automated = 1;
+  RunUndoStep(m_program, redo);
+  global_automated = automated;
+  // The commands the step changed write their text again; a command that came back
+  // writes it after the command before it.
+  std::set<ULONGLONG> changed;
+  changed.swap(m_program->ChangedCommands);
+  for (CVTXcommand* c = m_program->GetFirstCommand(); c; c = c->GetNext()) {
+    if (!changed.count(c->get_UID())) continue;
+    if (FindCommandLine(c, 0) >= 0) {
+      RewriteCommandRange(c, c, 0);
+    } else {
+      if (c->GetPrev()) MoveCursorAfterCommand(c->GetPrev(), 1);
+      else MoveCursorToCommand(nullptr, 0);
+      c->CallCreateText(IsRiruView() ? 1 : 4);
+    }
+  }
+  // Rows whose command is no longer in the program are dropped.
+  std::set<CVTXcommand*> present;
+  for (CVTXcommand* c = m_program->GetFirstCommand(); c; c = c->GetNext()) present.insert(c);
+  for (int i = Count() - 1; i >= 0; --i)
+    if (m_rows[i]->command && !present.count(m_rows[i]->command)) ChangeLines(i, 1, 'D');
+  SetCursorPosition(m_cursorRow, m_cursorColumn, true, true, false, false);
+  Redraw();
+  m_undoBusy = false;
 }

@@ -47,6 +47,17 @@ std::vector<CString> SplitChoices(const CString& joined) {
 }
 }  // namespace
 
+CString RiruQuotedText(const CString& text) {
+  CString out;
+  for (int i = 0; i < text.GetLength(); ++i) {
+    const wchar_t c = text[i];
+    if (c == L'\'') out += L"''";            // a quote inside the literal is doubled
+    else if (c < 0x20 || c == 0x7F) out += L' ';  // a line break would end the statement
+    else out += c;
+  }
+  return out;
+}
+
 CEditWin::CEditWin(CVTXpart_program* program) : m_program(program) {
   m_maxDeleteUndo = VTXGetProfileInt(L"EditWindow", L"EWMaxDeleteUndo", 50);
   m_groupIndent = std::clamp(VTXGetProfileInt(L"EditWindow", L"EWGroupIndent", 4), 0, 32);
@@ -338,7 +349,10 @@ int CEditWin::AddTextField(const wchar_t* text, int colour, int kind, int flags,
         if (!(m_build.command && m_build.command->type() == 170)) AddTextField(L"  ", 0, 0, 0x08, 0, 0);
       }
     }
-    if (quoted) AddTextField(L"'", 0, 0, 0x08, 0, 0);
+    if (quoted) {
+      shown = RiruQuotedText(shown);
+      AddTextField(L"'", 0, 0, 0x08, 0, 0);
+    }
   } else if (In(kTripleFirst, std::size(kTripleFirst), typeCode) && kind != 0) {
     AddTextField(L"<", 0, 0, 0, 0, 0);
   }

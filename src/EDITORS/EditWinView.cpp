@@ -224,14 +224,11 @@ bool CEditWinView::HandleKey(int key, Qt::KeyboardModifiers modifiers, const QSt
     default: break;
   }
   if (ctrl && key == Qt::Key_Z) {
-    w.ApplyPendingEdits(1);
-    RunUndoStep(w.Program(), 0);
-    w.RebuildText(1);
+    w.OnUndo();
     return true;
   }
   if (ctrl && key == Qt::Key_Y) {
-    RunUndoStep(w.Program(), 1);
-    w.RebuildText(1);
+    w.OnRedo();
     return true;
   }
   if (!ctrl && !text.isEmpty() && text[0].isPrint()) {

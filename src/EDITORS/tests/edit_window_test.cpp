@@ -301,5 +301,52 @@ TEST_F(EditWinTest, ADeletedCommandLeavesNoRowAndNoReference) {
   EXPECT_EQ(RowText(2).Left(4), CString(L"PNT2"));
 }
 
+TEST_F(EditWinTest, UndoAndRedoOfEditsComeBackToTheSameText) {
+  auto* point = Add<CPoint>(L"PNT1", 1.0, 2.0, 3.0);
+  Add<CPoint>(L"PNT2", 4.0, 5.0, 6.0);
+  const CString original = edit->AllText();
+  edit->SetCursorPosition(1, ColumnOf(1, L"2.0000"), false, false, false, true);
+  ASSERT_TRUE(edit->TypeChar(L'7'));
+  edit->ApplyPendingEdits(1);
+  const CString edited = edit->AllText();
+  ASSERT_NE(edited, original);
+  EXPECT_DOUBLE_EQ(point->Y, 72.0);
+  edit->OnUndo();
+  EXPECT_EQ(edit->AllText(), original);
+  EXPECT_DOUBLE_EQ(point->Y, 2.0);
+  edit->OnRedo();
+  EXPECT_EQ(edit->AllText(), edited);
+  // A deleted command comes back with its rows in their place.
+  edit->DeleteCommandsInLines(2, 2, 0);
+  EXPECT_EQ(edit->Count(), 2);
+  edit->OnUndo();
+  EXPECT_EQ(edit->AllText(), edited);
+}
+
+// A quoted RIRU text field: "Part 'A'" followed by a line break and a statement.
+class CRiruText : public CVTXcommand {
+ public:
+  explicit CRiruText(CVTXpart_program* p) : CVTXcommand(p) {}
+  int type() override { return 170; }
+  void create_text(int) override {
+    CVTXpart_program* p = GetOwner();
+    new_command(this);
+    add_field(p, L"TEXT/OPER,", 0, 0, nullptr, 0, 0);
+    add_field(p, Text.GetString(), 0, 1, reinterpret_cast<void*>(0x04), 189, 0);
+    end_command(p);
+  }
+  CString Text = L"Part 'A'\r\nGOTO/0,0,0";
+};
+
+TEST_F(EditWinTest, QuotedRiruTextCannotEndItsLiteralOrStatement) {
+  edit->SetViewOption(1);
+  auto* c = new CRiruText(program.get());
+  ASSERT_EQ(c->InsertAtEnd(), 0);
+  ASSERT_EQ(edit->Count(), 1);
+  EXPECT_EQ(RowText(0), CString(L"TEXT/OPER,'Part ''A''  GOTO/0,0,0'"));
+  for (int i = 0; i < RowText(0).GetLength(); ++i) EXPECT_GE(RowText(0)[i], L' ');
+  edit->SetViewOption(0);
+}
+
 }  // namespace
 }  // namespace editwin_tests
