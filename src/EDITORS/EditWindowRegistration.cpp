@@ -8,6 +8,7 @@
 
 #include "EDITORS/EditWin.h"
 #include "EDITORS/EditWinView.h"
+#include "EDITORS/EditorTreeView.h"
 #include "SOURCE/app/IdleServices.h"
 #include "core/callbacks/AlignmentFollowUps.h"
 #include "core/callbacks/CallbackServices.h"
@@ -75,12 +76,15 @@ const bool registered = [] {
     CEditWin* w = Win(p);
     return w ? w->GetBulkState() : 0;
   };
-  cs.RefreshTreeItem = [](CVTXpart_program*, CVTXcommand*) {};
+  cs.RefreshTreeItem = [](CVTXpart_program* p, CVTXcommand* c) {
+    if (CEditorTreeView* tree = CEditorTreeView::Of(p)) tree->RefreshCommand(c);
+  };
   cs.commandDeleted.EditWindow = [](CVTXpart_program* p, CVTXcommand* c) {
     if (CEditWin* w = Win(p)) {
       w->OnCommandDeleted(c);
       w->DeleteTextOfCommand(c, 0);
     }
+    if (CEditorTreeView* tree = CEditorTreeView::Of(p)) tree->RemoveCommand(c);
   };
   cs.editWindow.MoveCursorBefore = [](CVTXpart_program* p, CVTXcommand* c) {
     CEditWin* w = Win(p);

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "EDITORS/EditWinView.h"
+#include "EDITORS/EditorTreeView.h"
 #include "EDITORS/tests/EditWinFixture.h"
 #include "core/command/CommandFlags.h"
 
@@ -58,6 +59,31 @@ TEST_F(EditWinViewTest, PaintsColouredRowsAndMarksAndTakesKeys) {
     }
   EXPECT_GT(coloured, 50);
   delete view;
+}
+
+TEST_F(EditWinViewTest, TheSummaryTreeFollowsEditsInsertionsAndDeletions) {
+  auto* first = Add<CPoint>(L"PNT1", 1.0, 2.0, 3.0);
+  CEditorTreeView tree(edit.get());
+  ASSERT_EQ(tree.topLevelItemCount(), 1);
+  QTreeWidgetItem* item = tree.ItemOf(first);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(0), QStringLiteral("PNT1      =FEAT/POINT,CARTESIAN"));
+  // Identifier, kind and the three nominal values.
+  ASSERT_EQ(item->childCount(), 5);
+  EXPECT_EQ(item->child(3)->text(0), QStringLiteral("8 = 2.0000"));
+
+  // An edit in the text view reaches the tree when the command writes its text again.
+  edit->SetCursorPosition(1, edit->Row(1)->text.Find(L"2.0000"), false, false, false, true);
+  ASSERT_TRUE(edit->TypeChar(L'9'));
+  edit->ApplyPendingEdits(1);
+  EXPECT_EQ(tree.ItemOf(first)->child(3)->text(0), QStringLiteral("8 = 92.0000"));
+
+  auto* second = Add<CPoint>(L"PNT2");
+  ASSERT_EQ(tree.topLevelItemCount(), 2);
+  EXPECT_EQ(tree.indexOfTopLevelItem(tree.ItemOf(second)), 1);
+  edit->DeleteCommand(first);
+  ASSERT_EQ(tree.topLevelItemCount(), 1);
+  EXPECT_EQ(tree.CommandOf(tree.topLevelItem(0)), second);
 }
 
 }  // namespace
