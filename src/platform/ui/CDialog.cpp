@@ -67,6 +67,9 @@ CDialog::CDialog() = default;
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
 
+CDialog::CDialog(LPCTSTR lpszTemplateName, CWnd* pParentWnd)
+    : m_strTemplateName(lpszTemplateName ? lpszTemplateName : L""), m_pParentWnd(pParentWnd) {}
+
 CDialog::~CDialog() { DestroyWindow(); }
 
 QDialog* CDialog::Window() const { return qobject_cast<QDialog*>(AfxGetWidget(this)); }
@@ -77,7 +80,9 @@ BOOL CDialog::CreateDialogWindow(bool modal) {
   m_bModal = modal;
   m_nModalResult = -1;
   auto* widget = new CDialogWidget(this, AfxGetWidget(m_pParentWnd));
-  if (m_nIDTemplate != 0 && !AfxLoadDialogTemplate(m_nIDTemplate, widget)) {
+  const bool loaded = m_nIDTemplate != 0 ? AfxLoadDialogTemplate(m_nIDTemplate, widget)
+                     : m_strTemplateName.IsEmpty() || AfxLoadDialogTemplate(m_strTemplateName.GetString(), widget);
+  if (!loaded) {
     delete widget;
     return FALSE;
   }
@@ -117,6 +122,16 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
     return TRUE;
   }
   m_nIDTemplate = nIDTemplate;
+  m_pParentWnd = pParentWnd;
+  if (!CreateDialogWindow(false)) return FALSE;
+  if (QDialog* w = Window()) w->show();
+  return TRUE;
+}
+
+BOOL CDialog::Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd) {
+  if (m_bLegacy) return Create(0u, pParentWnd);
+  m_nIDTemplate = 0;
+  m_strTemplateName = lpszTemplateName ? lpszTemplateName : L"";
   m_pParentWnd = pParentWnd;
   if (!CreateDialogWindow(false)) return FALSE;
   if (QDialog* w = Window()) w->show();

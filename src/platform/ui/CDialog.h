@@ -50,6 +50,8 @@ class CDialog : public CWnd {
  public:
   CDialog();
   explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+  // A named template (see DialogTemplate.h).
+  CDialog(LPCTSTR lpszTemplateName, CWnd* pParentWnd);
   ~CDialog() override;
 
   // Modal: makes the window, runs OnInitDialog, waits for EndDialog and destroys the
@@ -57,6 +59,7 @@ class CDialog : public CWnd {
   virtual INT_PTR DoModal();
   // Modeless: makes the window from the template, runs OnInitDialog and shows it.
   BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+  BOOL Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd = nullptr);
   // A modal dialog's loop ends with nResult; a modeless dialog is hidden.
   void EndDialog(int nResult);
 
@@ -117,6 +120,7 @@ class CDialog : public CWnd {
   BOOL CreateDialogWindow(bool modal);
 
   UINT m_nIDTemplate = 0;
+  CString m_strTemplateName;     // a named template, when m_nIDTemplate is 0
   CWnd* m_pParentWnd = nullptr;  // not owned
 
   DECLARE_MESSAGE_MAP()

@@ -5,10 +5,14 @@
 IMPLEMENT_DYNAMIC(CModelessDialog, CDialog)
 
 BOOL CModelessDialog::Create() {
-  if (!m_bBuilt) return m_hWnd ? FALSE : CDialog::Create(m_nIDTemplate, m_pParentWnd);
+  if (!m_bBuilt) {
+    if (m_hWnd) return FALSE;
+    return m_nIDTemplate != 0 ? CDialog::Create(m_nIDTemplate, m_pParentWnd)
+                              : CDialog::Create(m_strTemplateName.GetString(), m_pParentWnd);
+  }
   if (m_bShown) return FALSE;
   m_bShown = true;
-  return CDialog::Create(0, nullptr);
+  return CDialog::Create(0u, nullptr);
 }
 
 BOOL CModelessDialog::DestroyWindow() {

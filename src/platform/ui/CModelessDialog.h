@@ -10,6 +10,7 @@ class CModelessDialog : public CDialog {
 
  public:
   CModelessDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr) : CDialog(nIDTemplate, pParentWnd) {}
+  CModelessDialog(LPCTSTR lpszTemplateName, CWnd* pParentWnd) : CDialog(lpszTemplateName, pParentWnd) {}
   // The older builder: the window exists from construction; Create shows it and
   // DestroyWindow hides it.
   explicit CModelessDialog(const CString& title) : CDialog(title), m_bBuilt(true) {}

@@ -6,16 +6,20 @@
 #include <QTabWidget>
 #include <cstdio>
 #include <map>
+#include <string>
 
 #include "platform/afx/CString.h"
 #include "platform/ui/WidgetPeer.h"
 
 namespace {
 
-std::map<UINT, AfxFormSetup>& Templates() {
-  static std::map<UINT, AfxFormSetup> templates;
+// By name; a numbered template is named "#" and its number.
+std::map<std::wstring, AfxFormSetup>& Templates() {
+  static std::map<std::wstring, AfxFormSetup> templates;
   return templates;
 }
+
+std::wstring NameOf(UINT nID) { return L"#" + std::to_wstring(nID); }
 
 void ApplyString(QWidget* w) {
   bool ok = false;
@@ -36,11 +40,14 @@ void ApplyString(QWidget* w) {
 
 }  // namespace
 
-bool AfxRegisterDialogTemplate(UINT nID, AfxFormSetup setup) {
-  auto [it, added] = Templates().emplace(nID, setup);
-  if (!added && it->second != setup) std::fprintf(stderr, "dialog template %u is registered twice\n", nID);
+bool AfxRegisterDialogTemplate(const wchar_t* name, AfxFormSetup setup) {
+  if (!name) return false;
+  auto [it, added] = Templates().emplace(name, setup);
+  if (!added && it->second != setup) std::fprintf(stderr, "dialog template %ls is registered twice\n", name);
   return added;
 }
+
+bool AfxRegisterDialogTemplate(UINT nID, AfxFormSetup setup) { return AfxRegisterDialogTemplate(NameOf(nID).c_str(), setup); }
 
 void AfxApplyTemplateStrings(QWidget* root) {
   if (!root) return;
@@ -48,8 +55,11 @@ void AfxApplyTemplateStrings(QWidget* root) {
   for (QWidget* w : root->findChildren<QWidget*>()) ApplyString(w);
 }
 
-bool AfxLoadDialogTemplate(UINT nID, QWidget* root) {
-  auto it = Templates().find(nID);
+bool AfxLoadDialogTemplate(UINT nID, QWidget* root) { return AfxLoadDialogTemplate(NameOf(nID).c_str(), root); }
+
+bool AfxLoadDialogTemplate(const wchar_t* name, QWidget* root) {
+  if (!name) return false;
+  auto it = Templates().find(name);
   if (it == Templates().end() || !root) return false;
   it->second(root);
   AfxApplyTemplateStrings(root);

@@ -6,6 +6,10 @@
 //   #include "ui_CSubSelect.h"                       // from CSubSelect.ui
 //   IMPLEMENT_DIALOG_TEMPLATE(CSubSelect::IDD, Ui::CSubSelect)
 //
+// A dialog whose template has a name instead of a number registers it with
+// IMPLEMENT_DIALOG_TEMPLATE_NAMED(L"SEARCHPATHS", Ui::CSearchPaths) and is made with
+// CDialog(L"SEARCHPATHS").
+//
 // The form's top-level widget is a QDialog (a dialog) or a QWidget (a property page);
 // its window title is the caption. Controls are named by their ids (see WidgetPeer.h).
 // A widget whose form gives it the integer property stringId takes its text (a
@@ -18,11 +22,14 @@
 
 using AfxFormSetup = void (*)(QWidget* root);
 
-// Registers the form of template nID; answers true (for a static initializer).
+// Registers the form of template nID (or of the named template); answers true (for
+// a static initializer).
 bool AfxRegisterDialogTemplate(UINT nID, AfxFormSetup setup);
-// Builds template nID's form into root and applies the string-table texts; false when
-// no form is registered under the id.
+bool AfxRegisterDialogTemplate(const wchar_t* name, AfxFormSetup setup);
+// Builds the template's form into root and applies the string-table texts; false when
+// no form is registered under the id or name.
 bool AfxLoadDialogTemplate(UINT nID, QWidget* root);
+bool AfxLoadDialogTemplate(const wchar_t* name, QWidget* root);
 // Applies the string-table texts of the widgets under root that name a stringId.
 void AfxApplyTemplateStrings(QWidget* root);
 
@@ -39,4 +46,9 @@ void AfxSetupForm(QWidget* root) {
   namespace {                                                                           \
   [[maybe_unused]] const bool AFX_TEMPLATE_CONCAT(afxTemplate, __LINE__) =              \
       AfxRegisterDialogTemplate(static_cast<UINT>(nID), &AfxSetupForm<FormClass>);     \
+  }
+#define IMPLEMENT_DIALOG_TEMPLATE_NAMED(name, FormClass)                                \
+  namespace {                                                                           \
+  [[maybe_unused]] const bool AFX_TEMPLATE_CONCAT(afxTemplate, __LINE__) =              \
+      AfxRegisterDialogTemplate(name, &AfxSetupForm<FormClass>);                        \
   }

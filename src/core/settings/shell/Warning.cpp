@@ -2,6 +2,9 @@
 
 #include "core/settings/ShellServices.h"
 #include "core/helpers/MessageBox.h"
+#include "platform/ui/CListBox.h"
+#include "platform/ui/DialogTemplate.h"
+#include "ui_CWarning.h"
 
 namespace {
 
@@ -12,54 +15,68 @@ int AskWithMessageBox(UINT, const CString& text, DWORD type) {
 }  // namespace
 
 
+IMPLEMENT_DIALOG_TEMPLATE_NAMED(L"WARNINGS", Ui::CWarning)
+
+BEGIN_MESSAGE_MAP(CWarning, CDialog)
+  ON_BN_CLICKED(IDC_CHECK_ALL, &CWarning::OnCheckAll)
+  ON_BN_CLICKED(IDC_UNCHECK_ALL, &CWarning::OnUncheckAll)
+  ON_BN_CLICKED(IDC_CHANGE, &CWarning::OnChangeAnswer)
+  ON_LBN_DBLCLK(IDC_MESSAGES, &CWarning::OnChangeAnswer)
+END_MESSAGE_MAP()
+
 CWarning::CWarning(CMessageChoiceMap& map, bool editable)
-    : CDialog(L"Warnings"), m_choices(map, editable), m_editable(editable) {
-  AddCheckListBox(2231);
-  AddButton(2232, L"Check All");
-  AddButton(2233, L"Uncheck All");
-  AddButton(4715, L"Change Answer");
-  AddButton(1, L"OK");
-  AddButton(2, L"Cancel");
-}
+    : CDialog(L"WARNINGS", nullptr), m_choices(map, editable), m_editable(editable) {}
 
 void CWarning::Fill() {
+  auto* list = static_cast<CCheckListBox*>(GetDlgItem(IDC_MESSAGES));
   for (size_t i = 0; i < m_choices.m_items.size(); ++i) {
     const auto& item = m_choices.m_items[i];
-    if (static_cast<int>(i) < GetListCount(2231)) SetListItem(2231, static_cast<int>(i), item.text, item.checked, item.message);
-    else AddListItem(2231, item.text, item.checked, item.message);
+    int at = static_cast<int>(i);
+    if (at >= list->GetCount()) {
+      at = list->AddString(item.text.GetString());
+    } else {
+      const int selected = list->GetCurSel();
+      list->DeleteString(static_cast<UINT>(at));
+      list->InsertString(at, item.text.GetString());
+      if (selected == at) list->SetCurSel(at);
+    }
+    list->SetCheck(at, item.checked ? BST_CHECKED : BST_UNCHECKED);
+    list->SetItemData(at, item.message);
   }
 }
 
 BOOL CWarning::OnInitDialog() {
+  CDialog::OnInitDialog();
   Fill();
   if (!m_editable)
-    for (int id : {2232, 2233, 4715, 1}) EnableDlgItem(id, FALSE);
+    for (int id : {static_cast<int>(IDC_CHECK_ALL), static_cast<int>(IDC_UNCHECK_ALL), static_cast<int>(IDC_CHANGE), IDOK})
+      if (CWnd* w = GetDlgItem(id)) w->EnableWindow(FALSE);
   return TRUE;
 }
 
-void CWarning::OnCommand(int id) {
-  switch (id) {
-    case 2232:
-    case 2233:
-      m_choices.CheckAll(id == 2232);
-      Fill();
-      break;
-    case 2231:
-    case 4715: {
-      const int selected = GetCurSel(2231);
-      if (selected < 0) return;
-      m_choices.ChangeAnswer(static_cast<size_t>(selected), ShellServices().warning.Ask);
-      Fill();
-      break;
-    }
-  }
+void CWarning::OnCheckAll() {
+  m_choices.CheckAll(true);
+  Fill();
+}
+
+void CWarning::OnUncheckAll() {
+  m_choices.CheckAll(false);
+  Fill();
+}
+
+void CWarning::OnChangeAnswer() {
+  const int selected = static_cast<CListBox*>(GetDlgItem(IDC_MESSAGES))->GetCurSel();
+  if (selected < 0) return;
+  m_choices.ChangeAnswer(static_cast<size_t>(selected), ShellServices().warning.Ask);
+  Fill();
 }
 
 void CWarning::OnOK() {
-  for (int i = 0; i < GetListCount(2231) && i < static_cast<int>(m_choices.m_items.size()); ++i)
-    m_choices.m_items[static_cast<size_t>(i)].checked = GetCheck(2231, i);
+  auto* list = static_cast<CCheckListBox*>(GetDlgItem(IDC_MESSAGES));
+  for (int i = 0; i < list->GetCount() && i < static_cast<int>(m_choices.m_items.size()); ++i)
+    m_choices.m_items[static_cast<size_t>(i)].checked = list->GetCheck(i) == BST_CHECKED;
   m_choices.Apply();
-  EndDialog(1);
+  EndDialog(IDOK);
 }
 
 
