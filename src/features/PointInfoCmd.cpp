@@ -234,9 +234,9 @@ CString PointItems(int n) {
 bool Silent() { return global_automated != 0; }
 
 // The edit window's message of a string number (the caption string is the box's).
-void EditMessage(UINT text) {
+void EditMessage(CVTXpart_program* program, UINT text) {
   if (Silent()) return;
-  if (auto box = CommandServices().MessageBox) box(text, L"", 0);
+  if (auto box = CommandServices().MessageBox) box(program, text, L"", 0);
 }
 
 D_TYPES::D_TYPE2* LongValue(int v) {
@@ -395,7 +395,7 @@ CVTXcommand* CVTXPointInfoCmd::read_text(CString text, D_TYPES::D_TYPE type, LON
       check_id(text, 1);
       CVTXcommand* found = search_id(p, text.GetString(), 0, 0, this);
       if (!found || found == this) {
-        EditMessage(648);
+        EditMessage(GetOwner(), 648);
         return nullptr;
       }
       m_source = found;
@@ -434,7 +434,7 @@ CVTXcommand* CVTXPointInfoCmd::read_text(CString text, D_TYPES::D_TYPE type, LON
         break;
       }
       if (low >= 1 && low <= 4 && (m_shown[low - 1] || m_position[low - 1])) {
-        EditMessage(700);
+        EditMessage(GetOwner(), 700);
         return nullptr;
       }
       RemoveItemAtLine(line);

@@ -3,7 +3,10 @@
 
 #include <cmath>
 
+#include "core/helpers/HelperServices.h"
 #include "core/helpers/MachineDrawing.h"
+#include "core/helpers/MachineMappingState.h"
+#include "core/program/GraphicsServices.h"
 #include "core/helpers/TextTools.h"
 #include "core/program/part_program.h"
 #include "probes/ProbeComponent.h"
@@ -15,6 +18,17 @@ CTransform Frame(bool (*fn)(CVTXpart_program*, CTransform*), CVTXpart_program* p
   CTransform t;
   if (fn) fn(program, &t);
   return t;
+}
+
+// The main program's machine transform of the graphics, the identity without one.
+CTransform MachineFrame(CVTXpart_program* program) {
+  CTransform t;
+  if (auto fn = GraphicsServices().MachineTransform; fn && !fn(program, t)) t = CTransform();
+  return t;
+}
+
+CMachineMappingState* Arm1MachineOf(CVTXpart_program* program) {
+  return HelperServices().Arm1Machine ? HelperServices().Arm1Machine(program) : nullptr;
 }
 
 CMachineDrawing* DrawingOf(CVTXpart_program* program, int arm) {
@@ -77,7 +91,7 @@ int SetCMMJoints(CVTXpart_program* program, int arm, CPoint3& position, CPoint3&
   excess = CPoint3();
   CMachineDrawing* drawing = DrawingOf(program, arm);
   if (!drawing || !drawing->model) return 0;
-  const CTransform machine = Frame(MachineModelServices().MachineTransform, program);
+  const CTransform machine = MachineFrame(program);
   CPoint3 p = machine.out_trans(position);
   const CPoint3 d = Minus(p, drawing->origin);
   CPoint3 stored = d;
@@ -89,10 +103,10 @@ int SetCMMJoints(CVTXpart_program* program, int arm, CPoint3& position, CPoint3&
     Coordinate(stored, index) = model->set_joint(drawing->axisJoint[i], Coordinate(dd, index));
   }
   if (drawing->tableJoint >= 0) {
-    CModelMachineState m;
-    if (MachineModelServices().Arm1Machine) MachineModelServices().Arm1Machine(program, &m);
-    const int word = m.tableDirection[m.secondTable ? 1 : 0];
-    model->set_joint(drawing->tableJoint, word == 1 ? -m.tableAngle : m.tableAngle);
+    CMachineMappingState* m = Arm1MachineOf(program);
+    const int word = m ? m->Table[(m->RotabMode & 8) ? 1 : 0].Direction : 0;
+    const double angle = m ? m->CurrentTableAngle : 0.0;
+    model->set_joint(drawing->tableJoint, word == 1 ? -angle : angle);
   }
   const CPoint3 diff = Minus(stored, d);
   const int result = std::sqrt(Dot(diff, diff)) > 0.0001 ? 1 : 0;
@@ -129,16 +143,16 @@ std::vector<int> CollisionJointIds(CVTXpart_program* program, int arm, CProbeCom
 std::vector<double> CollisionJointTransforms(CVTXpart_program* program, int arm, CProbeComponent* head) {
   std::vector<std::pair<int, CProbeComponent*>> components;
   CollisionComponents(program, arm, head, &components);
-  CModelMachineState m;
-  const bool hasMachine = MachineModelServices().Arm1Machine && MachineModelServices().Arm1Machine(program, &m);
-  const CTransform graphics = WithoutOrigin(Frame(MachineModelServices().MachineTransform, program)
-                                                .Combine(Frame(MachineModelServices().GraphicsTransform, program)));
+  CMachineMappingState* m = Arm1MachineOf(program);
+  const CTransform headInverse = m ? m->HeadTransform.Inverse() : CTransform();
+  const CTransform graphics =
+      WithoutOrigin(MachineFrame(program).Combine(Frame(MachineModelServices().GraphicsTransform, program)));
   const int headIds = head ? (arm < 2 ? 26 : 15) : -1;
   std::vector<double> out;
   for (const auto& c : components) {
     CTransform t = c.second->placement.Inverse();
-    if (hasMachine && m.flags) t = t.Combine(WithoutOrigin(m.axisTransform));
-    if (head && c.first >= headIds && c.first <= headIds + 6) t = t.Combine(m.headTransform.Inverse());
+    if (m && m->AxisTransformOn) t = t.Combine(WithoutOrigin(m->AxisTransform));
+    if (head && c.first >= headIds && c.first <= headIds + 6) t = t.Combine(headInverse);
     t = t.Combine(graphics);
     double record[12];
     t.GetRecord(record);
@@ -150,7 +164,7 @@ std::vector<double> CollisionJointTransforms(CVTXpart_program* program, int arm,
 void UpdateMachineModelForCollision(CVTXpart_program* program, int arm, const CPoint3& wrist, CProbeComponent* head) {
   CMachineDrawing* drawing = DrawingOf(program, arm);
   if (drawing && drawing->model) {
-    CPoint3 position = Frame(MachineModelServices().MachineTransform, program).go_trans(CPoint3());
+    CPoint3 position = MachineFrame(program).go_trans(CPoint3());
     CPoint3 excess, reached;
     SetCMMJoints(program, arm, position, excess, reached);
   }
@@ -170,12 +184,11 @@ void UpdateMachineModelForCollision(CVTXpart_program* program, int arm, const CP
 void ProbeGraphicsPosition(CVTXpart_program* program, const CPoint3& position, CPoint3& out, CVTXtip_data* tip,
                            void* alignment) {
   CPoint3 v = tip ? CPoint3(tip->get_xyz()) : CPoint3();
-  CModelMachineState m;
-  if (MachineModelServices().Arm1Machine && MachineModelServices().Arm1Machine(program, &m) && m.flags) {
-    v = Vector(m.axisTransform, v, true);
-    if (m.headSwitches && !m.headTransform.IsIdentity()) v = Vector(m.headTransform, v, false);
+  if (CMachineMappingState* m = Arm1MachineOf(program); m && m->AxisTransformOn) {
+    v = Vector(m->AxisTransform, v, true);
+    if (m->HeadSwitches && !m->HeadTransform.IsIdentity()) v = Vector(m->HeadTransform, v, false);
   }
-  const CTransform machine = Frame(MachineModelServices().MachineTransform, program);
+  const CTransform machine = MachineFrame(program);
   if (alignment && MachineModelServices().AlignmentForward)
     MachineModelServices().AlignmentForward(program, alignment, &v);
   else v = Vector(machine, v, true);

@@ -11,29 +11,15 @@ class CVTXpart_program;
 class CVTXtip_data;
 class CProbeComponent;
 
-// What arm 1's machine interface tells about its frames.
-struct CModelMachineState {
-  int flags = 0;                 // non-zero: the axis transform applies
-  CTransform axisTransform;      // machine-axis transform
-  CTransform headTransform;      // probe head transform
-  int headSwitches = 0;          // non-zero: the head transform applies
-  int tableDirection[2] = {};    // rotary-table direction word of table 1 and 2
-  double tableAngle = 0.0;       // degrees
-  int secondTable = 0;           // the machine flag 0x08: table 2 is in use
-};
-
 // Where the frames and the collision library are found. Without a registration the
-// transforms are the identity and no machine state applies.
+// transforms are the identity and no machine state applies. The machine transform is
+// the graphics' (GraphicsServices), arm 1's machine the mapping's (HelperServices).
 struct CMachineModelServices {
-  // Empty: false. Provided by: the graphics view.
-  bool (*MachineTransform)(CVTXpart_program* program, CTransform* machine) = nullptr;
   // The transform that follows the machine transform, used for the graphics.
   // Empty: false. Provided by: the graphics view.
   bool (*SecondMachineTransform)(CVTXpart_program* program, CTransform* second) = nullptr;
   // Empty: false. Provided by: the graphics view.
   bool (*GraphicsTransform)(CVTXpart_program* program, CTransform* graphics) = nullptr;
-  // Empty: false. Provided by: the graphics view.
-  bool (*Arm1Machine)(CVTXpart_program* program, CModelMachineState* state) = nullptr;
   // Maps a vector through an alignment command (transform 1).
   // Empty: nothing is done. Provided by: the alignments.
   void (*AlignmentForward)(CVTXpart_program* program, void* alignment, CPoint3* vector) = nullptr;

@@ -7,8 +7,6 @@
 class CVTXpart_program;
 
 struct CIdleServices {
-  // Whether the main frame exists. Empty: false, the idle work stops after the edit window's step. Provided by: the main frame.
-  bool (*MainFrameExists)() = nullptr;
   // The edit window's idle step (its timer and mouse-leave tracking). Empty: nothing (no edit window). Provided by: the edit window.
   void (*EditWindowIdle)(CVTXpart_program* program) = nullptr;
   // Brings the main frame's lists, toolbars, bars and status bar in line with the program. Empty: nothing is shown. Provided by: the main frame.

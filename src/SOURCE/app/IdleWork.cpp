@@ -10,6 +10,7 @@
 #include "core/program/part_program.h"
 #include "core/settings/ShellWindows.h"
 #include "core/settings/Terminal.h"
+#include "core/callbacks/CallbackServices.h"
 
 CIdleServices& IdleServices() {
   static CIdleServices services;
@@ -113,7 +114,7 @@ BOOL CVeltrixlApp::OnIdle(LONG lCount) {
     if (progress == m_lastProgress[arm - 1]) return CWinApp::OnIdle(lCount);
     m_lastProgress[arm - 1] = progress;
   }
-  if (!s.MainFrameExists || !s.MainFrameExists()) return CWinApp::OnIdle(lCount);
+  if (!CallbackServices().MainFrameExists || !CallbackServices().MainFrameExists()) return CWinApp::OnIdle(lCount);
   const BOOL result = CWinApp::OnIdle(lCount);
   ShowPendingNotices(program);
   if (s.FollowProgram) s.FollowProgram(program);

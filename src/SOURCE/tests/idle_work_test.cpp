@@ -11,6 +11,7 @@
 #include "core/helpers/MessageBox.h"
 #include "core/program/UndoMarker.h"
 #include "core/program/part_program.h"
+#include "core/callbacks/CallbackServices.h"
 
 namespace {
 
@@ -21,18 +22,21 @@ class IdleWorkTest : public ::testing::Test {
  protected:
   void SetUp() override {
     saved_ = IdleServices();
+    savedFrame_ = CallbackServices().MainFrameExists;
     g_status.clear();
     g_follow = 0;
     auto& s = IdleServices();
-    s.MainFrameExists = [] { return true; };
+    CallbackServices().MainFrameExists = [] { return 1; };
     s.FollowProgram = [](CVTXpart_program*) { ++g_follow; };
     s.ShowStatusText = [](const CString& text) { g_status.push_back(text.GetString()); };
   }
   void TearDown() override {
     IdleServices() = saved_;
+    CallbackServices().MainFrameExists = savedFrame_;
     global_RemotePanelMode = 0;
   }
   CIdleServices saved_;
+  int (*savedFrame_)() = nullptr;
 };
 
 TEST_F(IdleWorkTest, WithoutProgramOnlyTheFrameworkRuns) {

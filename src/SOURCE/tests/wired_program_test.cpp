@@ -74,9 +74,9 @@ TEST_F(WiredProgram, UndoMarkersAndStationTransformsComeFromTheProgram) {
 
 TEST_F(WiredProgram, QuestionsWithoutAWindowTakeThePolicyAnswerAndLeaveNoBoxOpen) {
   CVTXpart_program program;
-  ASSERT_TRUE(ProgramServices().MessageBox);
+  ASSERT_TRUE(CommandServices().MessageBox);
   ASSERT_TRUE(ProgramServices().ReportFileError);
-  const int answer = ProgramServices().MessageBox(&program, 0, L"Replace the file?", MB_YESNOCANCEL);
+  const int answer = CommandServices().MessageBox(&program, 0, L"Replace the file?", MB_YESNOCANCEL);
   EXPECT_EQ(answer, MessageBoxDefaultAnswer(MB_YESNOCANCEL, 0));
   EXPECT_EQ(program.MessageBoxNesting, 0);
   EXPECT_EQ(program.UndoStack.Suspended, 0);
@@ -99,7 +99,7 @@ TEST_F(WiredProgram, EmptyEntriesAnswerNotDoneAndActOnlyWhenAsked) {
     EXPECT_EQ(program.ExecuteAndWait(), 0) << "nothing ran";
   }
   {
-    Emptied ask(ProgramServices().MessageBox);
+    Emptied ask(CommandServices().MessageBox);
     program.AddStation();
     const int second = program.AddStation();
     program.SetActiveStation(second);

@@ -18,6 +18,7 @@
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CFile.h"
 #include "platform/afx/StringHelpers.h"
+#include "core/program/EditWindowServices.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ void UpdateDimensionsFollowingWorkplane(CVTXpart_program* program, CVTXcommand* 
         c->do_math(3, 0);
       }
     }
-    if (AlignmentServices().RefreshText) AlignmentServices().RefreshText(program, workplane->GetNext(), end);
+    RefreshCommandRangeText(workplane->GetNext(), end, 1);
   }
   if (AlignmentServices().ResetPreviousWorkplane) AlignmentServices().ResetPreviousWorkplane(program);
 }

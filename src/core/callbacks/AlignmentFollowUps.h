@@ -50,7 +50,5 @@ struct CAlignmentServices {
   int (*ReferenceAxis)(CVTXcommand* dimension) = nullptr;
   // Empty: nothing is done. Provided by: the main frame.
   void (*ResetSequence)(CVTXcommand* dimension) = nullptr;
-  // Empty: nothing is done. Provided by: the edit window.
-  void (*RefreshText)(CVTXpart_program* program, CVTXcommand* from, CVTXcommand* to) = nullptr;
 };
 CAlignmentServices& AlignmentServices();

@@ -13,7 +13,7 @@
 namespace {
 
 // A message by string number, or the given text with that number as its message id.
-int AskOperator(CVTXpart_program* program, UINT stringId, const wchar_t* text, UINT style) {
+int AskOperator(CVTXpart_program* program, unsigned stringId, const wchar_t* text, unsigned style) {
   if (text && *text) return VTXMessageBox(program, text, style, nullptr, stringId);
   return VTXMessageBox(program, stringId, style);
 }
@@ -21,12 +21,7 @@ int AskOperator(CVTXpart_program* program, UINT stringId, const wchar_t* text, U
 const bool kRegistered = [] {
   auto& p = ProgramServices();
   p.ReportFileError = report_program_file_error;
-  p.MessageBox = [](CVTXpart_program* program, UINT stringId, const CString& text, UINT style) {
-    return AskOperator(program, stringId, text.GetString(), style);
-  };
-  CommandServices().MessageBox = [](unsigned stringId, const wchar_t* text, unsigned style) {
-    return AskOperator(nullptr, stringId, text, style);
-  };
+  CommandServices().MessageBox = AskOperator;
   LearnServices().RemovalQuery = ConfirmRemoveLearnedFeature;
   // The alignment undo record carries a change down again: no question, the machine
   // coordinates follow.

@@ -28,13 +28,11 @@ struct CCallbackServices {
   // the group's start again.
   // Empty: nothing is done. Provided by: the main frame.
   void (*SetIdLetters)(CVTXpart_program* program, int family, int index, const CString& letters) = nullptr;
-  // The program's window update for a change of kind `what`.
-  // Empty: nothing is done. Provided by: the main frame.
-  void (*UpdateUI)(CVTXpart_program* program, int what, bool now) = nullptr;
   // The edit window is deleting a selection (ids typed meanwhile adopt nothing).
   // Empty: false. Provided by: the edit window.
   bool (*EditWindowDeletingSelection)(CVTXpart_program* program) = nullptr;
-  // Non-zero once the main frame exists.
+  // Non-zero once the main frame exists (the idle work stops after the edit window's
+  // step while it does not).
   // Empty: 0. Provided by: the main frame.
   int (*MainFrameExists)() = nullptr;
   // Takes a move (types 150 and 154) made in a dialog into the program's collection of

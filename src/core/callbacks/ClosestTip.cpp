@@ -6,6 +6,7 @@
 
 #include "core/command/CommandServices.h"
 #include "core/settings/Terminal.h"
+#include "core/program/GraphicsServices.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ CVTXtip_data* get_closest_tip(CVTXpart_program* program, CString& id, const doub
     s.frame.RotateAboutAxis(rollDegrees * kPi / 180.0, 0);
   }
   CTransform table;
-  if (ClosestTipServices().RotaryTableTransform && ClosestTipServices().RotaryTableTransform(program, &table))
+  if (GraphicsServices().RotaryTableTransform && GraphicsServices().RotaryTableTransform(program, table))
     s.frame = table.Combine(s.frame);
 
   CTipSearchProbe::Joint jb, ja, jc;

@@ -70,9 +70,6 @@ struct CClosestTipServices {
   // Carries a direction out of the current alignment into machine coordinates.
   // Empty: nothing is done. Provided by: the alignments.
   void (*AlignmentBack)(CVTXpart_program* program, double* vector) = nullptr;
-  // The arm-1 machine's rotary-table transform while the table carries the part.
-  // Empty: false. Provided by: the external devices.
-  bool (*RotaryTableTransform)(CVTXpart_program* program, CTransform* table) = nullptr;
   // The C angle of the program's active tip.
   // Empty: 0. Provided by: the probe data.
   double (*ActiveTipC)(CVTXpart_program* program) = nullptr;

@@ -46,9 +46,7 @@ int AutoCreateGroupsForDravoMess(CVTXpart_program* program, long byDimensionId) 
   program->UndoStack.Disabled = 1;
   program->EWMarkChildMode = 0;
   auto switchArm = [&](int to) {
-    if (DimensionGroupServices().SetActiveArm && HitReportServices().CurrentArm &&
-        HitReportServices().CurrentArm(program) != to)
-      DimensionGroupServices().SetActiveArm(program, to);
+    if (HitReportServices().CurrentArm && HitReportServices().CurrentArm(program) != to) program->SetActiveArm(to, 0);
   };
 
   std::vector<CVTXcommand*> report, pending;

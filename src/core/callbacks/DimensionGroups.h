@@ -20,8 +20,6 @@ struct CDimensionGroupServices {
   // Empty: nothing is done. Provided by: the flow commands.
   void (*GroupMarkedCommands)(CVTXpart_program* program, CVTXcommand* last, CVTXcommand* first, const wchar_t* name) =
       nullptr;
-  // Empty: nothing is done. Provided by: the flow commands.
-  void (*SetActiveArm)(CVTXpart_program* program, int arm) = nullptr;
   // Marking a feature also marks the moves and comments before it (the run's mode).
   // Empty: nothing is done. Provided by: the flow commands.
   void (*SetMarkWithMoves)(CVTXpart_program* program, int on) = nullptr;

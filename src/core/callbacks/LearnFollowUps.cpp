@@ -7,6 +7,8 @@
 #include "core/command/CommandFlags.h"
 #include "core/command/command.h"
 #include "core/program/part_program.h"
+#include "core/helpers/UpdateGlobalParameters.h"
+#include "core/program/EditWindowServices.h"
 
 namespace {
 
@@ -40,10 +42,8 @@ void cancel_learn_command(CVTXpart_program* program, bool refresh) {
   auto finish = [&] {
     if (LearnServices().SetLearnPending) LearnServices().SetLearnPending(program, 0);
     if (LearnServices().ClearLearned) LearnServices().ClearLearned(program);
-    if (LearnServices().UpdateGlobalParameters) {
-      LearnServices().UpdateGlobalParameters(program, nullptr);
-      LearnServices().UpdateGlobalParameters(program, program->GetFirstCommand());
-    }
+    update_global_parameters(program, nullptr, 0, 1);
+    update_global_parameters(program, program->GetFirstCommand(), 0, 1);
   };
   if (!learned) {
     if (LearnServices().SetLearnPending) LearnServices().SetLearnPending(program, 0);
@@ -81,7 +81,7 @@ void cancel_learn_command(CVTXpart_program* program, bool refresh) {
       }
     }
     program->CurrentCommand = before;
-    if (LearnServices().RefreshText && refresh) LearnServices().RefreshText(program, before);
+    if (refresh) RefreshCommandText(program, before);
   }
   finish();
 }
@@ -106,7 +106,7 @@ int animate_probe(CVTXpart_program* program, CPoint3& position, CVTXtip_data* ti
   const bool redraw = force || !haveLast || ProbeMovedEnough(last, position, factor) ||
                       (LearnServices().ModelAsksRedraw && LearnServices().ModelAsksRedraw(program));
   if (!redraw) {
-    if (LearnServices().UpdateUI) LearnServices().UpdateUI(program);
+    program->UpdateUI(3, 1);
     return 0;
   }
   if (LearnServices().DrawProbe) LearnServices().DrawProbe(program, position, tip);

@@ -31,10 +31,6 @@ struct CLearnServices {
   // non-zero remove it with its subcommands, 0 remove it alone.
   // Empty: 2, the feature is kept. Provided by: the global helpers.
   int (*RemovalQuery)(CVTXpart_program* program) = nullptr;
-  // Empty: nothing is done. Provided by: the edit window.
-  void (*RefreshText)(CVTXpart_program* program, CVTXcommand* from) = nullptr;
-  // Empty: nothing is done. Provided by: the global helpers.
-  void (*UpdateGlobalParameters)(CVTXpart_program* program, CVTXcommand* at) = nullptr;
   // Per arm after a script: requests deleted, parameters recomputed, and a wrist move
   // queued when the active tip's angles changed.
   // Empty: nothing is done. Provided by: the Basic scripting.
@@ -56,7 +52,5 @@ struct CLearnServices {
   // Draws the probe, stores the last position and updates the status bar.
   // Empty: nothing is done. Provided by: the graphics view.
   void (*DrawProbe)(CVTXpart_program* program, const CPoint3& position, CVTXtip_data* tip) = nullptr;
-  // Empty: nothing is done. Provided by: the main frame.
-  void (*UpdateUI)(CVTXpart_program* program) = nullptr;
 };
 CLearnServices& LearnServices();

@@ -7,6 +7,7 @@
 #include "core/command/CommandServices.h"
 #include "core/command/command.h"
 #include "core/program/part_program.h"
+#include "core/helpers/UpdateGlobalParameters.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ int Mode(CVTXpart_program* program) {
 }
 
 void Update(CVTXpart_program* program, CVTXcommand* at) {
-  if (MarkingServices().UpdateGlobalParameters) MarkingServices().UpdateGlobalParameters(program, at);
+  update_global_parameters(program, at, 0, 1);
 }
 
 bool IsMove(CVTXcommand* c) { return c->type() >= 150 && c->type() <= 162; }

@@ -31,10 +31,6 @@ struct CMarkingServices {
   // The machine mode of the current modal settings: 0 DCC, 1 manual.
   // Empty: nothing is done. Provided by: the execution list.
   void (*SetMachineMode)(CVTXpart_program* program, int mode) = nullptr;
-  // Brings the modal settings up to date at a command (null: from the start), with
-  // the program's walking switch set.
-  // Empty: nothing is done. Provided by: the global helpers.
-  void (*UpdateGlobalParameters)(CVTXpart_program* program, CVTXcommand* at) = nullptr;
   // Empty: false. Provided by: the alignments.
   bool (*InsideAlignmentBlock)(CVTXpart_program* program, CVTXcommand* command) = nullptr;
   // Empty: false. Provided by: the path optimisation.

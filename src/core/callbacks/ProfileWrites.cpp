@@ -52,9 +52,9 @@ void ApplyIdLetters(LPCWSTR section, LPCWSTR entry, LPCWSTR value) {
 }
 
 void NotifyInspectionPlan(const CString& key, bool needFrame) {
-  if (!global_part_program_active || !CallbackServices().UpdateUI) return;
+  if (!global_part_program_active) return;
   if (needFrame && !(CallbackServices().MainFrameExists && CallbackServices().MainFrameExists())) return;
-  CallbackServices().UpdateUI(global_part_program_active, 128, true);
+  global_part_program_active->UpdateUI(128, 1);
 }
 
 }  // namespace

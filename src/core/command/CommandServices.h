@@ -123,9 +123,6 @@ struct CCommandServices {
   // Whether the command (and its chain) may follow the place without breaking a block.
   // Empty: 0, not here. Provided by: the edit window.
   int (*CanInsertHere)(CVTXcommand* place, CVTXcommand* command) = nullptr;
-  // Brings the program's learn-time modal state up to the command (from the start).
-  // Empty: nothing is done. Provided by: the global helpers.
-  void (*UpdateGlobalParameters)(CVTXpart_program* program, CVTXcommand* upTo) = nullptr;
   // Non-zero while an automation request adds a command with automatic positioning.
   // Empty: 0. Provided by: the automation objects.
   int (*AutomationAutoPosition)() = nullptr;
@@ -275,8 +272,6 @@ struct CCommandServices {
     // Empty: 0. Provided by: the edit window.
     int (*ViewOption)(CVTXpart_program* program) = nullptr;
     // Empty: nothing is done. Provided by: the edit window.
-    void (*RefreshCommandText)(CVTXpart_program* program, CVTXcommand* command) = nullptr;
-    // Empty: nothing is done. Provided by: the edit window.
     void (*ClearBlockEndCommand)(CVTXpart_program* program) = nullptr;
     // Empty: nothing is done. Provided by: the edit window.
     void (*LoadAlignments)(CVTXpart_program* program) = nullptr;
@@ -324,9 +319,10 @@ struct CCommandServices {
   // Empty: an empty text. Provided by: the statistics.
   CString (*CommandText)(CVTXcommand* command, int kind) = nullptr;
 
-  // Shows a message (string number, formatted text); answers the button pressed.
+  // Shows a message of the program (the string number's text, or the text when one is
+  // given; null program: the box has no program); answers the button pressed.
   // Empty: IDCANCEL. Provided by: the global helpers.
-  int (*MessageBox)(unsigned stringId, const wchar_t* text, unsigned style) = nullptr;
+  int (*MessageBox)(CVTXpart_program* program, unsigned stringId, const wchar_t* text, unsigned style) = nullptr;
 
   // Evaluates a START ALIGNMENT block again (the alignments register it). With
   // lookUpSaved, a block that recalls the current alignment first looks up the alignment

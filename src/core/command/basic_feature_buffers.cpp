@@ -179,7 +179,7 @@ void CVTXbasic_feature::AddScreenCapture(int a, int b, int c, CString name) {
   CVTXpart_program* p = GetOwner();
   if (!m_captureWarned && p && p->ExecuteMode && m_captureKind != 1 && m_captureKind != 2 &&
       m_captureDisplayMode == 0 && m_captureCountSetting >= 1) {
-    if (auto fn = CommandServices().MessageBox) fn(26521, nullptr, 0);
+    if (auto fn = CommandServices().MessageBox) fn(p, 26521, nullptr, 0);
     m_captureWarned = 1;
   }
   auto setUp = CommandServices().SetCaptureValues;

@@ -24,9 +24,9 @@ unsigned short& ConfirmWord(CVTXpart_program* p) {
 }
 
 // Without a message service the question is answered Cancel: nothing is changed.
-int Ask(unsigned textId, unsigned style) {
+int Ask(CVTXpart_program* program, unsigned textId, unsigned style) {
   auto fn = CommandServices().MessageBox;
-  return fn ? fn(textId, nullptr, style) : IDCANCEL;
+  return fn ? fn(program, textId, nullptr, style) : IDCANCEL;
 }
 
 bool IsCentroidType(int t) { return t == 0 || t == 7 || t == 8 || t == 9 || t == 12 || t == 45; }
@@ -160,7 +160,7 @@ static int ConfirmChange(CVTXbasic_feature* f, int kind, const CBitVector& flag,
     word &= static_cast<unsigned short>(~mask);
     return 0;
   }
-  if (Ask(textId, 4) != IDYES) {
+  if (Ask(f->GetOwner(), textId, 4) != IDYES) {
     word &= static_cast<unsigned short>(~mask);
     return 0;
   }
@@ -251,7 +251,7 @@ void CVTXbasic_feature::left_the_global_group() {
     // Carrying the change over to the hits belongs to the hit classes; they register
     // it as a service. The question is asked only when they can act on it.
     if (auto carry = CommandServices().CarryNominalChangeToHits) {
-      if (Ask(604, 4) == IDYES) carry(this, it->second);
+      if (Ask(GetOwner(), 604, 4) == IDYES) carry(this, it->second);
     }
     delete it->second;
     kept.erase(it);
@@ -261,7 +261,7 @@ void CVTXbasic_feature::left_the_global_group() {
 
 int CVTXbasic_feature::CheckEnoughHits() {
   if (m_numInputs >= GetMinimumHits()) return 1;
-  if (auto fn = CommandServices().MessageBox) fn(4726, m_id.GetString(), 0);
+  if (auto fn = CommandServices().MessageBox) fn(GetOwner(), 4726, m_id.GetString(), 0);
   return 0;
 }
 
@@ -366,7 +366,7 @@ void CVTXbasic_feature::ReportMathException(CVTXcommand* command) {
     part.Format(Resource(4644).GetString(), f->m_id.GetString());
     text += part + ExceptionText(meas);
   }
-  CommandServices().MessageBox(519, text.GetString(), kIconWarning);
+  CommandServices().MessageBox(p, 519, text.GetString(), kIconWarning);
 }
 
 void CVTXbasic_feature::ReportFeatureMathError(int code) {
@@ -376,5 +376,5 @@ void CVTXbasic_feature::ReportFeatureMathError(int code) {
   CString text;
   text.Format(Resource(4645).GetString(), m_id.GetString());
   if (code) text += ExceptionText(code);
-  CommandServices().MessageBox(519, text.GetString(), kIconWarning);
+  CommandServices().MessageBox(GetOwner(), 519, text.GetString(), kIconWarning);
 }

@@ -131,7 +131,7 @@ int CVTXcommand::execute(int a, int b) {
   if (!IsCommandTypeRegistered(type())) {
     // Types the factory can make but the table does not list are never run.
     auto box = CommandServices().MessageBox;
-    if (m_owner && m_owner->ExecuteMode && box) box(7, TypeDescription().GetString(), 48);
+    if (m_owner && m_owner->ExecuteMode && box) box(m_owner, 7, TypeDescription().GetString(), 48);
     return 0;
   }
   const int t = type();

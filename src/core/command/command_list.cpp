@@ -4,6 +4,8 @@
 #include "core/command/command.h"
 #include "core/helpers/search_id.h"
 #include "core/program/part_program.h"
+#include "core/helpers/UpdateGlobalParameters.h"
+#include "core/program/EditWindowServices.h"
 
 CVTXcommand* CVTXcommand::GetHeadPosition() {
   CVTXcommand* c = this;
@@ -69,7 +71,7 @@ void CVTXcommand::RegenerateInsertedText(CVTXcommand* neighbour, bool before) {
   const int moved = move ? move(p, neighbour) : 0;
   if (!moved) return;
   CallCreateText(CommandServices().editWindow.ViewOption && CommandServices().editWindow.ViewOption(p) ? 1 : 4);
-  if (CommandServices().editWindow.RefreshCommandText) CommandServices().editWindow.RefreshCommandText(p, nullptr);
+  RefreshCommandText(p, nullptr);
   if (moved == 99 && CommandServices().editWindow.ClearBlockEndCommand)
     CommandServices().editWindow.ClearBlockEndCommand(p);
 }
@@ -161,7 +163,7 @@ void CVTXcommand::RegenerateChainText(CVTXcommand* tail) {
     if (c != tail) c->CallCreateText(mode);
     if (c == tail) break;
   }
-  if (CommandServices().editWindow.RefreshCommandText) CommandServices().editWindow.RefreshCommandText(p, tail);
+  RefreshCommandText(p, tail);
   if (moved == 99 && CommandServices().editWindow.ClearBlockEndCommand)
     CommandServices().editWindow.ClearBlockEndCommand(p);
   if (alignment && CommandServices().editWindow.LoadAlignments) CommandServices().editWindow.LoadAlignments(p);
@@ -175,7 +177,7 @@ int CVTXcommand::CanInsertAt(CVTXcommand* place) {
 void CVTXcommand::UpdateLearnState() {
   CVTXpart_program* p = m_owner;
   if (!p || p->ExecuteMode) return;
-  if (auto fn = CommandServices().UpdateGlobalParameters) fn(p, p->CurrentCommand);
+  update_global_parameters(p, p->CurrentCommand, 0, 1);
 }
 
 // Answers 1 when the chain has been linked (the last command of the chain is then the
@@ -188,7 +190,7 @@ int CVTXcommand::PlaceAfterRefusal(CVTXcommand* cur, CVTXcommand* tail) {
   if ((automated && !autoPosition) || p->ExecuteMode) return 0;
   if (!automated) {
     const int answer =
-        CommandServices().MessageBox ? CommandServices().MessageBox(637, nullptr, 3) : 0;  // yes, no, cancel
+        CommandServices().MessageBox ? CommandServices().MessageBox(p, 637, nullptr, 3) : 0;  // yes, no, cancel
     constexpr int kYes = 6, kNo = 7;
     if (answer != kYes && answer != kNo) return 0;  // cancel, a suppressed box or any other answer
     if (answer == kNo) {
@@ -208,7 +210,7 @@ int CVTXcommand::PlaceAfterRefusal(CVTXcommand* cur, CVTXcommand* tail) {
     }
   }
   p->SetCurrentCommand(cur);
-  if (CommandServices().MessageBox) CommandServices().MessageBox(638, nullptr, 0);
+  if (CommandServices().MessageBox) CommandServices().MessageBox(p, 638, nullptr, 0);
   return 0;
 }
 

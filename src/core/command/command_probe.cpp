@@ -142,7 +142,7 @@ bool CVTXcommand::IsCommandValidForArm(bool quiet, int arm, int* switchTo) {
   if (p && !p->ExecuteMode && p->MultiArmMode && !CanExecuteOnMultipleArms() &&
       GetExecutionArm(false) != p->CurrentLearnArm) {
     if (quiet || automated) return false;
-    const int answer = CommandServices().MessageBox ? CommandServices().MessageBox(4673, nullptr, 4) : 0;
+    const int answer = CommandServices().MessageBox ? CommandServices().MessageBox(p, 4673, nullptr, 4) : 0;
     if (answer == 6) {
       const int a = GetExecutionArm(false);
       if (a >= 1 && a <= 4) {
@@ -157,7 +157,7 @@ bool CVTXcommand::IsCommandValidForArm(bool quiet, int arm, int* switchTo) {
       CommandServices().probe.ActiveProbeType && p ? CommandServices().probe.ActiveProbeType(p, arm) : 0;
   if (kind & m_supportedProbeTypes) return true;
   if (!quiet && !automated && CommandServices().MessageBox)
-    CommandServices().MessageBox(1868, TypeDescription().GetString(), 0);
+    CommandServices().MessageBox(p, 1868, TypeDescription().GetString(), 0);
   return false;
 }
 

@@ -11,6 +11,7 @@
 #include "core/values/RiruVar.h"
 #include "platform/afx/CArray.h"
 #include "platform/afx/CStringList.h"
+#include "core/helpers/UpdateGlobalParameters.h"
 
 namespace {
 constexpr DWORD kShowHidden = 0x40;
@@ -43,9 +44,9 @@ void CVTXcommand::CallCreateText(int mode) {
     const int arm = GetExecutionArm(false);
     if (arm != p->CurrentLearnArm) {
       p->CurrentLearnArm = arm;
-      if (CommandServices().UpdateGlobalParameters) CommandServices().UpdateGlobalParameters(p, nullptr);
+      update_global_parameters(p, nullptr, 0, 1);
     }
-    if (CommandServices().UpdateGlobalParameters) CommandServices().UpdateGlobalParameters(p, this);
+    update_global_parameters(p, this, 0, 1);
   }
   const bool hiddenInGroup = bit(GROUP_OWNED) && bit(HIDE_IF_GROUP_OWNED);
   const bool exporting = p && CommandServices().ExportingInspectionPlan && CommandServices().ExportingInspectionPlan(p);

@@ -9,6 +9,7 @@
 #include "platform/afx/SystemTime.h"
 #include "platform/win/Messages.h"
 #include "platform/win/WindowApi.h"
+#include "core/helpers/MachineKinds.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ CMachineMappingState* Arm1Of(CMachineMappingState* machine) {
   return m ? m : machine;
 }
 
-bool Portable() { return DriverServices().IsPortableMachine && DriverServices().IsPortableMachine(); }
+bool Portable() { return IsPortableMachine() != 0; }
 
 // The window that should take a dialog key.
 HWND TargetWindow(CVTXpart_program* program) {

@@ -109,9 +109,7 @@ struct CDriverServices {
   // Pushes an undo marker unless the undo stack is suspended.
   // Empty: nothing is done. Provided by: the undo stack.
   void (*PushUndoMarker)(CVTXpart_program* program) = nullptr;
-  // Machine kind: a portable arm or tracker; a tracker.
-  // Empty: 0. Provided by: the global helpers.
-  int (*IsPortableMachine)() = nullptr;
+  // Machine kind: a tracker.
   // Empty: 0. Provided by: the machine interface.
   int (*IsTracker)() = nullptr;
   // Empty: 0. Provided by: the application object.

@@ -43,12 +43,6 @@ int TrackerKindFromConfiguration() {
   }
 }
 
-const bool registered = [] {
-  ProgramOptionServices().IsPortableMachine = [] { return IsPortableMachine() != 0; };
-  DriverServices().IsPortableMachine = [] { return IsPortableMachine(); };
-  return true;
-}();
-
 }  // namespace
 
 void SetMachineKindCode(int code) { g_machineKindCode = code; }

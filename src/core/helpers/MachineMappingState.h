@@ -83,6 +83,12 @@ class CMachineMappingState {
   CTransform WorkingTransform;     // origin in program units
   int TableBuilds = 0;             // working transform rebuilds, for diagnostics
 
+  // ---- frames of the machine model (read on the arm-1 machine) ----
+  int AxisTransformOn = 0;  // the machine-axis transform applies
+  CTransform AxisTransform;
+  int HeadSwitches = 0;     // the probe head's transform applies
+  CTransform HeadTransform;
+
   // ---- relocation and arms ----
   int LeapfrogActive = 0;
   int LeapfrogApplied = 0;

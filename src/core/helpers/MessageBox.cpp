@@ -4,6 +4,7 @@
 #include "core/command/command.h"
 #include "core/helpers/HelperServices.h"
 #include "core/program/part_program.h"
+#include "core/program/EditWindowServices.h"
 
 int global_automated = 0;
 int global_RemotePanelMode = 0;
@@ -209,7 +210,7 @@ int ConfirmRemoveLearnedFeature(CVTXpart_program* program) {
     for (CVTXcommand* c = f->GetNext(); c; c = c->GetNext()) {
       if (!c->use_pointer(f)) continue;
       c->replace_ptr(f, nullptr, -1);
-      if (MessageBoxServices().RefreshCommandText) MessageBoxServices().RefreshCommandText(c);
+      RefreshCommandText(c->GetOwner(), c);
     }
     if (MessageBoxServices().SetLearnedFeature) MessageBoxServices().SetLearnedFeature(program, f);
   }

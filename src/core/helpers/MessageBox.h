@@ -70,6 +70,7 @@ struct CMessageBoxServices {
   void (*SetWaitingForOperator)(CVTXpart_program* program, int on) = nullptr;
   // Empty: 0. Provided by: the execution list.
   int (*WaitingForOperator)(CVTXpart_program* program) = nullptr;
+  // Makes an arm's settings the active ones (the tag names the caller in the trace).
   // Empty: nothing is done. Provided by: the part program.
   void (*SetActiveArm)(CVTXpart_program* program, int arm, int tag) = nullptr;
   // The main window: present, minimised (then restored with the program's windows),
@@ -112,8 +113,6 @@ struct CMessageBoxServices {
   int (*RemoveDependents)(CVTXpart_program* program) = nullptr;
   // Empty: 0. Provided by: the part program.
   int (*ConfirmRemoval)(CVTXpart_program* program) = nullptr;
-  // Empty: nothing is done. Provided by: the part program.
-  void (*RefreshCommandText)(CVTXcommand* command) = nullptr;
   // Empty: nothing is done. Provided by: the edit window.
   void (*ForgetRelativeFeature)(CVTXpart_program* program, CVTXcommand* feature) = nullptr;
 };

@@ -559,15 +559,6 @@ void Trace(CVTXcommand* command) {
               command ? command->type() : -1, id.GetString());
 }
 
-void UpdateAt(CVTXpart_program* program, CVTXcommand* command) { update_global_parameters(program, command, 0, 1); }
-
-const bool registered = [] {
-  ProgramServices().UpdateGlobalParameters = update_global_parameters;
-  CommandServices().UpdateGlobalParameters = UpdateAt;
-  LearnServices().UpdateGlobalParameters = UpdateAt;
-  MarkingServices().UpdateGlobalParameters = UpdateAt;
-  return true;
-}();
 
 }  // namespace
 

@@ -253,9 +253,6 @@ const bool registered = [] {
   AutomationRefreshServices().RewriteCommandText = [](CVTXpart_program*, CVTXcommand* c) {
     RewriteCommandText(c, 1);
   };
-  MessageBoxServices().RefreshCommandText = [](CVTXcommand* c) {
-    if (c) RefreshCommandText(c->GetOwner(), c);
-  };
   return true;
 }();
 }  // namespace

@@ -49,8 +49,10 @@ struct CExecuteLayoutServices {
   void (*RebuildEditWindowText)(CVTXpart_program* program) = nullptr;
   // Empty: nothing is done. Provided by: the graphics view.
   void (*RedrawMainFrame)(CVTXpart_program* program) = nullptr;
+  // Refreshes one page of the probe toolbox (the execution page when a run starts
+  // and ends).
   // Empty: nothing is done. Provided by: the probe toolbox.
-  void (*RefreshProbeToolbox)(CVTXpart_program* program, int page) = nullptr;
+  void (*RefreshProbeToolboxPage)(CVTXpart_program* program, int page) = nullptr;
 };
 CExecuteLayoutServices& ExecuteLayoutServices();
 

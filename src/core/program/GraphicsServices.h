@@ -107,11 +107,9 @@ struct CGraphicsServices {
   // Empty: 0. Provided by: the live image and vision.
   int (*LampValues)(CVTXpart_program* program, int lamp, int request, CLampValues& out) = nullptr;
   // The probe toolbox: the answer of its active page's query (-1 without a toolbox),
-  // a refresh with flags, and a page marked for refresh.
+  // and a page marked for refresh (its refresh with flags is UiRefreshServices').
   // Empty: 0. Provided by: the probe toolbox.
   int (*ProbeToolboxPageQuery)(CVTXpart_program* program) = nullptr;
-  // Empty: nothing is done. Provided by: the probe toolbox.
-  void (*RefreshProbeToolbox)(CVTXpart_program* program, int flags) = nullptr;
   // Empty: nothing is done. Provided by: the probe toolbox.
   void (*MarkToolboxPageForRefresh)(CVTXpart_program* program, int page) = nullptr;
   // Machine position of an arm's machine interface (machine coordinates); 0 without one.
@@ -190,7 +188,9 @@ struct CGraphicsServices {
   int (*ProbeComponentTransform)(CVTXpart_program* program, long collection, CTransform& out) = nullptr;
   // Empty: 0. Provided by: the graphics view.
   int (*ProbeHeadTransform)(CVTXpart_program* program, CTransform& out) = nullptr;
-  // Empty: 0. Provided by: the graphics view.
+  // The rotary-table transform of arm 1's machine (the active machine without one)
+  // while the table carries the part; 0 when it does not.
+  // Empty: 0. Provided by: the external devices.
   int (*RotaryTableTransform)(CVTXpart_program* program, CTransform& out) = nullptr;
   // Empty: 0. Provided by: the graphics view.
   int (*MachineToPartTransform)(CVTXpart_program* program, CTransform& out) = nullptr;

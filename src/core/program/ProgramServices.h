@@ -44,9 +44,6 @@ struct CProgramServices {
   // Marks the commands from `from` to the end command for execution again.
   // Empty: nothing is done. Provided by: the execution list.
   void (*SetUpFlags)(CVTXpart_program* program, CVTXcommand* from, int arm) = nullptr;
-  // Recomputes the global modal parameters up to a command.
-  // Empty: nothing is done. Provided by: the global helpers.
-  void (*UpdateGlobalParameters)(CVTXpart_program* program, CVTXcommand* upTo, int a, int b) = nullptr;
   // Field expressions of a command: ready to evaluate, and evaluation.
   // Empty: 0. Provided by: the expression language.
   int (*AreFieldExpressionsReady)(CVTXpart_program* program, CVTXcommand* command) = nullptr;
@@ -97,8 +94,6 @@ struct CProgramServices {
   // a reason) and a message box by string number (answers the button).
   // Empty: nothing is done. Provided by: the global helpers.
   void (*ReportFileError)(CVTXpart_program* program, const CString& fileName, const CString& reason) = nullptr;
-  // Empty: IDCANCEL. Provided by: the global helpers.
-  int (*MessageBox)(CVTXpart_program* program, UINT stringId, const CString& text, UINT style) = nullptr;
   // Re-derives the commands below a changed alignment (the alignment's two transforms
   // to change from and to); used by the alignment undo record.
   // Empty: nothing is done. Provided by: the global helpers.

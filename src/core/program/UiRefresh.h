@@ -30,6 +30,8 @@ struct CUiChanges {
 struct CUiRefreshServices {
   // Empty: nothing is done. Provided by: the live image and vision.
   void (*RefreshLiveViewTools)(CVTXpart_program* program) = nullptr;
+  // Refreshes the probe toolbox's active page with update flags (4: when the toolbox
+  // is visible).
   // Empty: nothing is done. Provided by: the probe toolbox.
   void (*RefreshProbeToolbox)(CVTXpart_program* program, int flags) = nullptr;
   // The open auto-feature sheet updates its page or rebuilds itself for a new probe.

@@ -12,6 +12,7 @@
 #include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
 #include "core/helpers/search_UID.h"
+#include "core/helpers/UpdateGlobalParameters.h"
 
 namespace {
 bool Skipped(CVTXcommand* c) {
@@ -188,7 +189,7 @@ int CVTXpart_program::StartOutOfOrderExecution(CVTXcommand* c) {
       if (CMachineRequestBase* cur = mi->GetCurrentRequest())
         if (cur->m_command) ResetExecutionFrom(cur->m_command);
   if (ActiveSettings) ActiveSettings->OutOfOrderCommand = c;
-  if (auto fn = ProgramServices().UpdateGlobalParameters) fn(this, c, 0, 1);
+  update_global_parameters(this, c, 0, 1);
   OutOfOrderExecution(c);
   if (c->is_start_block())
     for (CVTXcommand* x = c->GetNext(); x; x = x->GetNext()) {
@@ -216,7 +217,7 @@ void CVTXpart_program::ReExecuteDependents(CVTXcommand* x) {
     }
     if (c->generates_motion()) continue;
     if (c->GetHasBeenExecuted(arm)) {
-      if (auto fn = ProgramServices().UpdateGlobalParameters) fn(this, c, 0, 1);
+      update_global_parameters(this, c, 0, 1);
       ReExecutingDependents = 1;
       c->execute(0, 0);
       ReExecutingDependents = 0;

@@ -10,6 +10,7 @@
 #include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
 #include "core/settings/Terminal.h"
+#include "core/helpers/UpdateGlobalParameters.h"
 
 namespace {
 constexpr unsigned kMSDebug = 16;  // the trace category of the execution loop
@@ -159,7 +160,7 @@ void CVTXpart_program::execute_program_loop() {
     SetExecutingCommand(e, target, 1);
     SetReportingCommand(e, target);
     if ((m->SetupOptions & 0x20000) && !tracking)
-      if (auto fn = ProgramServices().UpdateGlobalParameters) fn(this, target, 0, 1);
+      update_global_parameters(this, target, 0, 1);
     if (e->FeatureErrorTarget == target) e->FeatureErrorTarget = nullptr;
     if (e->ErrorTrackingTarget == target) e->ErrorTrackingTarget = nullptr;
     e->JumpTarget = nullptr;
@@ -346,7 +347,7 @@ void CVTXpart_program::CommandWalk(CModalSettingsBase* e) {
       // 5.1 Simulated while the list only creates a path.
       if (tracing) ProgramTrace(L"MSDEBUG:exec:%p,typ=%d,doesnt generate motion\n", static_cast<void*>(c), c->type());
       if (auto fn = ProgramServices().EvaluateFieldExpressions) fn(m, c);
-      if (auto fn = ProgramServices().UpdateGlobalParameters) fn(this, c, 0, 1);
+      update_global_parameters(this, c, 0, 1);
       c->SetHasBeenExecuted(-1, 1);
       c->SetHasBeenExecutedOnce(arm, 1);
       if (c->check_if_causes_manual_control())

@@ -39,7 +39,7 @@ void CVTXpart_program::StartExecuteInEditor() {
   }
   if (dialogExecution) DisplayState &= ~DIALOG_EXECUTION;
   if (ExecuteLayoutServices().EditWindowStartExecute) ExecuteLayoutServices().EditWindowStartExecute(this);
-  if (ExecuteLayoutServices().RefreshProbeToolbox) ExecuteLayoutServices().RefreshProbeToolbox(this, kProbeToolboxPage);
+  if (ExecuteLayoutServices().RefreshProbeToolboxPage) ExecuteLayoutServices().RefreshProbeToolboxPage(this, kProbeToolboxPage);
 }
 
 void CVTXpart_program::LoadExecutionLayout() {
@@ -81,8 +81,8 @@ void CVTXpart_program::EndExecuteInEditor(int endMode) {
         ExecuteLayoutServices().TextShownAfterRestore(this) && ExecuteLayoutServices().RebuildEditWindowText)
       ExecuteLayoutServices().RebuildEditWindowText(this);
     if (ExecuteLayoutServices().RedrawMainFrame) ExecuteLayoutServices().RedrawMainFrame(this);
-    if (ExecuteLayoutServices().RefreshProbeToolbox)
-      ExecuteLayoutServices().RefreshProbeToolbox(this, kProbeToolboxPage);
+    if (ExecuteLayoutServices().RefreshProbeToolboxPage)
+      ExecuteLayoutServices().RefreshProbeToolboxPage(this, kProbeToolboxPage);
   }
   if (ExecuteLayoutServices().ReportFinish) ExecuteLayoutServices().ReportFinish(this);
 }

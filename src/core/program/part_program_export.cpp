@@ -5,6 +5,7 @@
 #include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
 #include "platform/win/Messages.h"
+#include "core/command/CommandServices.h"
 
 int CVTXpart_program::ExportCodeFor(const CString& targetName, int exportCode) {
   if (exportCode == 11) return 19;
@@ -42,10 +43,10 @@ bool CVTXpart_program::Export(const CString& targetName, int exportCode) {
   // An existing file is replaced only when the operator says Yes; with no one to ask
   // it is kept.
   if (::stat(target.ToUtf8().c_str(), &st) == 0) {
-    auto ask = ProgramServices().MessageBox;
+    auto ask = CommandServices().MessageBox;
     CString text;
     text.Format(L"%s already exists. Do you want to replace it?", target.GetString());
-    if (!ask || ask(this, 3507, text, 4) != 6) return false;  // anything but Yes
+    if (!ask || ask(this, 3507, text.GetString(), 4) != 6) return false;  // anything but Yes
   }
   // RIRU output asks for its options first; without the sheet the options stand.
   if (code == 1 && ProgramAutomationServices().ShowRiruExportOptions &&

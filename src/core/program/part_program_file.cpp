@@ -17,6 +17,7 @@
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
 #include "platform/afx/CMemFile.h"
+#include "core/command/CommandServices.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ int CVTXpart_program::Serialize(int& result, int clearAfterSave, int saveCadMode
   }
 
   if (!m->FirstCommand || !m->FirstCommand->GetNext()) {
-    if (auto fn = ProgramServices().MessageBox) fn(this, 5042, CString(), 0);
+    if (auto fn = CommandServices().MessageBox) fn(this, 5042, nullptr, 0);
     return 0;
   }
   if (m->CurrentCommand && m->CurrentCommand->type() != 12345 && Name == L".") return 0;
@@ -139,8 +140,8 @@ int CVTXpart_program::Serialize(int& result, int clearAfterSave, int saveCadMode
       if (!AutoSaveInProgress) FileSchema = global_VTXSCHEMA;
     } else if (!OlderSchemaQuestionAsked) {
       OlderSchemaQuestionAsked = 1;
-      auto ask = ProgramServices().MessageBox;
-      result = ask ? ask(this, 5907, CString(), 3) : 2;  // no one to ask: Cancel, nothing saved
+      auto ask = CommandServices().MessageBox;
+      result = ask ? ask(this, 5907, nullptr, 3) : 2;  // no one to ask: Cancel, nothing saved
       if (result == 2) {
         OlderSchemaQuestionAsked = 0;
         return 0;

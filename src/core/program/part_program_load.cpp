@@ -21,6 +21,7 @@
 #include "platform/afx/CFileException.h"
 #include "platform/afx/CMemFile.h"
 #include "platform/afx/Guid.h"
+#include "core/command/CommandServices.h"
 
 namespace {
 
@@ -327,7 +328,7 @@ int CVTXpart_program::LoadFromFile(int withoutCadModel, int commandsOnly) {
       if (ProgramFile::HasIlluminationFlag(schema)) ar >> illumination;
       if (illumination && ProgramFile::HasIlluminationData(schema)) {
         // No machine of this program has illumination data to read into.
-        if (auto fn = ProgramServices().MessageBox) fn(this, 800, CString(), 0);
+        if (auto fn = CommandServices().MessageBox) fn(this, 800, nullptr, 0);
         ProgramFile::ReportText(this, fileName, L"The illumination data of the program cannot be read.");
         ar.Abort();
         FileSchema = fileSchemaBefore;

@@ -5,6 +5,7 @@
 #include "core/program/part_program.h"
 #include "core/command/command.h"
 #include "core/helpers/search_UID.h"
+#include "core/helpers/UpdateGlobalParameters.h"
 
 CAutomationRefreshServices& AutomationRefreshServices() {
   static CAutomationRefreshServices services;
@@ -21,7 +22,7 @@ void CVTXpart_program::ApplyAutomationChanges() {
     ChangedCommands.erase(ChangedCommands.begin());
     CVTXcommand* c = search_UID(this, uid);
     if (!c) continue;
-    if (auto update = ProgramServices().UpdateGlobalParameters) update(MainProgram, c, 0, 1);
+    update_global_parameters(MainProgram, c, 0, 1);
     const bool scriptRunning =
         AutomationRefreshServices().ScriptOperation && AutomationRefreshServices().ScriptOperation(MainProgram) != 0;
     if (!scriptRunning && EditWindow && AutomationRefreshServices().RewriteCommandText)

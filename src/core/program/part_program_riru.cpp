@@ -9,6 +9,7 @@
 #include "core/program/PostOutFile.h"
 #include "core/program/ProgramServices.h"
 #include "core/program/part_program.h"
+#include "core/helpers/UpdateGlobalParameters.h"
 
 bool CVTXpart_program::IsRiruWritable(CVTXcommand* c) const {
   if (!c) return false;
@@ -28,7 +29,7 @@ void CVTXpart_program::SwitchToArmOf(CVTXcommand* c) {
   } else {
     SetCurrentLearnArm(arm, 0);
   }
-  if (auto fn = ProgramServices().UpdateGlobalParameters) fn(this, c, 0, 1);
+  update_global_parameters(this, c, 0, 1);
 }
 
 int CVTXpart_program::ExportRiruFile(int executedOrder, const wchar_t* path, int lastInstanceOnly) {

@@ -8,6 +8,7 @@
 #include "core/program/ProgramServices.h"
 #include "core/program/UiRefresh.h"
 #include "core/program/part_program.h"
+#include "core/command/CommandServices.h"
 
 BundledStation* CVTXpart_program::FindStation(int number) const {
   for (const auto& s : Stations)
@@ -94,7 +95,7 @@ void CVTXpart_program::ResetStationMarkers() {
 
 bool CVTXpart_program::CheckStartStation() {
   if (ActiveStationIndex == 0) return true;
-  auto ask = ProgramServices().MessageBox;
+  auto ask = CommandServices().MessageBox;
   const int answer =
       ask ? ask(this, 0, L"Execution must start with station 1. \nWould you like to change to station 1?", 1) : 2;
   if (answer == 2) {

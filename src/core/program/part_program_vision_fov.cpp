@@ -7,6 +7,7 @@
 #include "core/command/command.h"
 #include "core/program/GraphicsServices.h"
 #include "core/program/part_program.h"
+#include "core/program/UiRefresh.h"
 
 namespace {
 
@@ -85,8 +86,8 @@ void CVTXpart_program::DrawVisionFOV(const CPoint3* centre, double width, double
         ShowGraphicsList(kVisionOverlayList, 1);
       }
       if (GraphicsServices().ProbeToolboxPageQuery && GraphicsServices().ProbeToolboxPageQuery(this) == 0 &&
-          GraphicsServices().RefreshProbeToolbox)
-        GraphicsServices().RefreshProbeToolbox(this, 4);
+          UiRefreshServices().RefreshProbeToolbox)
+        UiRefreshServices().RefreshProbeToolbox(this, 4);
     }
   }
   const bool simulated = (Service(GraphicsServices().LiveImageState, this) & 1) != 0;

@@ -14,6 +14,7 @@
 #include "core/settings/ProgramSettingsBlock.h"
 #include "core/settings/SettingReads.h"
 #include "core/vocabulary/AppGlobals.h"
+#include "core/helpers/MachineKinds.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ void LoadProgramOptions(CVTXpart_program* program) {
   // 4. Option bits.
   struct Key { UINT id; const wchar_t* name; int def; DWORD* word; DWORD bit; bool typed; };
   const int layoutDefault =
-      ((ProgramOptionServices().IsPortableMachine && ProgramOptionServices().IsPortableMachine()) ||
+      (IsPortableMachine() != 0 ||
        IsVisionMachine(program, false, false))
           ? 1
           : 0;
@@ -391,7 +392,7 @@ void ApplyProgramOptionDefaults(CVTXpart_program* program) {
 
   const bool second = ProgramOptionServices().OtherInstanceRunning && ProgramOptionServices().OtherInstanceRunning();
   const int layoutDefault =
-      ((ProgramOptionServices().IsPortableMachine && ProgramOptionServices().IsPortableMachine()) ||
+      (IsPortableMachine() != 0 ||
        IsVisionMachine(program, false, false))
           ? 1
           : 0;

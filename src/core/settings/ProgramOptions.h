@@ -16,8 +16,6 @@ struct CProgramOptionServices {
   // The arm-1 machine (or the active one) is a portable arm or a laser tracker.
   // Empty: false. Provided by: the machine interface.
   bool (*PortableOrTracker)(CVTXpart_program* program) = nullptr;
-  // Empty: false. Provided by: the global helpers.
-  bool (*IsPortableMachine)() = nullptr;
   // Empty: nothing is done. Provided by: the CAD model.
   void (*CADSetDefaultTessellationFactor)(double factor) = nullptr;
   // The current arm's machine reloads its temperature-compensation values.

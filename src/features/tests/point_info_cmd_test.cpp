@@ -198,7 +198,7 @@ TEST(PointInfoCommand, EditingTheItemOrder) {
   static int messages;
   messages = 0;
   auto saved = CommandServices().MessageBox;
-  CommandServices().MessageBox = [](unsigned id, const wchar_t*, unsigned) { return messages += id == 700; };
+  CommandServices().MessageBox = [](CVTXpart_program*, unsigned id, const wchar_t*, unsigned) { return messages += id == 700; };
   // Items 1, 2, 3 on lines 1, 2, 3; item 4 off.
   CVTXPointInfoCmd c(&p, CBitVector(), nullptr, 1, 1, 1, 1, 1, 1, 0, 1, 2, 3, 0, 0, 1, 1, 0.001, 1, 0, 0, 1, 1, 1);
   c.read_text(L"3", T(186), 2);  // item 3 is already on the label

@@ -47,7 +47,7 @@ TEST(AlignmentFollowUps, SavedAlignmentFilesAreListed) {
   g_questions = 0;
   AlignmentServices().AlignmentFolders = [](CVTXpart_program*) { return std::vector<CString>{CString(g_folder.c_str())}; };
   AlignmentServices().AddAlignmentEntry = [](const CString& t, CVTXcommand*) { g_entries.push_back(t.GetString()); };
-  CommandServices().MessageBox = [](unsigned, const wchar_t*, unsigned) { return ++g_questions; };
+  CommandServices().MessageBox = [](CVTXpart_program*, unsigned, const wchar_t*, unsigned) { return ++g_questions; };
   load_external_alignments(nullptr);
   EXPECT_EQ(g_entries, (std::vector<std::wstring>{L"PART1:top face"}));
   EXPECT_EQ(g_questions, 1);  // the broken file is reported
@@ -61,7 +61,7 @@ TEST(AlignmentFollowUps, IdentityChangeAsksNothing) {
   auto* feature = new CVTXcommand(&program);
   ASSERT_EQ(feature->InsertAtEnd(0, 0), 0);
   g_questions = 0;
-  CommandServices().MessageBox = [](unsigned, const wchar_t*, unsigned) { return ++g_questions; };
+  CommandServices().MessageBox = [](CVTXpart_program*, unsigned, const wchar_t*, unsigned) { return ++g_questions; };
   CTransform a, b, c, d;
   update_below_changed_alignment(&program, nullptr, feature, a, b, c, d, 0, 0, 0);
   EXPECT_EQ(g_questions, 0);

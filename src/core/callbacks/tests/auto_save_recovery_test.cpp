@@ -38,7 +38,7 @@ class AutoSaveTest : public ::testing::Test {
     g_headerName = L"C:\\Parts\\BLOCK.PRG";
     S_GLOB_AUTO_SAVE_FILE = L"AUTOSAVE_%s";
     S_MBB_YES = L"Yes";
-    CommandServices().MessageBox = [](unsigned, const wchar_t*, unsigned) {
+    CommandServices().MessageBox = [](CVTXpart_program*, unsigned, const wchar_t*, unsigned) {
       ++g_questions;
       EXPECT_NE(S_MBB_YES, CString(L"Yes"));  // the question's own texts
       return g_answer;

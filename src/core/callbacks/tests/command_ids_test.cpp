@@ -25,7 +25,7 @@ class CommandIdsTest : public ::testing::Test {
     g_answer = 6;
     g_asked = 0;
     g_automation = 0;
-    CommandServices().MessageBox = [](unsigned, const wchar_t*, unsigned) {
+    CommandServices().MessageBox = [](CVTXpart_program*, unsigned, const wchar_t*, unsigned) {
       ++g_asked;
       return g_answer;
     };

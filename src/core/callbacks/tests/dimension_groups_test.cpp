@@ -38,7 +38,7 @@ class DimensionGroupsTest : public ::testing::Test {
     DimensionGroupServices().IsFeatureUsed = [](CVTXpart_program*, CVTXcommand* c) { return c->get_id(0, 0) != L"PNT9"; };
     DimensionGroupServices().GroupMarkedCommands = [](CVTXpart_program*, CVTXcommand* last, CVTXcommand*,
                                                       const wchar_t* name) { g_groups->groups.emplace_back(last, name); };
-    CommandServices().MessageBox = [](unsigned, const wchar_t* t, unsigned) {
+    CommandServices().MessageBox = [](CVTXpart_program*, unsigned, const wchar_t* t, unsigned) {
       g_groups->messages.push_back(t);
       return 1;
     };

@@ -49,7 +49,7 @@ class MarkingTest : public ::testing::Test {
     g_inAlignment = false;
     CommandServices().MachineMode = [](CVTXpart_program*) { return g_mode; };
     MarkingServices().InsideAlignmentBlock = [](CVTXpart_program*, CVTXcommand*) { return g_inAlignment; };
-    CommandServices().MessageBox = [](unsigned, const wchar_t*, unsigned) { return g_answer; };
+    CommandServices().MessageBox = [](CVTXpart_program*, unsigned, const wchar_t*, unsigned) { return g_answer; };
   }
   void TearDown() override {
     MarkingServices() = CMarkingServices();

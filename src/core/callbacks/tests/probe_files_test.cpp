@@ -56,7 +56,7 @@ class ProbeSwitchTest : public ::testing::Test {
       return g_switch->hasActive;
     };
     ProbeFileServices().ActiveLoadProbeReachedFromCurrent = [](CVTXpart_program*) { return g_switch->reachedLoadProbe; };
-    CommandServices().MessageBox = [](unsigned, const wchar_t*, unsigned) { return g_switch->answer; };
+    CommandServices().MessageBox = [](CVTXpart_program*, unsigned, const wchar_t*, unsigned) { return g_switch->answer; };
   }
   void TearDown() override {
     ProbeFileServices() = CProbeFileServices();

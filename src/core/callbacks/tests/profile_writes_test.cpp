@@ -26,7 +26,7 @@ class ProfileWritesTest : public ::testing::Test {
     CSettingsTree::delete_tree_nodes(&GetSettingsTree());
     AdminPrivileges = FALSE;
     g_boxes.clear();
-    CommandServices().MessageBox = [](unsigned id, const wchar_t*, unsigned) { g_boxes.push_back(id); return 1; };
+    CommandServices().MessageBox = [](CVTXpart_program*, unsigned id, const wchar_t*, unsigned) { g_boxes.push_back(id); return 1; };
   }
   void TearDown() override {
     CommandServices().MessageBox = nullptr;

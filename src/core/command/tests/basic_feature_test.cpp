@@ -147,7 +147,7 @@ TEST(BasicFeature, TheoreticalChangesRenumberOnlyWhileLearning) {
 
 TEST(BasicFeature, MeasuredChangesAreConfirmedOncePerEdit) {
   ServiceScope scope;
-  CommandServices().MessageBox = [](unsigned, const wchar_t*, unsigned) { ++g_asked; return g_answer; };
+  CommandServices().MessageBox = [](CVTXpart_program*, unsigned, const wchar_t*, unsigned) { ++g_asked; return g_answer; };
   CVTXpart_program p;
   std::unique_ptr<CVTXbasic_feature> f(MakeFeature(p, CPoint3(), CPoint3(0, 0, 1)));
   g_asked = 0, g_answer = 6;
@@ -408,7 +408,7 @@ TEST(BasicFeature, MathExceptionsAreReportedOnlyWhenTheyMatter) {
   ServiceScope scope;
   static int shown = 0;
   static std::wstring lastText;
-  CommandServices().MessageBox = [](unsigned caption, const wchar_t* text, unsigned) {
+  CommandServices().MessageBox = [](CVTXpart_program*, unsigned caption, const wchar_t* text, unsigned) {
     ++shown;
     lastText = text ? text : L"";
     return caption == 519 ? 1 : 0;

@@ -149,7 +149,7 @@ TEST(CommandInterface, BaseDefaults) {
 TEST(CommandFlags, UnregisteredTypesAreNotRunAndTheOperatorIsToldWhileExecuting) {
   CCommandServices saved = CommandServices();
   static int told = 0;
-  CommandServices().MessageBox = [](unsigned id, const wchar_t*, unsigned style) {
+  CommandServices().MessageBox = [](CVTXpart_program*, unsigned id, const wchar_t*, unsigned style) {
     told = id == 7 && style == 48 ? told + 1 : -100;
     return 1;
   };

@@ -157,7 +157,7 @@ TEST(CommandList, RefusedPlacesAskAndNeverOrphanTheCommand) {
       if (r == place) return 0;
     return 1;
   };
-  CommandServices().MessageBox = [](unsigned id, const wchar_t*, unsigned) {
+  CommandServices().MessageBox = [](CVTXpart_program*, unsigned id, const wchar_t*, unsigned) {
     g_asked.push_back(id);
     return g_answer;
   };

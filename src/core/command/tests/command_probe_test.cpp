@@ -103,7 +103,7 @@ TEST_F(ProbeFixture, ProbeKindsAndArms) {
   static unsigned kind = 1;
   CommandServices().probe.ActiveProbeType = [](CVTXpart_program*, int) { return kind; };
   static int shown = 0;
-  CommandServices().MessageBox = [](unsigned id, const wchar_t*, unsigned) { shown = static_cast<int>(id); return 1; };
+  CommandServices().MessageBox = [](CVTXpart_program*, unsigned id, const wchar_t*, unsigned) { shown = static_cast<int>(id); return 1; };
   EXPECT_FALSE(c.IsCommandValidForArm(false, 1, nullptr));
   EXPECT_EQ(shown, 1868);
   kind = 8;

@@ -13,6 +13,7 @@
 #include "platform/win/Messages.h"
 #include "platform/win/TestEventLoop.h"
 #include "platform/win/WindowApi.h"
+#include "core/helpers/MachineKinds.h"
 
 namespace {
 
@@ -174,7 +175,10 @@ TEST_F(DriverMessagesTest, TableActivation) {
 TEST_F(DriverMessagesTest, DelOnAPortableArmTogglesTheReadoutOnce) {
   static unsigned word = 0;
   auto& d = DriverServices();
-  d.IsPortableMachine = [] { return 1; };
+  // An installation of a portable arm.
+  const int kindCode = GetMachineKindCode();
+  ResetPortableMachineCaches();
+  SetMachineKindCode(154);
   d.ReadoutOptionWord = [](CVTXpart_program*) { return &word; };
   w_.active = nullptr;
   send_command(&machine_, VTX_CODE_DEL, 0, 1);
@@ -184,6 +188,8 @@ TEST_F(DriverMessagesTest, DelOnAPortableArmTogglesTheReadoutOnce) {
   send_command(&machine_, VTX_CODE_DEL, 0, 1);  // within 2000 ticks: not again
   EXPECT_EQ(word, 0u);
   EXPECT_TRUE(Posted(w_.frame).empty());
+  SetMachineKindCode(kindCode);
+  ResetPortableMachineCaches();
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class ProgramFileAccessTest : public ::testing::Test {
     char tmpl[] = "/tmp/vtx_header_XXXXXX";
     dir_ = mkdtemp(tmpl);
     g_messages.clear();
-    CommandServices().MessageBox = [](unsigned id, const wchar_t*, unsigned) {
+    CommandServices().MessageBox = [](CVTXpart_program*, unsigned id, const wchar_t*, unsigned) {
       g_messages.push_back(id);
       return 1;
     };

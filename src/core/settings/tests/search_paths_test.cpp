@@ -27,7 +27,7 @@ TEST(SearchPaths, ApplyStoresTheFolderWithASeparatorOrRefusesAnEmptyOne) {
   const std::string dir = mkdtemp(tmpl);
   static int messages = 0;
   messages = 0;
-  CommandServices().MessageBox = [](unsigned, const wchar_t*, unsigned) { return ++messages; };
+  CommandServices().MessageBox = [](CVTXpart_program*, unsigned, const wchar_t*, unsigned) { return ++messages; };
   global_search_order = 146;
   CSearchPathsState dialog;
   dialog.ShowSelectedKind(61);
