@@ -60,10 +60,6 @@ void KillTimer(CVTXpart_program* p, UINT_PTR id) {
   if (it != Timers().end()) it->second->stop();
 }
 
-void RefreshFrom(CVTXpart_program* p, CVTXcommand* from, CVTXcommand* to) {
-  if (CEditWin* w = Win(p)) w->RewriteCommandRange(from, to ? to : from, 1);
-}
-
 const bool registered = [] {
   CCommandServices& cs = CommandServices();
   cs.ReplaceUID = [](CVTXpart_program*, unsigned long long, unsigned long long) {};
@@ -105,9 +101,6 @@ const bool registered = [] {
   cs.editWindow.ViewOption = [](CVTXpart_program* p) {
     CEditWin* w = Win(p);
     return w ? w->GetViewOption() : 0;
-  };
-  cs.editWindow.RefreshCommandText = [](CVTXpart_program* p, CVTXcommand* c) {
-    if (CEditWin* w = Win(p)) w->RefreshCommandText(c);
   };
   cs.editWindow.ClearBlockEndCommand = [](CVTXpart_program* p) {
     if (CEditWin* w = Win(p)) w->ClearBlockEndCommand(0);
@@ -235,8 +228,6 @@ const bool registered = [] {
   ps.KillEditWindowTimer = &KillTimer;
 
   CallbackServices().EditWindowDeletingSelection = [](CVTXpart_program*) { return false; };
-  AlignmentServices().RefreshText = &RefreshFrom;
-  LearnServices().RefreshText = [](CVTXpart_program* p, CVTXcommand* from) { RefreshFrom(p, from, nullptr); };
   SetupOptionsServices().RebuildEditWindow = [](CVTXpart_program* p) {
     if (CEditWin* w = Win(p)) w->RebuildText(1);
   };

@@ -18,6 +18,7 @@
 #include "platform/win/CCmdUI.h"
 #include "platform/win/Messages.h"
 #include "suite/PLOTKIT/CGDispView.h"
+#include "core/callbacks/CallbackServices.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ int TypeOfCommand(UINT id) {
   return 0;
 }
 
-bool MainFrameExists() { return IdleServices().MainFrameExists && IdleServices().MainFrameExists(); }
+bool MainFrameExists() { return CallbackServices().MainFrameExists && CallbackServices().MainFrameExists(); }
 
 bool CommonRuleAllows(CVTXpart_program* program) {
   auto& frame = DocumentFrameServices();

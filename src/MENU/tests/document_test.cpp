@@ -11,6 +11,7 @@
 #include "core/helpers/MessageBox.h"
 #include "core/program/part_program.h"
 #include "platform/win/CCmdUI.h"
+#include "core/callbacks/CallbackServices.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,7 @@ class DocumentTest : public HeadlessAppTest {
   void SetUp() override {
     savedFrame = DocumentFrameServices();
     savedIdle = IdleServices();
+    savedMainFrame = CallbackServices().MainFrameExists;
     savedPlain = MessageBoxServices().PresentPlain;
     folder = fs::temp_directory_path() / ("vtx-doc-" + std::to_string(::getpid()));
     fs::create_directories(folder);
@@ -57,6 +59,7 @@ class DocumentTest : public HeadlessAppTest {
     if (previousActive && previousActive != program) global_part_program_active = previousActive;
     DocumentFrameServices() = savedFrame;
     IdleServices() = savedIdle;
+    CallbackServices().MainFrameExists = savedMainFrame;
     MessageBoxServices().PresentPlain = savedPlain;
     std::error_code ignored;
     fs::remove_all(folder, ignored);
@@ -89,6 +92,7 @@ class DocumentTest : public HeadlessAppTest {
 
   CDocumentFrameServices savedFrame;
   CIdleServices savedIdle;
+  int (*savedMainFrame)() = nullptr;
   decltype(MessageBoxServices().PresentPlain) savedPlain = nullptr;
   fs::path folder;
   CVTXpart_program* program = nullptr;
@@ -124,7 +128,7 @@ TEST_F(DocumentTest, MenuCommandsInsertTheirCommandsAtTheEditCursor) {
 
 TEST_F(DocumentTest, CommandsAreSwallowedWhileToolbarsAreCustomised) {
   DocumentFrameServices().CustomizeSheetOpen = [] { return true; };
-  IdleServices().MainFrameExists = [] { return true; };
+  CallbackServices().MainFrameExists = [] { return 1; };
   DocumentFrameServices().CanEditProgram = [](CVTXpart_program*, int, int) { return true; };
   EXPECT_TRUE(Command(22950));
   EXPECT_TRUE(Types().empty());
@@ -135,7 +139,7 @@ TEST_F(DocumentTest, CommandsAreSwallowedWhileToolbarsAreCustomised) {
 TEST_F(DocumentTest, UpdateRulesFollowTheMainFrame) {
   // Without a main frame the rules leave the command as it is.
   EXPECT_FALSE(Update(22942).m_bEnableChanged);
-  IdleServices().MainFrameExists = [] { return true; };
+  CallbackServices().MainFrameExists = [] { return 1; };
   DocumentFrameServices().CanEditProgram = [](CVTXpart_program*, int, int) { return false; };
   EXPECT_FALSE(Update(22942).m_bEnabled);
   DocumentFrameServices().CanEditProgram = [](CVTXpart_program*, int, int) { return true; };

@@ -81,7 +81,7 @@ void cancel_learn_command(CVTXpart_program* program, bool refresh) {
       }
     }
     program->CurrentCommand = before;
-    if (refresh) RefreshCommandText(program, before);
+    if (refresh) RefreshCommandRangeText(before, nullptr, 1);
   }
   finish();
 }
