@@ -9,6 +9,7 @@
 #include "core/command/GenArray.h"
 #include "core/command/command.h"
 #include "core/helpers/MessageBox.h"
+#include "core/helpers/UpdateGlobalParameters.h"
 #include "core/program/EditWindowServices.h"
 #include "core/program/ModalSettingsBase.h"
 #include "core/program/ProgramServices.h"
@@ -219,7 +220,7 @@ int ReplaceCommand(CVTXcommand* oldCommand, CVTXcommand* newCommand, int wholeBl
   if (!newCommand->do_math(3, 0)) newCommand->draw_element(1);
   newCommand->do_math(2, 0);
   if (newCommand->is_start_block())
-    if (auto update = ProgramServices().UpdateGlobalParameters) update(p, newCommand, 0, 1);
+    update_global_parameters(p, newCommand, 0, 1);
   if (!p->UndoStack.Suspended) p->UndoStack.Push(new CUndoCommandChange(p, oldCommand, 0, 0));
   ReplaceCommandInEditWindow(oldCommand, newCommand, 1);
 
