@@ -153,6 +153,30 @@ class CGDispView {
   void SetOffset(const CPoint3& o) { m_offset = o; }
   CPoint3 GetOffset() const { return m_offset; }
   COLORREF GetBackgroundColor() const { return m_background; }
+  // The colours of the view: screen, second screen colour and gradient kind (0 plain,
+  // else top to bottom from the first to the second), mouse-over highlight, selection
+  // highlight, text, 3-D grid and camera field of view.
+  void SetDefaultColors(COLORREF screen, COLORREF screen2, int gradient, COLORREF mouseOver, COLORREF highlight,
+                        COLORREF text, COLORREF grid, COLORREF fov);
+  COLORREF GetScreenColor2() const { return m_screen2; }
+  int GetGradient() const { return m_gradient; }
+  COLORREF GetMouseOverColor() const { return m_mouseOverColor; }
+  COLORREF GetHighlightColor() const { return m_highlightColor; }
+  COLORREF GetTextColor() const { return m_textColor; }
+  COLORREF GetGridColor() const { return m_gridColor; }
+  void SetDefaultCursor(int kind) { m_cursorKind = kind; }
+  int GetDefaultCursor() const { return m_cursorKind; }
+  void SetDefaultProbeColor(int kind) { m_probeColorKind = kind; }
+  int GetDefaultProbeColor() const { return m_probeColorKind; }
+  // The labels' font: face, logical height (negative: character height in pixels) and weight.
+  void SetFont(const CString& name, int height, int weight) {
+    m_fontName = name;
+    m_fontHeight = height;
+    m_fontWeight = weight;
+  }
+  const CString& GetFontName() const { return m_fontName; }
+  int GetFontHeight() const { return m_fontHeight; }
+  int GetFontWeight() const { return m_fontWeight; }
   COLORREF GetVisionFOVColor() const { return m_fovColor; }
   void SetVisionFOVColor(COLORREF c) { m_fovColor = c; }
 
@@ -171,6 +195,17 @@ class CGDispView {
   double m_scale = 1.0;
   CPoint3 m_offset;
   COLORREF m_background = 0;
+  COLORREF m_screen2 = 0xFFFFFF;
+  int m_gradient = 0;
+  COLORREF m_mouseOverColor = 0xFFFF;
+  COLORREF m_highlightColor = 0xFF;
+  COLORREF m_textColor = 0;
+  COLORREF m_gridColor = 0xFFFFFF;
+  int m_cursorKind = 3;
+  int m_probeColorKind = 1;
+  CString m_fontName;
+  int m_fontHeight = 0;
+  int m_fontWeight = 400;
   COLORREF m_fovColor = 65280;
   std::set<int> m_savedSelectable;
   bool m_selectionSaved = false;

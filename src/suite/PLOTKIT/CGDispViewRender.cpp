@@ -75,6 +75,18 @@ void DrawScene(QImage& image, const CGDispData* data, const CGDispView& view, co
 
 }  // namespace
 
+void CGDispView::SetDefaultColors(COLORREF screen, COLORREF screen2, int gradient, COLORREF mouseOver,
+                                  COLORREF highlight, COLORREF text, COLORREF grid, COLORREF fov) {
+  m_background = screen;
+  m_screen2 = screen2;
+  m_gradient = gradient;
+  m_mouseOverColor = mouseOver;
+  m_highlightColor = highlight;
+  m_textColor = text;
+  m_gridColor = grid;
+  m_fovColor = fov;
+}
+
 HBITMAP CGDispView::DrawToBitmap(int width) const {
   if (width <= 0 || m_width <= 0 || m_height <= 0) return nullptr;
   const double factor = static_cast<double>(width) / m_width;
@@ -82,6 +94,13 @@ HBITMAP CGDispView::DrawToBitmap(int width) const {
   QImage image(width, height, QImage::Format_RGB32);
   if (image.isNull()) return nullptr;
   image.fill(ColorOf(m_background));
+  if (m_gradient) {
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 0, height);
+    gradient.setColorAt(0, ColorOf(m_background));
+    gradient.setColorAt(1, ColorOf(m_screen2));
+    painter.fillRect(image.rect(), gradient);
+  }
   Projection proj{m_viewRotation, m_offset, m_scale * factor, static_cast<double>(width),
                   static_cast<double>(height)};
   DrawScene(image, m_data, *this, proj);
