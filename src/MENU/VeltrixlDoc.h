@@ -11,6 +11,11 @@ class CVTXcommand;
 class CVTXpart_program;
 class CWnd;
 
+// Asks for the file of an object to embed; false when nothing was chosen.
+using ObjectFileChooser = bool (*)(CString* path);
+// Asks where to save a bitmap, starting in `folder`; false when cancelled.
+using BitmapFileChooser = bool (*)(const CString& folder, CString* path);
+
 class CVeltrixlDoc : public COleDocument {
   DECLARE_DYNCREATE(CVeltrixlDoc)
 
@@ -54,6 +59,10 @@ class CVeltrixlDoc : public COleDocument {
   bool InsertOrDelete(CVTXcommand* command, int text = 1, int arms = 1, int third = 0);
   // The report for a command that could not be allocated, naming the handler by line.
   void ReportNoMemory(int line);
+  // The chooser of the insert-object command (a file dialog; tests replace it).
+  static ObjectFileChooser& ChooseObjectFile();
+  // The chooser of the save-graphics-as-bitmap command.
+  static BitmapFileChooser& ChooseBitmapFile();
 
   CVTXpart_program* m_pProgram = nullptr;  // owned unless it is the default part program
   int m_bCloseWithoutSaving = 0;           // close without saving program and layout
@@ -70,6 +79,9 @@ class CVeltrixlDoc : public COleDocument {
   void OnUpdateOpenComplete(CCmdUI* pCmdUI);
   void OnUpdateCadEqualsPart(CCmdUI* pCmdUI);
   void OnInsertByType(UINT nID);
+  void OnInsertFileCommand(UINT nID);
+  void OnInsertObject();
+  void OnSaveGraphicsAsBitmap();
   void PickList(int list);
   // Saves the program before its windows close; false when the windows stay open.
   bool SaveBeforeClose();

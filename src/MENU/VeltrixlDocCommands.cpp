@@ -2,7 +2,13 @@
 // command, the graphics pick list and the update rules of the program's commands.
 #include <new>
 
+#include <QFileDialog>
+#include <QGuiApplication>
+
 #include "MENU/ClipboardBitmapFile.h"
+#include "MENU/ContainerItem.h"
+#include "MENU/ole_container.h"
+#include "core/files/file_io_object.h"
 #include "MENU/VeltrixlDoc.h"
 #include "SOURCE/DocumentFrameServices.h"
 #include "SOURCE/app/IdleServices.h"
@@ -34,6 +40,41 @@ constexpr InsertByType kInsertByType[] = {
     {22970, 168}, {22971, 196}, {22972, 119}, {22973, 900}, {22979, 169}, {22987, 112}, {22988, 153},
     {57374, 215},
 };
+
+// FILE commands: menu command and the operation of the new command.
+struct FileOperation {
+  UINT id;
+  int operation;
+};
+constexpr FileOperation kFileOperations[] = {
+    {8817, 0},  {8818, 1},  {8823, 2},  {8819, 3},  {8822, 4},  {8820, 5},  {8824, 6},  {8821, 7},  {8825, 8},
+    {8826, 9},  {8827, 10}, {8828, 11}, {8829, 12}, {8830, 13}, {8831, 14}, {8832, 15}, {8816, 16},
+};
+constexpr int kFileCommandType = 96;
+
+bool DefaultChooseObjectFile(CString* path) {
+  // Only a person at a display chooses; without one nothing is inserted.
+  if (QGuiApplication::platformName() == QLatin1String("offscreen") ||
+      QGuiApplication::platformName() == QLatin1String("minimal"))
+    return false;
+  const QString file = QFileDialog::getOpenFileName(nullptr, QString::fromStdWString(AfxLoadString(1580).GetString()));
+  if (file.isEmpty()) return false;
+  *path = CString::FromUtf8(file.toStdString());
+  return true;
+}
+
+bool DefaultChooseBitmapFile(const CString& folder, CString* path) {
+  if (QGuiApplication::platformName() == QLatin1String("offscreen") ||
+      QGuiApplication::platformName() == QLatin1String("minimal"))
+    return false;
+  QFileDialog dialog(nullptr, QString(), QString::fromStdString(folder.ToUtf8()),
+                     QString::fromStdWString(AfxLoadString(1128).GetString()));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("BMP"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  *path = CString::FromUtf8(dialog.selectedFiles().first().toStdString());
+  return true;
+}
 
 int TypeOfCommand(UINT id) {
   for (const InsertByType& c : kInsertByType)
@@ -75,6 +116,11 @@ BEGIN_MESSAGE_MAP(CVeltrixlDoc, COleDocument)
   ON_COMMAND_RANGE(22979, 22979, &CVeltrixlDoc::OnInsertByType)
   ON_COMMAND_RANGE(22987, 22988, &CVeltrixlDoc::OnInsertByType)
   ON_COMMAND_RANGE(57374, 57374, &CVeltrixlDoc::OnInsertByType)
+  ON_COMMAND_RANGE(8816, 8832, &CVeltrixlDoc::OnInsertFileCommand)
+  ON_UPDATE_COMMAND_UI_RANGE(8816, 8832, &CVeltrixlDoc::OnUpdateCommon)
+  ON_COMMAND(57856, &CVeltrixlDoc::OnInsertObject)
+  ON_COMMAND(24070, &CVeltrixlDoc::OnSaveGraphicsAsBitmap)
+  ON_UPDATE_COMMAND_UI(57856, &CVeltrixlDoc::OnUpdateCommon)
   ON_UPDATE_COMMAND_UI_RANGE(22943, 22943, &CVeltrixlDoc::OnUpdateContactProbe)
   ON_UPDATE_COMMAND_UI_RANGE(22950, 22955, &CVeltrixlDoc::OnUpdateContactProbe)
   ON_UPDATE_COMMAND_UI_RANGE(22958, 22959, &CVeltrixlDoc::OnUpdateContactProbe)
@@ -110,6 +156,69 @@ void CVeltrixlDoc::OnInsertByType(UINT nID) {
     ReportNoMemory(static_cast<int>(nID));
     return;
   }
+  InsertOrDelete(command, 1, 1, 1);
+}
+
+ObjectFileChooser& CVeltrixlDoc::ChooseObjectFile() {
+  static ObjectFileChooser chooser = &DefaultChooseObjectFile;
+  return chooser;
+}
+
+BitmapFileChooser& CVeltrixlDoc::ChooseBitmapFile() {
+  static BitmapFileChooser chooser = &DefaultChooseBitmapFile;
+  return chooser;
+}
+
+void CVeltrixlDoc::OnSaveGraphicsAsBitmap() {
+  if (!m_pProgram) return;
+  OnCopyGraphics();
+  if (!OpenClipboard(nullptr)) {
+    CString text;
+    text.Format(AfxLoadString(1644).GetString(), L"Veltrix");
+    if (IdleServices().ShowStatusText) IdleServices().ShowStatusText(text);
+    return;
+  }
+  const std::vector<BYTE> picture = GetClipboardDib();
+  CloseClipboard();
+  if (picture.empty()) return;
+  CString path;
+  if (!ChooseBitmapFile() || !ChooseBitmapFile()(m_pProgram->Path, &path)) return;
+  WriteDibAsBitmapFile(picture.data(), picture.size(), path);
+}
+
+void CVeltrixlDoc::OnInsertFileCommand(UINT nID) {
+  if (!m_pProgram) return;
+  for (const FileOperation& f : kFileOperations) {
+    if (f.id != nID) continue;
+    auto* command = static_cast<CVTXfile_io_object*>(CreateCommandByType(m_pProgram, kFileCommandType, nullptr));
+    if (!command) {
+      ReportNoMemory(static_cast<int>(nID));
+      return;
+    }
+    command->Operation = f.operation;
+    InsertOrDelete(command, 1, 1, 1);
+    return;
+  }
+}
+
+void CVeltrixlDoc::OnInsertObject() {
+  if (!m_pProgram) return;
+  CString path;
+  if (!ChooseObjectFile() || !ChooseObjectFile()(&path)) return;
+  auto* command = new (std::nothrow) CVTXole_container(m_pProgram);
+  if (!command) {
+    ReportNoMemory(57856);
+    return;
+  }
+  auto item = std::make_unique<CContainerItem>(this);
+  item->EditWindow = m_pProgram->EditWindow;
+  if (!item->LoadFromFile(path)) {
+    delete command;
+    EditWindowMessageBox(m_pProgram, AfxLoadString(39), AfxLoadString(613), MB_OK);
+    return;
+  }
+  item->UpdateFromServerExtent();
+  command->SetItem(std::move(item));
   InsertOrDelete(command, 1, 1, 1);
 }
 

@@ -14,6 +14,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -63,7 +65,7 @@ struct BitmapCase {
 };
 
 TEST(ClipboardBitmapFile, WritesBitmapsThatReadersOpen) {
-  const fs::path file = fs::temp_directory_path() / "vtx-clip-test.bmp";
+  const fs::path file = fs::temp_directory_path() / ("vtx-clip-test-" + std::to_string(::getpid()) + ".bmp");
   const BitmapCase cases[] = {
       {"32-bit bit fields", Block(32, 3, {0xFF0000, 0xFF00, 0xFF}, {{0xFF0000, 0, 0}, {0, 0, 0x0000FF}}),
        {255, 0, 0}, {0, 0, 255}, 54},
@@ -97,7 +99,7 @@ TEST(ClipboardBitmapFile, WritesBitmapsThatReadersOpen) {
 }
 
 TEST(ClipboardBitmapFile, RefusesBlocksThatAreNotWholeBitmaps) {
-  const fs::path file = fs::temp_directory_path() / "vtx-clip-bad.bmp";
+  const fs::path file = fs::temp_directory_path() / ("vtx-clip-bad-" + std::to_string(::getpid()) + ".bmp");
   std::vector<BYTE> cut = Block(32, 3, {0xFF0000, 0xFF00, 0xFF}, {{1, 2, 3}, {4, 5, 6}});
   cut.resize(cut.size() - 1);
   std::vector<BYTE> bigHeader = Block(24, 0, {}, {{1, 2, 3}});
@@ -112,7 +114,7 @@ TEST(ClipboardBitmapFile, RefusesBlocksThatAreNotWholeBitmaps) {
 class ClipboardBitmapHeadless : public HeadlessAppTest {};
 
 TEST_F(ClipboardBitmapHeadless, TheDocumentWritesTheClipboardsBitmapAndEmptiesIt) {
-  const fs::path file = fs::temp_directory_path() / "vtx-clip-doc.bmp";
+  const fs::path file = fs::temp_directory_path() / ("vtx-clip-doc-" + std::to_string(::getpid()) + ".bmp");
   QImage picture(4, 3, QImage::Format_RGB32);
   picture.fill(QColor(10, 200, 30));
   picture.setPixelColor(0, 0, QColor(250, 5, 5));

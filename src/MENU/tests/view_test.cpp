@@ -3,6 +3,7 @@
 // its graphics commands and leaves with the document's windows.
 #include "MENU/VeltrixlDoc.h"
 #include "MENU/VeltrixlView.h"
+#include "SOURCE/DocumentFrameServices.h"
 #include "SOURCE/testing/HeadlessApp.h"
 #include "core/program/part_program.h"
 #include "suite/PLOTKIT/CGDispData.h"
@@ -16,7 +17,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -101,8 +105,34 @@ TEST_F(GraphicsView, GoesWithTheDocumentsWindows) {
   EXPECT_EQ(program->GraphicsView, nullptr);
 }
 
+TEST_F(GraphicsView, TheGraphicsAreSavedAsABitmapFile) {
+  CVeltrixlView* view = CVeltrixlView::Create(program, nullptr);
+  ASSERT_NE(view, nullptr);
+  view->Widget()->resize(300, 200);
+  view->Widget()->show();
+  const CDocumentFrameServices saved = DocumentFrameServices();
+  DocumentFrameServices().HasGraphicsFrame = [](CVTXpart_program*) { return true; };
+  DocumentFrameServices().GraphicsTabActive = [](CVTXpart_program*) { return true; };
+  static std::string target;
+  target = (fs::temp_directory_path() / ("vtx-graphics-" + std::to_string(::getpid()) + ".bmp")).string();
+  const BitmapFileChooser savedChooser = CVeltrixlDoc::ChooseBitmapFile();
+  CVeltrixlDoc::ChooseBitmapFile() = [](const CString&, CString* path) {
+    *path = CString::FromUtf8(target);
+    return true;
+  };
+  ASSERT_TRUE(view->OnCmdMsg(101, CN_COMMAND, nullptr, nullptr));
+  ASSERT_TRUE(doc->OnCmdMsg(24070, CN_COMMAND, nullptr, nullptr));
+  CVeltrixlDoc::ChooseBitmapFile() = savedChooser;
+  DocumentFrameServices() = saved;
+  QImage file;
+  ASSERT_TRUE(file.load(QString::fromStdString(target), "BMP"));
+  EXPECT_EQ(file.size(), QSize(300, 200));
+  EXPECT_EQ(file.pixelColor(0, 0), QColor(0xC0, 0xC0, 0xC0));  // the screen colour
+  fs::remove(target);
+}
+
 TEST(NextNumberedFileName, TakesTheNumberAfterTheLargest) {
-  const fs::path folder = fs::temp_directory_path() / "vtx-numbered";
+  const fs::path folder = fs::temp_directory_path() / ("vtx-numbered-" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
   for (const char* name : {"run1.dmo", "run7.dmo", "runx.dmo", "run0.dmo", "walk3.dmo"}) std::ofstream(folder / name);
