@@ -50,6 +50,8 @@ bool CProgramStartup::InitInstance() {
     return false;
   }
   AfxSetResourceHandle(m_hResource);
+  // The language the library is written in is the language the program runs in.
+  m_app->SetResourceLanguage(static_cast<int>(ResourceLibraryLanguage(m_hResource)));
   // The vocabulary fill takes one more reference on the resource library when it
   // makes it current again, and gives it back when it is this same module.
   global_Inst_ResDLL = m_hResource;

@@ -42,7 +42,7 @@ struct CApplicationServices {
   bool (*MachineOnline)(CVTXpart_program* program) = nullptr;
   // Closes the program's document window. Empty: false, the program has no document. Provided by: the part-program document.
   bool (*CloseProgramDocument)(CVTXpart_program* program) = nullptr;
-  // Deletes the I++ server's objects. Empty: none exist. Provided by: the I++ server.
+  // Deletes the I++ object model. Empty: none exists. Provided by: the I++ object model.
   void (*ReleaseIppObjects)() = nullptr;
   // Releases the active object factories and the automation event object. Empty: none exist. Provided by: the automation objects.
   void (*ReleaseAutomationObjects)() = nullptr;

@@ -3,6 +3,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include "SOURCE/app/ApplicationServices.h"
 #include "SOURCE/app/StartupLock.h"
 
 namespace {
@@ -15,8 +16,7 @@ CInstanceServer::CInstanceServer() = default;
 
 CInstanceServer::~CInstanceServer() = default;
 
-bool CInstanceServer::Listen(const CInstanceHandlers& handlers) {
-  m_handlers = handlers;
+bool CInstanceServer::Listen() {
   const QString path = QString::fromStdString(InstanceSocketPath());
   m_server = std::make_unique<QLocalServer>();
   m_server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -34,14 +34,15 @@ bool CInstanceServer::Listen(const CInstanceHandlers& handlers) {
         while (socket->canReadLine()) {
           const QByteArray line = socket->readLine(kMaxLine + 1).trimmed();
           if (line == "TITLE") {
-            const CString title = m_handlers.Title ? m_handlers.Title() : CString();
+            auto& app = ApplicationServices();
+            const CString title = app.MainWindowTitle ? app.MainWindowTitle() : CString();
             socket->write(QByteArray::fromStdString(title.ToUtf8()) + "\n");
             socket->flush();
           } else if (line == "ACTIVATE") {
-            if (m_handlers.Activate) m_handlers.Activate();
+            if (ApplicationServices().ActivateMainWindow) ApplicationServices().ActivateMainWindow();
           } else if (line.startsWith("OPEN ")) {
             const CString path(line.mid(5).toStdString().c_str());
-            if (m_handlers.OpenFile && !path.IsEmpty()) m_handlers.OpenFile(path);
+            if (ApplicationServices().OpenHandedOverFile && !path.IsEmpty()) ApplicationServices().OpenHandedOverFile(path);
           }
         }
         if (socket->bytesAvailable() > kMaxLine) socket->abort();

@@ -71,15 +71,5 @@ bool CVeltrixlApp::FirstInstance() {
 
 bool CVeltrixlApp::ListenForOtherStarts() {
   if (!m_pInstanceServer) m_pInstanceServer = std::make_unique<CInstanceServer>();
-  CInstanceHandlers handlers;
-  handlers.Title = [] {
-    return ApplicationServices().MainWindowTitle ? ApplicationServices().MainWindowTitle() : CString();
-  };
-  handlers.Activate = [] {
-    if (ApplicationServices().ActivateMainWindow) ApplicationServices().ActivateMainWindow();
-  };
-  handlers.OpenFile = [](const CString& path) {
-    if (ApplicationServices().OpenHandedOverFile) ApplicationServices().OpenHandedOverFile(path);
-  };
-  return m_pInstanceServer->Listen(handlers);
+  return m_pInstanceServer->Listen();
 }

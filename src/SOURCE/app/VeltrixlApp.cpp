@@ -102,7 +102,7 @@ void CVeltrixlApp::RegisterReport(CVTXReport* report, bool add) {
 }
 
 int CVeltrixlApp::RunningLanguage() const {
-  if (m_pfnLanguage) return m_pfnLanguage();
+  if (m_nResourceLanguage) return m_nResourceLanguage;
   return m_nLanguageId;
 }
 

@@ -176,12 +176,13 @@ class CVeltrixlApp : public CWinApp {
   void MigrateSettings();
 
   // ---- language ----
-  // The language the program runs in: the provider's answer when one is set, else the
-  // chosen language.
+  // The language the program runs in: the one the loaded resource library reports
+  // when it reports one, else the chosen language.
   int RunningLanguage() const;
   int ChosenLanguage() const { return m_nLanguageId; }
   void SetChosenLanguage(int id) { m_nLanguageId = id; }
-  void SetLanguageProvider(int (*provider)()) { m_pfnLanguage = provider; }
+  // The resource library's language code (0: the library reports none).
+  void SetResourceLanguage(int code) { m_nResourceLanguage = code; }
   // Whether a language's tables are installed (the chosen language always counts).
   bool IsLanguageSetInstalled(int id) const;
   // Makes the incoming language the one of the next start when the running tables are
@@ -206,7 +207,7 @@ class CVeltrixlApp : public CWinApp {
   CVTXCommandLineInfo* m_pCmdInfo = nullptr;  // owned
   CString m_strPendingWorkspace;
   int m_nMouseButtonRemap = 0;  // 0 none, 1 middle, 2 right
-  int (*m_pfnLanguage)() = nullptr;
+  int m_nResourceLanguage = 0;
   int m_nLanguageId = ID_LANGUAGE_ENGLISH;
   bool m_bAdministrator = false;
   std::unique_ptr<CAppFont> m_pAppFont;

@@ -76,7 +76,7 @@ TEST_F(ApplicationTest, ExitBeforeStartUpFinishedTouchesNothing) {
 TEST_F(ApplicationTest, LanguageChangeMarksRestartWithBothLanguages) {
   CVeltrixlApp app;
   app.SetMainWindowClassRegistered(true);
-  app.SetLanguageProvider([] { return static_cast<int>(ID_LANGUAGE_ENGLISH); });
+  app.SetResourceLanguage(ID_LANGUAGE_ENGLISH);
   app.SetChosenLanguage(ID_LANGUAGE_GERMAN);
   app.m_bRestartStarted = true;  // the test starts no second program
   app.ExitInstance();

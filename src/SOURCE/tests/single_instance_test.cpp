@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "SOURCE/app/ApplicationServices.h"
 #include "SOURCE/app/CommandLineInfo.h"
 #include "SOURCE/app/InstanceServer.h"
 #include "SOURCE/app/VeltrixlApp.h"
@@ -47,8 +48,17 @@ class SingleInstanceTest : public ::testing::Test {
     g_activations = 0;
     g_opened.clear();
     g_title = L"Veltrix";
+    // The main window as the running instance shows it.
+    saved_ = ApplicationServices();
+    ApplicationServices().MainWindowTitle = [] { return g_title; };
+    ApplicationServices().ActivateMainWindow = [] { ++g_activations; };
+    ApplicationServices().OpenHandedOverFile = [](const CString& path) { g_opened.push_back(path.GetString()); };
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
+  void TearDown() override {
+    if (IsChild()) return;
+    ApplicationServices() = saved_;
+    std::filesystem::remove_all(folder_);
+  }
 
   // Runs the second start in its own process; its exit code is 0 when it ended as told.
   int RunSecondStart(const char* test) {
@@ -66,12 +76,7 @@ class SingleInstanceTest : public ::testing::Test {
     return child.state() == QProcess::NotRunning ? child.exitCode() : -1;
   }
   std::filesystem::path folder_;
-};
-
-const CInstanceHandlers kHandlers{
-    [] { return g_title; },
-    [] { ++g_activations; },
-    [](const CString& path) { g_opened.push_back(path.GetString()); },
+  CApplicationServices saved_;
 };
 
 TEST_F(SingleInstanceTest, NoRunningInstanceLetsTheStartGoOn) {
@@ -81,7 +86,7 @@ TEST_F(SingleInstanceTest, NoRunningInstanceLetsTheStartGoOn) {
 
 TEST_F(SingleInstanceTest, SecondStartHandsOverItsFilesAndEnds) {
   CInstanceServer server;
-  ASSERT_TRUE(server.Listen(kHandlers));
+  ASSERT_TRUE(server.Listen());
   EXPECT_EQ(RunSecondStart("HandsOver"), 0);
   EXPECT_EQ(g_activations, 1);
   EXPECT_EQ(g_opened, (std::vector<std::wstring>{L"/parts/a.prg", L"/parts/b c.prg"}));
@@ -90,7 +95,7 @@ TEST_F(SingleInstanceTest, SecondStartHandsOverItsFilesAndEnds) {
 TEST_F(SingleInstanceTest, AutomationOverrideLetsTheSecondStartGoOn) {
   g_title = L"Automation Override";
   CInstanceServer server;
-  ASSERT_TRUE(server.Listen(kHandlers));
+  ASSERT_TRUE(server.Listen());
   EXPECT_EQ(RunSecondStart("GoesOn"), 0);
   EXPECT_EQ(g_activations, 0);
 }

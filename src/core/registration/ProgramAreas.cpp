@@ -92,6 +92,10 @@ const CProgramArea kAreas[] = {
     {"the portable arms", "arms", false},
     {"the path optimisation", "path", false},
     {"the CNC interface", "cnc", false},
+    // The object model a client addresses is built; the server that serves clients,
+    // sends their hits, errors and key events and tells whether one drives the
+    // program is not.
+    {"the I++ object model", "ipp", true},
     {"the I++ server", "ipp", false},
     // Tests that stand in for a part of the program (a trace sink in place of the
     // debug terminal); the program itself never fills their entries.

@@ -49,6 +49,7 @@
 #include "core/settings/ProgramSettingsBlock.h"
 #include "core/settings/SetupOptions.h"
 #include "core/vocabulary/VocabularyLoader.h"
+#include "geometry/numeric/element_fit.h"
 
 namespace {
 std::vector<CRegistrationTable>& Index() {
@@ -116,3 +117,5 @@ VTX_INDEX_REGISTRATION_TABLE(ProgramOptionServices, CProgramOptionServices, "cor
 VTX_INDEX_REGISTRATION_TABLE(SettingsBlockServices, CSettingsBlockServices, "core/settings/ProgramSettingsBlock.h")
 VTX_INDEX_REGISTRATION_TABLE(SetupOptionsServices, CSetupOptionsServices, "core/settings/SetupOptions.h")
 VTX_INDEX_REGISTRATION_TABLE(VocabularyReporter, CVocabularyReporter, "core/vocabulary/VocabularyLoader.h")
+// The geometry below core reaches its curve code through this table.
+VTX_INDEX_REGISTRATION_TABLE(ElementFitServices, CElementFitServices, "geometry/numeric/element_fit.h")

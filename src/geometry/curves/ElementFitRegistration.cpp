@@ -39,7 +39,7 @@ double ellipseFoot(int, int d, const double* params, const double* point, const 
 void ellipseSetup() { footpoint_setup(ellipse_gradient); }
 
 bool registerServices() {
-  ElementFitServices s;
+  CElementFitServices& s = ElementFitServices();
   s.fit_line_direction = line_start_residual;
   s.fit_plane_normal = plane_start_residual;
   s.orient_line_direction = orientLine;
@@ -55,7 +55,6 @@ bool registerServices() {
   s.ellipse_foot_point = ellipseFoot;
   s.ellipse_derivatives = ellipse_derivative;
   s.ellipse_setup = ellipseSetup;
-  element_fit_set_services(s);
   return true;
 }
 

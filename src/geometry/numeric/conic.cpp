@@ -171,7 +171,7 @@ int conic_to_ellipse(double* q) {
 }
 
 void circularize_points(int n, double** points, double** foot, int mode) {
-  const ElementFitServices& sv = element_fit_services();
+  const CElementFitServices& sv = ElementFitServices();
   if (!sv.fit_ellipse_element) return;
   FitElement* e = new_fit_element(11);
   if (!e) return;

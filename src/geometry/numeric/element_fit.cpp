@@ -14,7 +14,6 @@
 
 namespace {
 
-ElementFitServices g_services;
 FitElement* g_current = nullptr;
 
 // Routine B and C of the element table in their common forms.
@@ -145,7 +144,7 @@ int solveCircleSphere(int n, int d, double** points, FitElement* e, double** foo
 }
 
 int solveLinePlane(int n, int d, double** points, FitElement* e, double** foot, int option) {
-  const ElementFitServices& sv = g_services;
+  const CElementFitServices& sv = ElementFitServices();
   const bool line = e->type == 4;
   if (line ? !sv.fit_line_direction : !sv.fit_plane_normal) return FIT_NO_PATH;
   double c[3] = {0, 0, 0};
@@ -168,8 +167,10 @@ int solveLinePlane(int n, int d, double** points, FitElement* e, double** foot, 
 
 }  // namespace
 
-void element_fit_set_services(const ElementFitServices& services) { g_services = services; }
-const ElementFitServices& element_fit_services() { return g_services; }
+CElementFitServices& ElementFitServices() {
+  static CElementFitServices services;
+  return services;
+}
 FitElement* current_fit_element() { return g_current; }
 
 FitElement* new_fit_element(unsigned type) {
@@ -182,7 +183,7 @@ FitElement* new_fit_element(unsigned type) {
   e->nparams = row->nparams;
   e->dimension = row->dimension;
   e->minPoints = row->minPoints;
-  const ElementFitServices& sv = g_services;
+  const CElementFitServices& sv = ElementFitServices();
   switch (type) {
     case 2:
     case 3: e->distance = circleDistance; break;
@@ -249,12 +250,13 @@ int fit_element_solve(int n, int d, double** points, FitElement* e, double** foo
   } else if (e->type == 4 || e->type == 7) {
     code = solveLinePlane(n, d, points, e, foot, option);
   } else if (e->type == 5 || e->type == 6 || e->type == 9 || e->type == 11) {
-    if (!g_services.fit_nonlinear_element) {
+    if (!ElementFitServices().fit_nonlinear_element) {
       code = FIT_NO_PATH;
     } else {
       double sse = 0, value = 0;
-      code = g_services.fit_nonlinear_element(n, e, points, foot, &sse, &value, method, option) < 0 ? FIT_FAILED
-                                                                                                      : FIT_OK;
+      code = ElementFitServices().fit_nonlinear_element(n, e, points, foot, &sse, &value, method, option) < 0
+                 ? FIT_FAILED
+                 : FIT_OK;
     }
   } else {
     code = FIT_NO_PATH;
@@ -344,9 +346,9 @@ int fit_element(unsigned type, int n, double** points, double** normals, int d, 
   double** F = type == 9 || type == 11 ? calloc_Dmatrix(n, d) : nullptr;
   copy_Dmatrix(n, d, points, P);
   if (N) copy_Dmatrix(n, d, normals, N);
-  if ((type == 5 || type == 6) && useNormals && !useGiven && N && g_services.start_axis_from_normals && d == 3) {
+  if ((type == 5 || type == 6) && useNormals && !useGiven && N && ElementFitServices().start_axis_from_normals && d == 3) {
     double pt[3], ax[3], value = 0;
-    if (g_services.start_axis_from_normals(n, P, N, pt, ax, &value) == 0) {
+    if (ElementFitServices().start_axis_from_normals(n, P, N, pt, ax, &value) == 0) {
       for (int j = 0; j < 3; ++j) {
         given[j] = pt[j];
         openFlags[j] = 0;

@@ -112,7 +112,7 @@ void element_fit_setup(int m, FitElement* e) {
   if (!e) return;
   switch (e->type) {
     case 11:
-      if (element_fit_services().ellipse_setup) element_fit_services().ellipse_setup();
+      if (ElementFitServices().ellipse_setup) ElementFitServices().ellipse_setup();
       [[fallthrough]];
     case 5:
     case 6:
@@ -171,7 +171,7 @@ double element_fit_evaluate(int m, int n, int d, const int*, double** points, un
                             double** J, double** foot, int code) {
   ElementWork& w = work();
   const FitElement* e = current_fit_element();
-  const ElementFitServices& sv = element_fit_services();
+  const CElementFitServices& sv = ElementFitServices();
   if ((code / 1000) % 10 && (m != w.pm || d != w.pd || !w.foot)) {
     free_Dmatrix(&w.foot);
     w.foot = calloc_Dmatrix(m, d);

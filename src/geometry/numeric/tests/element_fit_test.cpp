@@ -109,16 +109,16 @@ void orientLine(int d, int n, double* p, double** points) {
 class ElementFit : public testing::Test {
  protected:
   void SetUp() override {
-    ElementFitServices sv;
+    CElementFitServices sv;
     sv.fit_line_direction = lineDirection;
     sv.fit_plane_normal = planeNormal;
     sv.orient_line_direction = orientLine;
     sv.element_residuals = residuals;
     sv.element_jacobian = jacobian;
     sv.fit_nonlinear_element = nonlinearDriver;
-    element_fit_set_services(sv);
+    ElementFitServices() = sv;
   }
-  void TearDown() override { element_fit_set_services(ElementFitServices{}); }
+  void TearDown() override { ElementFitServices() = CElementFitServices{}; }
 
   static int fit(unsigned type, TestMatrix& P, int d, double* result) {
     return fit_element(type, P.m, P.p(), nullptr, d, result, nullptr, nullptr, nullptr, 0, 0, 0, 0, 0);
@@ -290,7 +290,7 @@ TEST_F(ElementFit, ErrorCodesLeaveNoNaN) {
 }
 
 TEST_F(ElementFit, NonlinearTypesWithoutCurveServices) {
-  element_fit_set_services(ElementFitServices{});
+  ElementFitServices() = CElementFitServices{};
   TestMatrix P(8, 3);
   for (int i = 0; i < 8; ++i) P[i][0] = std::cos(i), P[i][1] = std::sin(i), P[i][2] = i;
   double res[7];
@@ -385,10 +385,10 @@ TEST(CylinderConeModel, AxisPermutationRoundTrip) {
 }
 
 TEST(ElementMinimiser, PointsOnTheElementNeedNoIteration) {
-  ElementFitServices sv;
+  CElementFitServices sv;
   sv.element_residuals = residuals;
   sv.element_jacobian = jacobian;
-  element_fit_set_services(sv);
+  ElementFitServices() = sv;
   TestMatrix P(10, 3);
   for (int i = 0; i < 10; ++i) {
     P[i][0] = 2 * std::cos(i);
@@ -407,7 +407,7 @@ TEST(ElementMinimiser, PointsOnTheElementNeedNoIteration) {
   element_fit_release(e);
   free_fit_element(e);
   element_fit_free_rotation();
-  element_fit_set_services(ElementFitServices{});
+  ElementFitServices() = CElementFitServices{};
 }
 
 TEST(DirectEllipseFit, ExactAndRotatedEllipses) {
