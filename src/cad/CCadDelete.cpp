@@ -1,27 +1,27 @@
 #include "cad/CCadDelete.h"
 
 #include "cad/CTestMath.h"
+#include "platform/ui/DialogTemplate.h"
 #include "platform/win/Messages.h"
+#include "ui_CCadDelete.h"
 
-CCadDelete::CCadDelete(CADCOLL cadModel) : CModelessDialog(L"Delete CAD Elements"), m_cadModel(cadModel) {
-  AddCheckBox(kMathTestBox, L"Math test");
-  AddButton(IDOK, L"OK");
-  AddButton(IDCANCEL, L"Cancel");
-}
+IMPLEMENT_DIALOG_TEMPLATE(CCadDelete::IDD, Ui::CCadDelete)
+
+BEGIN_MESSAGE_MAP(CCadDelete, CModelessDialog)
+  ON_BN_CLICKED(kMathTestBox, &CCadDelete::OpenTestMath)
+END_MESSAGE_MAP()
+
+CCadDelete::CCadDelete(CADCOLL cadModel) : CModelessDialog(IDD), m_cadModel(cadModel) {}
 
 CCadDelete::~CCadDelete() = default;
-
-void CCadDelete::OnCommand(int id) {
-  if (id == kMathTestBox) OpenTestMath();
-}
 
 void CCadDelete::OpenTestMath() {
   if (m_testMath) return;
   m_closedTestMath.reset();
   m_testMath = std::make_unique<CTestMath>(this, m_cadModel);
   m_testMath->Create();
-  CheckDlgButton(kMathTestBox, 1);
-  EnableDlgItem(kMathTestBox, FALSE);
+  CheckDlgButton(kMathTestBox, BST_CHECKED);
+  if (CWnd* box = GetDlgItem(kMathTestBox)) box->EnableWindow(FALSE);
 }
 
 void CCadDelete::OnPickElement(CADOBJ object, int pickCount, const double point[3],
@@ -31,6 +31,6 @@ void CCadDelete::OnPickElement(CADOBJ object, int pickCount, const double point[
 
 void CCadDelete::OnTestMathClosed() {
   m_closedTestMath = std::move(m_testMath);
-  EnableDlgItem(kMathTestBox, TRUE);
-  CheckDlgButton(kMathTestBox, 0);
+  if (CWnd* box = GetDlgItem(kMathTestBox)) box->EnableWindow(TRUE);
+  CheckDlgButton(kMathTestBox, BST_UNCHECKED);
 }

@@ -18,7 +18,6 @@ class CCadDelete : public CModelessDialog {
   explicit CCadDelete(CADCOLL cadModel);
   ~CCadDelete() override;
 
-  void OnCommand(int id) override;
 
   // A CAD pick: the picked object (0 for none), the pick count and the pick ray.
   void OnPickElement(CADOBJ object, int pickCount, const double point[3], const double vector[3]);
@@ -29,8 +28,12 @@ class CCadDelete : public CModelessDialog {
   // The open math test dialog, or null.
   CTestMath* GetTestMath() const { return m_testMath.get(); }
 
- private:
+ protected:
+  // The math test box: opens the test dialog.
   void OpenTestMath();
+  DECLARE_MESSAGE_MAP()
+
+ private:
 
   CADCOLL m_cadModel;
   std::unique_ptr<CTestMath> m_testMath;

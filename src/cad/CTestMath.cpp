@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "cad/CCadDelete.h"
+#include "platform/ui/DialogTemplate.h"
 #include "platform/win/Messages.h"
+#include "ui_CTestMath.h"
 
 namespace {
 
@@ -15,15 +17,10 @@ constexpr int kLastRadio = 1176;
 struct ModeButton {
   int id;
   int mode;
-  const wchar_t* text;
 };
 constexpr ModeButton kModeButtons[] = {
-    {1151, CTestMath::kDrop, L"Drop"},
-    {1152, CTestMath::kPierce, L"Pierce"},
-    {1153, CTestMath::kCut, L"Cut"},
-    {1154, CTestMath::kDropBoundary, L"Drop within boundaries"},
-    {1155, CTestMath::kPierceBoundary, L"Pierce within boundaries"},
-    {1176, CTestMath::kNone, L"None"},
+    {1151, CTestMath::kDrop},         {1152, CTestMath::kPierce},         {1153, CTestMath::kCut},
+    {1154, CTestMath::kDropBoundary}, {1155, CTestMath::kPierceBoundary}, {1176, CTestMath::kNone},
 };
 
 // The query options of the tests: every element kind may answer.
@@ -50,16 +47,17 @@ CString Text(UINT id) {
 
 }  // namespace
 
+IMPLEMENT_DIALOG_TEMPLATE(CTestMath::IDD, Ui::CTestMath)
+
+BEGIN_MESSAGE_MAP(CTestMath, CModelessDialog)
+  ON_CONTROL_RANGE(BN_CLICKED, kFirstRadio, kLastRadio, &CTestMath::OnMode)
+END_MESSAGE_MAP()
+
 CTestMath::CTestMath(CCadDelete* cadDelete, CADCOLL cadModel)
-    : CModelessDialog(L"Math Test"), m_cadDelete(cadDelete), m_cadModel(cadModel) {
-  for (const ModeButton& button : kModeButtons) AddRadioButton(button.id, button.text);
-  AddEdit(kStatusItem, L"Status");
-  static const wchar_t* const kGroups[] = {L"Point", L"Vector", L"Result point", L"Result vector"};
-  for (int i = 0; i < 12; ++i) AddEdit(kFirstValueItem + i, i % 3 == 0 ? kGroups[i / 3] : L"");
-  AddButton(IDOK, L"OK");
-}
+    : CModelessDialog(IDD), m_cadDelete(cadDelete), m_cadModel(cadModel) {}
 
 BOOL CTestMath::OnInitDialog() {
+  CModelessDialog::OnInitDialog();
   m_mode = kDrop;
   CheckRadioButton(kFirstRadio, kLastRadio, kModeButtons[0].id);
   return TRUE;
@@ -71,11 +69,11 @@ void CTestMath::OnOK() {
   if (m_cadDelete) m_cadDelete->OnTestMathClosed();
 }
 
-void CTestMath::OnCommand(int id) {
+void CTestMath::OnMode(UINT id) {
   for (const ModeButton& button : kModeButtons) {
-    if (button.id != id) continue;
+    if (button.id != static_cast<int>(id)) continue;
     m_mode = button.mode;
-    CheckRadioButton(kFirstRadio, kLastRadio, id);
+    CheckRadioButton(kFirstRadio, kLastRadio, static_cast<int>(id));
   }
 }
 

@@ -23,7 +23,6 @@ class CTestMath : public CModelessDialog {
   BOOL OnInitDialog() override;
   void OnOK() override;
   void OnCancel() override { OnOK(); }
-  void OnCommand(int id) override;
 
   // Runs the query of the current mode for a pick on `object` (0: no object) with the
   // pick ray `point`, `vector`, and shows the outcome. Answers 0 when nothing was
@@ -37,6 +36,11 @@ class CTestMath : public CModelessDialog {
 
   // The boundary callback of the boundary drop: every boundary curve is tried.
   static int BoundaryCallback(CADOBJ object);
+
+ protected:
+  // A mode button.
+  void OnMode(UINT id);
+  DECLARE_MESSAGE_MAP()
 
  private:
   int RunQuery(CADOBJ object);

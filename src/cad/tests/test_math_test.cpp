@@ -6,6 +6,7 @@
 
 #include "cad/CCadDelete.h"
 #include "cad/CTestMath.h"
+#include "platform/ui/CButton.h"
 #include "suite/GEOMIXU/GEOMIXUShape.h"
 #include "suite/GEOMIXU/tests/TestShapes.h"
 
@@ -16,6 +17,14 @@ namespace {
 
 constexpr int kStatus = 1076;
 constexpr int kFirstValue = 1057;
+
+void Press(CWnd* dlg, int id) { static_cast<CButton*>(dlg->GetDlgItem(id))->Click(); }
+
+CString ItemText(const CWnd* dlg, int id) {
+  CString text;
+  dlg->GetDlgItemText(id, text);
+  return text;
+}
 
 CString Text(UINT id) {
   CString text;
@@ -35,7 +44,7 @@ struct MathTest : ::testing::Test {
     sphere = CADObjFromShape(MakeTestSphere(5.0));  // radius 5 about the origin
     cadDelete = std::make_unique<CCadDelete>(model);
     cadDelete->Create();
-    cadDelete->OnCommand(CCadDelete::kMathTestBox);
+    Press(cadDelete.get(), CCadDelete::kMathTestBox);
     dialog = cadDelete->GetTestMath();
     ASSERT_NE(dialog, nullptr);
   }
@@ -47,13 +56,13 @@ struct MathTest : ::testing::Test {
     CADCollDestroy(model);
   }
   void Pick(int modeButton, CADOBJ object, std::initializer_list<double> p, std::initializer_list<double> v) {
-    dialog->OnCommand(modeButton);
+    Press(dialog, modeButton);
     const double* pp = p.begin();
     const double* vv = v.begin();
     cadDelete->OnPickElement(object, 1, pp, vv);
   }
   double Value(int i) const {
-    const CString text = dialog->GetDlgItemText(kFirstValue + i);
+    const CString text = ItemText(dialog, kFirstValue + i);
     return std::wcstod(text.GetString(), nullptr);
   }
 
@@ -66,18 +75,18 @@ struct MathTest : ::testing::Test {
 TEST_F(MathTest, CheckBoxOpensOneDialogAndOkGivesTheBoxBack) {
   EXPECT_TRUE(dialog->IsWindowCreated());
   EXPECT_EQ(cadDelete->IsDlgButtonChecked(CCadDelete::kMathTestBox), 1u);
-  EXPECT_FALSE(cadDelete->IsDlgItemEnabled(CCadDelete::kMathTestBox));
-  cadDelete->OnCommand(CCadDelete::kMathTestBox);  // a second click opens no second dialog
+  EXPECT_FALSE(cadDelete->GetDlgItem(CCadDelete::kMathTestBox)->IsWindowEnabled());
+  Press(cadDelete.get(), CCadDelete::kMathTestBox);  // a second click opens no second dialog
   EXPECT_EQ(cadDelete->GetTestMath(), dialog);
 
-  dialog->OnOK();
+  Press(dialog, IDOK);
   EXPECT_EQ(cadDelete->GetTestMath(), nullptr);
   EXPECT_EQ(cadDelete->IsDlgButtonChecked(CCadDelete::kMathTestBox), 0u);
-  EXPECT_TRUE(cadDelete->IsDlgItemEnabled(CCadDelete::kMathTestBox));
+  EXPECT_TRUE(cadDelete->GetDlgItem(CCadDelete::kMathTestBox)->IsWindowEnabled());
 
   const double p[3] = {5, 5, 20}, v[3] = {0, 0, -1};
   cadDelete->OnPickElement(box, 1, p, v);  // no dialog: the pick goes nowhere
-  cadDelete->OnCommand(CCadDelete::kMathTestBox);
+  Press(cadDelete.get(), CCadDelete::kMathTestBox);
   ASSERT_NE(cadDelete->GetTestMath(), nullptr);
   EXPECT_EQ(cadDelete->GetTestMath()->GetMode(), CTestMath::kDrop);
 }
@@ -90,7 +99,7 @@ TEST_F(MathTest, RadioButtonsSetTheModeOneAtATime) {
   } cases[] = {{1152, 1}, {1153, 2}, {1154, 3}, {1155, 4}, {1176, 5}, {1151, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
-    dialog->OnCommand(c.button);
+    Press(dialog, c.button);
     EXPECT_EQ(dialog->GetMode(), c.mode);
     for (int id : {1151, 1152, 1153, 1154, 1155, 1176}) {
       EXPECT_EQ(dialog->IsDlgButtonChecked(id), id == c.button ? 1u : 0u) << id;
@@ -121,7 +130,7 @@ TEST_F(MathTest, PicksShowTheFoundPointAndMarkIt) {
     SCOPED_TRACE(c.name);
     Pick(c.button, c.onSphere ? sphere : box, {c.p[0], c.p[1], c.p[2]}, {c.v[0], c.v[1], c.v[2]});
     EXPECT_EQ(dialog->GetResult(), CAD_FOUND);
-    EXPECT_EQ(dialog->GetDlgItemText(kStatus), Text(1298));
+    EXPECT_EQ(ItemText(dialog, kStatus), Text(1298));
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(Value(6 + i), c.result[i], 1e-6) << i;
     double q[3], n[3];
     ASSERT_TRUE(CADCollGetTestPnt(model, q, n));
@@ -131,10 +140,10 @@ TEST_F(MathTest, PicksShowTheFoundPointAndMarkIt) {
 
 TEST_F(MathTest, ValuesAreShownWithSixDecimals) {
   Pick(1152, box, {5, 5, 20}, {0, 0, -1});
-  EXPECT_EQ(dialog->GetDlgItemText(kFirstValue + 0), CString("5.000000"));
-  EXPECT_EQ(dialog->GetDlgItemText(kFirstValue + 5), CString("-1.000000"));
-  EXPECT_EQ(dialog->GetDlgItemText(kFirstValue + 8), CString("10.000000"));
-  EXPECT_EQ(dialog->GetDlgItemText(kFirstValue + 11), CString("1.000000"));
+  EXPECT_EQ(ItemText(dialog, kFirstValue + 0), CString("5.000000"));
+  EXPECT_EQ(ItemText(dialog, kFirstValue + 5), CString("-1.000000"));
+  EXPECT_EQ(ItemText(dialog, kFirstValue + 8), CString("10.000000"));
+  EXPECT_EQ(ItemText(dialog, kFirstValue + 11), CString("1.000000"));
 }
 
 TEST_F(MathTest, PierceRestoresTheKernelRounding) {
@@ -164,10 +173,10 @@ TEST_F(MathTest, MissesFailuresAndNoObjectClearTheValues) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Pick(1152, box, {5, 5, 20}, {0, 0, -1});  // fill the values first
-    ASSERT_FALSE(dialog->GetDlgItemText(kFirstValue).IsEmpty());
+    ASSERT_FALSE(ItemText(dialog, kFirstValue).IsEmpty());
     Pick(c.button, c.object ? box : 0, {50, 50, 20}, {c.v[0], c.v[1], c.v[2]});
-    EXPECT_EQ(dialog->GetDlgItemText(kStatus), c.status);
-    for (int i = 0; i < 12; ++i) EXPECT_TRUE(dialog->GetDlgItemText(kFirstValue + i).IsEmpty()) << i;
+    EXPECT_EQ(ItemText(dialog, kStatus), c.status);
+    for (int i = 0; i < 12; ++i) EXPECT_TRUE(ItemText(dialog, kFirstValue + i).IsEmpty()) << i;
   }
 }
 
