@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "core/command/CommandServices.h"
+#include "core/helpers/MessageBox.h"
+#include "core/program/ProgramAutomation.h"
 #include "core/command/command.h"
 #include "core/helpers/HelperServices.h"
 #include "core/program/ProgramServices.h"
@@ -112,7 +114,7 @@ const bool kRegistered = [] {
   s.AreFieldExpressionsReady = [](CVTXpart_program* p, CVTXcommand* c) -> int {
     return p ? FieldExpressionTableOf(p)->AreFieldExpressionsReady(c) : 0;
   };
-  s.EvaluateFieldExpressions = [](CVTXpart_program* p, CVTXcommand* c) {
+  s.ApplyFieldExpressions = [](CVTXpart_program* p, CVTXcommand* c) {
     if (p) FieldExpressionTableOf(p)->ApplyFieldExpressions(c);
   };
   s.ExpressionsReferenceCommand = [](CVTXpart_program* p, CVTXcommand* c, CVTXcommand* other) -> int {
@@ -145,7 +147,29 @@ const bool kRegistered = [] {
     if (p) FieldExpressionTableOf(p)->MarkFieldExpressionReferences(c);
   };
 
+  MessageBoxServices().FieldExpressionsBusy = [](CVTXpart_program* p) -> int {
+    return p && p->FieldExpressions ? FieldExpressionTableOf(p)->applying : 0;
+  };
+  ProgramAutomationServices().ListVariableScope = [](CModalSettingsBase* list) -> CVTXcommand* {
+    return list ? list->VariableScope : nullptr;
+  };
+  ProgramAutomationServices().SetListVariableScope = [](CModalSettingsBase* list, CVTXcommand* scope) {
+    if (list) list->VariableScope = scope;
+  };
+
   CHelperServices& h = HelperServices();
+  h.QuietEvaluationFlag = [](CVTXpart_program* p) -> int* { return p ? &p->QuietEvaluation : nullptr; };
+  // A free text evaluated through the scratch field of the command, which keeps nothing.
+  h.EvaluateTextExpression = [](CVTXpart_program* p, LPCWSTR text, CVTXcommand* command, CString* value) -> bool {
+    if (!p || !text || !command) return false;
+    std::unique_ptr<CParseTree> tree(ParseText(text));
+    if (!tree || !tree->ValidateReferences(command, nullptr)) return false;
+    CFieldExpressionTable* t = FieldExpressionTableOf(p);
+    const CString result = t->ReadFieldExpression(command, 0, 0xFFFF, text, 1, 1);
+    t->RemoveFieldExpression(command, 0, 0xFFFF);
+    if (value) *value = result;
+    return true;
+  };
   h.ExpressionRefersTo = [](CVTXpart_program* p, CVTXcommand* c, CVTXcommand* target) -> int {
     return p ? FieldExpressionTableOf(p)->FieldExpressionsReferenceCommand(c, target) : 0;
   };

@@ -249,6 +249,20 @@ void CFieldExpressionTable::MarkFieldExpressionReferences(CVTXcommand* command) 
   }
 }
 
+int CFieldExpressionTable::TakeCurrentAlignmentExpression(CVTXcommand* command) {
+  auto it = chains_.find(command);
+  if (it == chains_.end()) return 0;
+  for (const auto& e : it->second) {
+    CString compact = e->text;
+    compact.Remove(L' ');
+    if (compact.CompareNoCase(L"GETSETTING(\"CURRENTALIGNMENT\")") == 0) {
+      RemoveFieldExpression(command, e->fieldType, e->index);
+      return 1;
+    }
+  }
+  return 0;
+}
+
 void CFieldExpressionTable::SerializeFieldExpressions(CArchive& ar, CVTXcommand* command) {
   const int schema = GetPRGSchema(command->GetOwner());
   if (ar.IsStoring()) {

@@ -56,6 +56,9 @@ class CFieldExpressionTable : public CFieldExpressionTableBase {
   int FieldExpressionsReferenceCommand(CVTXcommand* command, CVTXcommand* other);
   int RenameInFieldExpressions(CVTXcommand* command, const CString& oldId, const CString& newId);
   void MarkFieldExpressionReferences(CVTXcommand* command);
+  // Removes an entry whose text is GETSETTING("Current Alignment") (an older file's way
+  // of recalling the current alignment); 1 when there was one.
+  int TakeCurrentAlignmentExpression(CVTXcommand* command);
   // Stores or loads the command's block of the program file.
   void SerializeFieldExpressions(CArchive& ar, CVTXcommand* command);
   // The entry of a field, or null.

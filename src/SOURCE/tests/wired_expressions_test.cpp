@@ -27,7 +27,7 @@ TEST_F(WiredExpressions, FieldExpressionsDriveTheFieldAndFollowRenames) {
   driven->Id = L"V2";
   driven->InsertAtEnd(0, 0);
   CProgramServices& s = ProgramServices();
-  ASSERT_TRUE(s.ReadFieldExpression && s.EvaluateFieldExpressions && s.HasFieldExpression);
+  ASSERT_TRUE(s.ReadFieldExpression && s.ApplyFieldExpressions && s.HasFieldExpression);
 
   // A literal stays a literal; an expression is recorded and comes back evaluated.
   EXPECT_EQ(s.ReadFieldExpression(&program, driven, 10, 0, L"12.5", 2, 1), CString(L"12.5"));
@@ -37,7 +37,7 @@ TEST_F(WiredExpressions, FieldExpressionsDriveTheFieldAndFollowRenames) {
 
   // Before the command runs its expressions are written into its fields.
   driven->Value = 0.0;
-  s.EvaluateFieldExpressions(&program, driven);
+  s.ApplyFieldExpressions(&program, driven);
   EXPECT_DOUBLE_EQ(driven->Value, 7.0);
 
   // An expression naming a feature follows the feature's new ID.

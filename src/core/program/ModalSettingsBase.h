@@ -107,6 +107,8 @@ class CModalSettingsBase {
   int ErrorVariableSet = 0;
   // The variables of this execution, owned; null until an assignment makes one.
   std::unique_ptr<CBoundRiruVarTree> VariableTable;
+  // The command whose variables automation reaches through this list (null: none), not owned.
+  CVTXcommand* VariableScope = nullptr;
   BYTE InLoop = 0;
   UINT_PTR TimerId = 0;
   int DisplayPrecision = 4;

@@ -48,7 +48,7 @@ struct CProgramServices {
   // Empty: 0. Provided by: the expression language.
   int (*AreFieldExpressionsReady)(CVTXpart_program* program, CVTXcommand* command) = nullptr;
   // Empty: nothing is done. Provided by: the expression language.
-  void (*EvaluateFieldExpressions)(CVTXpart_program* program, CVTXcommand* command) = nullptr;
+  void (*ApplyFieldExpressions)(CVTXpart_program* program, CVTXcommand* command) = nullptr;
   // Empty: 0. Provided by: the expression language.
   int (*ExpressionsReferenceCommand)(CVTXpart_program* program, CVTXcommand* command, CVTXcommand* referenced) = nullptr;
   // Whether a scan command (type 214) runs in the defined-scan operation mode (its

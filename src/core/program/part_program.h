@@ -405,6 +405,7 @@ class CVTXpart_program {
   // the edit window rebuilds its text.
   CBoundRiruVarTree* TemporaryVariables = nullptr;
   int ForceEvaluation = 0;
+  int QuietEvaluation = 0;  // 1: expression warnings are not shown
   // The expressions that drive command fields, owned; made by the expression language
   // on first use. Freed after the commands, whose destructors remove their entries.
   std::unique_ptr<class CFieldExpressionTableBase> FieldExpressions;

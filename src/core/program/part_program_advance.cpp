@@ -21,7 +21,7 @@ bool Skipped(CVTXcommand* c) {
 }
 void Evaluate(CVTXpart_program* m, CVTXcommand* c) {
   if (!IsCommandTypeRegistered(c->type())) return;
-  if (auto fn = ProgramServices().EvaluateFieldExpressions) fn(m, c);
+  if (auto fn = ProgramServices().ApplyFieldExpressions) fn(m, c);
 }
 }  // namespace
 

@@ -346,7 +346,7 @@ void CVTXpart_program::CommandWalk(CModalSettingsBase* e) {
                !(c->type() >= 800 && c->type() <= 807)) {
       // 5.1 Simulated while the list only creates a path.
       if (tracing) ProgramTrace(L"MSDEBUG:exec:%p,typ=%d,doesnt generate motion\n", static_cast<void*>(c), c->type());
-      if (auto fn = ProgramServices().EvaluateFieldExpressions) fn(m, c);
+      if (auto fn = ProgramServices().ApplyFieldExpressions) fn(m, c);
       update_global_parameters(this, c, 0, 1);
       c->SetHasBeenExecuted(-1, 1);
       c->SetHasBeenExecutedOnce(arm, 1);

@@ -374,7 +374,7 @@ int CVTXstart_subroutine::ExecuteCalledCopy() {
   if (!call) return 0;
   AssignPassedValues(call, list);
   if (!call->SubroutineInThisProgram && p) {
-    auto evaluate = ProgramServices().EvaluateFieldExpressions;
+    auto evaluate = ProgramServices().ApplyFieldExpressions;
     for (CVTXcommand* c = call->CopyFirst; c && c != call->CopyLast; c = c->GetNext())
       if (evaluate && c->HasCmdPointers()) evaluate(p, c);
   }

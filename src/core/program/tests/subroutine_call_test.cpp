@@ -280,7 +280,7 @@ TEST_F(SubroutineCallTest, FeaturesOutsideAreVisibleOnlyWhenTheSettingSaysSo) {
 TEST_F(SubroutineCallTest, ABodyFromAnotherFileHasItsExpressionsEvaluatedAgain) {
   static std::vector<CVTXcommand*> evaluated;
   evaluated.clear();
-  ProgramServices().EvaluateFieldExpressions = [](CVTXpart_program*, CVTXcommand* c) { evaluated.push_back(c); };
+  ProgramServices().ApplyFieldExpressions = [](CVTXpart_program*, CVTXcommand* c) { evaluated.push_back(c); };
   TestCall* call = nullptr;
   CVTXstart_subroutine* start = MakeCopy(call, {}, {});
   call->SubroutineInThisProgram = 0;
