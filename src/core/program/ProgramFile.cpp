@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -56,8 +57,49 @@ bool WriteStream(IStorage* stg, const wchar_t* name, const BYTE* bytes, size_t s
   return SUCCEEDED(hr) && written == size;
 }
 
-// The room framed records are read into, one per nesting level.
-thread_local std::deque<std::vector<BYTE>> t_loadBuffers;  // growing keeps references
+// A record's type description is needed only when the record is damaged: it is kept
+// as it lies in the file and decoded then, with the archive's own rules for texts.
+class RawText {
+ public:
+  void Read(CArchive& ar) {
+    m_length = AfxReadStringLength(ar, m_charSize);
+    if (m_length > static_cast<UINT_PTR>(INT_MAX / 2))
+      AfxThrowArchiveException(CArchiveException::endOfFile, ar.m_strFileName);
+    ar.EnsureAvailable(m_length, static_cast<size_t>(m_charSize));
+    m_bytes.resize(m_length * static_cast<size_t>(m_charSize));
+    if (!m_bytes.empty() && ar.Read(m_bytes.data(), static_cast<UINT>(m_bytes.size())) != m_bytes.size())
+      AfxThrowArchiveException(CArchiveException::endOfFile, ar.m_strFileName);
+  }
+  CString Decode() const {
+    CMemFile file;
+    {
+      CArchive out(&file, CArchive::store);
+      AfxWriteStringLength(out, m_length, m_charSize == 2);
+      out.Write(m_bytes.data(), static_cast<UINT>(m_bytes.size()));
+      out.Close();
+    }
+    file.SeekToBegin();
+    CArchive in(&file, CArchive::load);
+    CString text;
+    in >> text;
+    return text;
+  }
+
+ private:
+  UINT_PTR m_length = 0;
+  int m_charSize = 1;
+  std::vector<BYTE> m_bytes;
+};
+
+// What reads framed records, one per nesting level (a record may hold records), kept
+// for every record: an archive over an empty file that each record's bytes are read
+// into, so that reading beyond the record finds its end.
+struct RecordReader {
+  CMemFile end;
+  CArchive ar{&end, CArchive::load | CArchive::bNoFlushOnDelete};
+  RawText description;
+};
+thread_local std::deque<RecordReader> t_readers;  // growing keeps references
 thread_local std::size_t t_loadDepth = 0;
 class DepthGuard {
  public:
@@ -123,32 +165,24 @@ bool LoadRecord(CArchive& ar, CVTXcommand* c, int schema, CVTXpart_program* p, c
     c->Serialize(ar);
     return true;
   }
+  if (t_loadDepth == t_readers.size()) t_readers.emplace_back();
+  RecordReader& reader = t_readers[t_loadDepth];
   DWORD length = 0;
-  CString description;
-  ar >> length >> description;
+  ar >> length;
+  reader.description.Read(ar);
   // A damaged length cannot ask for more than the file holds; the reading cannot go
   // on after it.
   ar.EnsureAvailable(length, 1);
-  // A record may hold records; each level reads into its own scratch room.
-  if (t_loadDepth == t_loadBuffers.size()) t_loadBuffers.emplace_back();
-  std::vector<BYTE>& data = t_loadBuffers[t_loadDepth];
-  if (data.size() < length) data.resize(length);
-  const UINT got = length ? ar.Read(data.data(), length) : 0;
-  if (got != length) {
-    ReportText(p, fileName, description);
+  if (reader.ar.StartRecord(ar, length) != length) {
+    ReportText(p, fileName, reader.description.Decode());
     return false;
   }
   DepthGuard level(t_loadDepth);
-  CMemFile mem(data.data(), length, 0);
-  // The record is read whole into the archive's room: no larger buffer is needed.
-  CArchive inner(&mem, CArchive::load, static_cast<int>(std::min<DWORD>(length, 32000)));
   try {
-    c->Serialize(inner);
-    inner.Close();
+    c->Serialize(reader.ar);
   } catch (CException* e) {
-    inner.Abort();
     e->Delete();
-    ReportText(p, fileName, description);
+    ReportText(p, fileName, reader.description.Decode());
     return false;
   }
   return true;

@@ -181,6 +181,20 @@ void CArchive::Abort() {
   m_nMapCount = 1;
 }
 
+UINT CArchive::StartRecord(CArchive& source, UINT nBytes) {
+  CheckLoading();
+  m_storeMap.clear();
+  m_loadArray.assign(1, {LoadEntry::null, nullptr});
+  m_schemaMap.clear();
+  m_nMapCount = 1;
+  m_nObjectDepth = 0;
+  m_nObjectSchema = static_cast<UINT>(-1);
+  if (m_buf.size() < nBytes) m_buf.resize(nBytes);
+  m_nCur = 0;
+  m_nMax = source.Read(m_buf.data(), nBytes);
+  return static_cast<UINT>(m_nMax);
+}
+
 void CArchive::EnsureAvailable(ULONGLONG nCount, size_t nElementSize) {
   CheckLoading();
   if (nCount == 0 || nElementSize == 0) return;

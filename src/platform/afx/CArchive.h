@@ -105,6 +105,14 @@ class CArchive {
   void SetStoreParams(UINT nHashSize = 2053, UINT nBlockSize = 128) {}
   void SetLoadParams(UINT nGrowBy = 1024) {}
 
+  // Loading: starts this archive afresh on the next nBytes of `source`, as an archive
+  // of their own (objects and classes numbered apart, nothing of an earlier record
+  // kept). The bytes are read once, straight into this archive's buffer; the archive's
+  // own file should be empty, so that reading beyond them raises endOfFile. Answers
+  // how many bytes there were. Lets one archive read record after record. (Flush has
+  // no file to give unread bytes back to then, and raises badSeek.)
+  UINT StartRecord(CArchive& source, UINT nBytes);
+
   // Element counts: 16 bits, or 0xFFFF and 32 bits (then 0xFFFFFFFF and 64 bits).
   DWORD_PTR ReadCount();
   void WriteCount(DWORD_PTR dwCount);

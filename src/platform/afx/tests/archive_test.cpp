@@ -342,6 +342,37 @@ TEST(ArchiveObjects, EveryTruncationRaisesEndOfFile) {
   }
 }
 
+// One archive reads record after record from another: each record numbers its
+// classes and objects afresh, and a read beyond a record ends it without touching the
+// source, which stays in step.
+TEST(ArchiveObjects, RecordsReadOneAfterAnotherAreArchivesOfTheirOwn) {
+  CTestShape shape;
+  shape.m_name = L"A";
+  const Bytes record = StoreBytes([&](CArchive& ar) { ar << &shape << &shape; });
+  const Bytes reference = {0x02, 0x00};  // object 2: known only inside the record above
+  const Bytes source = Concat({record, record, reference, {0x2A, 0x00}});
+  LoadBytes(source, [&](CArchive& ar) {
+    CMemFile empty;
+    CArchive rec(&empty, CArchive::load | CArchive::bNoFlushOnDelete);
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_EQ(rec.StartRecord(ar, static_cast<UINT>(record.size())), record.size());
+      CObject* first = nullptr;
+      CObject* again = nullptr;
+      rec >> first >> again;
+      std::unique_ptr<CObject> owner(first);
+      EXPECT_EQ(again, first);
+      EXPECT_EQ(static_cast<CTestShape*>(first)->m_name, L"A");
+      EXPECT_EQ(ArchiveCause([&] { BYTE b = 0; rec >> b; }), CArchiveException::endOfFile);
+    }
+    ASSERT_EQ(rec.StartRecord(ar, 2), 2u);
+    EXPECT_EQ(ArchiveCause([&] { CObject* o = nullptr; rec >> o; }), CArchiveException::badIndex);
+    WORD after = 0;
+    ar >> after;
+    EXPECT_EQ(after, 0x2A);
+    EXPECT_EQ(rec.StartRecord(ar, 4), 0u);  // the source has ended
+  });
+}
+
 TEST(ArchiveObjects, DamagedObjectDataRaisesTheRightCause) {
   CTestLeaf leaf;
   Bytes good = StoreBytes([&](CArchive& ar) { ar << &leaf; });
