@@ -255,7 +255,7 @@ class CEditWin : public CCommandTextSink {
   // ---- find ----
   // Searches from (row, column) forward ('F') or backward ('B'); the match is selected
   // and the cursor moved. Without `regex` the text is taken literally.
-  bool Search(const CString& text, int row, int column, char direction, bool matchCase, bool regex);
+  bool Find(const CString& text, int row, int column, char direction, bool matchCase, bool regex);
   // Finds again with the last text; an empty text repeats the last search.
   int Find(const wchar_t* text, int flag) override;
   CString ResetFind() override;
@@ -327,7 +327,6 @@ class CEditWin : public CCommandTextSink {
  private:
   void CommitBuilder(bool openNext);
   void ResetBuilder();
-  void AlignStatementColumn(int row);
   void IndentRow(int row, int blanks);
   bool IsRiruView() const { return GetViewOption() != 0; }
   bool IsTextRedirectedHere() const;

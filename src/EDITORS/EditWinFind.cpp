@@ -120,7 +120,7 @@ bool IsAnchoredText(const QString& text) {
   return text.mid(i, 1) == QStringLiteral("^");
 }
 
-bool CEditWin::Search(const CString& text, int row, int column, char direction, bool matchCase, bool regex) {
+bool CEditWin::Find(const CString& text, int row, int column, char direction, bool matchCase, bool regex) {
   if (text.IsEmpty() || Count() == 0) return false;
   const QString source = QString::fromWCharArray(text.GetString());
   QString pattern;
@@ -189,7 +189,7 @@ int CEditWin::Find(const wchar_t* text, int flag) {
   const CString what = text && *text ? CString(text) : m_findText;
   const char direction = flag & 1 ? 'B' : 'F';
   const int column = direction == 'F' ? m_cursorColumn + (m_selection ? 1 : 0) : m_cursorColumn;
-  return Search(what, m_cursorRow, column, direction, m_findCase, m_findRegex) ? 1 : 0;
+  return Find(what, m_cursorRow, column, direction, m_findCase, m_findRegex) ? 1 : 0;
 }
 
 CString CEditWin::ResetFind() {
@@ -204,7 +204,7 @@ int CEditWin::ReplaceAll(const CString& text, const CString& with, bool matchCas
   int row = FirstProgramLine(), column = 0;
   const int rounds = Count() * 4 + 16;
   for (int guard = 0; guard < rounds; ++guard) {
-    if (!Search(text, row, column, 'F', matchCase, regex)) break;
+    if (!Find(text, row, column, 'F', matchCase, regex)) break;
     // The search wraps: a match before the last one means every line was seen.
     if (m_cursorRow < row || (m_cursorRow == row && m_cursorColumn < column)) break;
     const int r = m_cursorRow, s = m_match.capturedStart(), e = m_match.capturedEnd();

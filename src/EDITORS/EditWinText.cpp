@@ -503,8 +503,6 @@ void CEditWin::PadIdentifier(int row) {
   r->advances.clear();
 }
 
-void CEditWin::AlignStatementColumn(int row) { PadIdentifier(row); }
-
 // ---- CCommandTextSink ----
 
 int CEditWin::NewCommand(CVTXcommand* command) { return BeginCommandText(command, 0); }

@@ -167,7 +167,7 @@ TEST_F(EditWinTest, FindTakesTextLiterallyUnlessAskedForPatternsAndWraps) {
       {L"\\(", 0, true, -1, -1},         // quoted parenthesis: none in the text
   };
   for (const auto& c : cases) {
-    const bool found = edit->Search(c.text, c.fromRow, 0, 'F', true, c.regex);
+    const bool found = edit->Find(c.text, c.fromRow, 0, 'F', true, c.regex);
     EXPECT_EQ(found, c.row >= 0) << QString::fromWCharArray(c.text).toStdString();
     if (found) {
       EXPECT_EQ(edit->CursorRow(), c.row) << QString::fromWCharArray(c.text).toStdString();
@@ -175,7 +175,7 @@ TEST_F(EditWinTest, FindTakesTextLiterallyUnlessAskedForPatternsAndWraps) {
     }
   }
   // Backward from row 4 finds the row above it.
-  ASSERT_TRUE(edit->Search(L"AXB", 4, 0, 'B', true, false));
+  ASSERT_TRUE(edit->Find(L"AXB", 4, 0, 'B', true, false));
   EXPECT_EQ(edit->CursorRow(), 2);
 }
 
