@@ -84,8 +84,10 @@ TEST(ClipboardBitmapFile, WritesBitmapsThatReadersOpen) {
     BITMAPFILEHEADER fh;
     ASSERT_GE(bytes.size(), sizeof fh) << c.name;
     std::memcpy(&fh, bytes.data(), sizeof fh);
-    EXPECT_EQ(fh.bfSize, bytes.size()) << c.name;
-    EXPECT_EQ(fh.bfOffBits, c.offset) << c.name;
+    // The header is packed: its members are read by value, never bound by reference.
+    const DWORD fileSize = fh.bfSize, offBits = fh.bfOffBits;
+    EXPECT_EQ(fileSize, bytes.size()) << c.name;
+    EXPECT_EQ(offBits, c.offset) << c.name;
     QImage image;
     ASSERT_TRUE(image.load(QString::fromStdString(file.string()), "BMP")) << c.name;
     ASSERT_EQ(image.size(), QSize(3, 2)) << c.name;
