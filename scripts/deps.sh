@@ -5,6 +5,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
+  adwaita-icon-theme xvfb xauth
   libsuitesparse-dev libsqlite3-dev libeigen3-dev libzip-dev
   python3 python3-olefile
   unrtf poppler-utils

@@ -2,6 +2,9 @@
 // (ProgramStartup.h) without which it does not start.
 
 #include "SOURCE/ProgramStartup.h"
+#include "SOURCE/app/CommandLineInfo.h"
+#include "SOURCE/app/VeltrixlApp.h"
+#include "platform/afx/StringHelpers.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -13,6 +16,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -54,8 +58,22 @@ int main(int argc, char** argv) {
   else
     qt = std::make_unique<QCoreApplication>(argc, argv);
 
+  std::vector<CString> arguments;
+  for (int i = 1; i < argc; ++i) arguments.emplace_back(AfxUtf8ToWide(argv[i]).c_str());
+
   CProgramStartup app;
   if (!app.InitInstance()) return EXIT_FAILURE;
+  // With a display the program shows its main window; a later start hands its files
+  // over to this one and ends.
+  if (qobject_cast<QApplication*>(qt.get())) {
+    app.App()->m_pCmdInfo->Parse(arguments);
+    // A later start hands its files to the running program and ends.
+    if (!app.App()->FirstInstance()) return -1;
+    if (!app.CreateMainWindow(arguments)) {
+      ShowStartupError("The main window could not be created.");
+      return EXIT_FAILURE;
+    }
+  }
 
   std::unique_ptr<QSocketNotifier> quitNotifier;
   if (signalsCaught) {
@@ -67,5 +85,6 @@ int main(int argc, char** argv) {
       QCoreApplication::quit();
     });
   }
-  return qt->exec();
+  const int code = qt->exec();
+  return app.MainFrame() ? app.ExitInstance() : code;
 }

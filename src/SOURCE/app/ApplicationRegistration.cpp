@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 
 #include <QDesktopServices>
@@ -17,6 +18,8 @@
 
 extern char** environ;
 
+#include "SOURCE/MAINFRM/MainFrame.h"
+#include "SOURCE/MAINFRM/ProgramMessageBox.h"
 #include "SOURCE/app/AppGlobals.h"
 #include "SOURCE/app/ApplicationServices.h"
 #include "SOURCE/app/VeltrixlApp.h"
@@ -80,10 +83,14 @@ bool PlaySound(const wchar_t* file) {
 
 const bool registered = [] {
   MessageBoxServices().PresentPlain = &PlainBox;
-  // The program's own box has no "do not ask again" choice yet: its answers carry no
-  // remember bits.
+  // The program's own box, over the main window, with its "do not ask again" check box;
+  // nobody to ask: the plain box's answer.
   MessageBoxServices().Present = [](HWND, LPCWSTR text, LPCWSTR caption, UINT type, CVTXpart_program*, CWnd*, UINT,
-                                    UINT, UINT) { return PlainBox(text, caption, type); };
+                                    UINT, UINT) {
+    if (!WindowsVisible()) return PlainBox(text, caption, type);
+    return ShowProgramMessageBox(global_main_frame ? global_main_frame->Window() : nullptr, CString(text ? text : L""),
+                                 CString(caption ? caption : L""), type);
+  };
   DriverServices().OperatorMode = [] { return global_operator_mode; };
   DriverServices().WarningBeep = [] {
     if (WindowsVisible()) QApplication::beep();

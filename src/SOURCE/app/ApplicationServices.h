@@ -6,6 +6,7 @@
 #include "platform/afx/WinTypes.h"
 
 class CVTXpart_program;
+struct CNewProgramChoice;
 
 // What the operator enters to join a support meeting.
 struct CMeetingRequest {
@@ -66,6 +67,10 @@ struct CApplicationServices {
   int (*AskOperator)(UINT messageId, UINT type) = nullptr;
   // Posts a command to the main window. Empty: false, nothing is posted. Provided by: the main frame.
   bool (*PostToMainFrame)(UINT commandId) = nullptr;
+  // Shows the new-program dialog; false when it was cancelled. Empty: false, no program is made. Provided by: the program files.
+  bool (*AskNewProgram)(CNewProgramChoice* choice) = nullptr;
+  // Shows the about box. Empty: nothing is shown. Provided by: the main frame.
+  void (*ShowAboutBox)() = nullptr;
 };
 
 CApplicationServices& ApplicationServices();

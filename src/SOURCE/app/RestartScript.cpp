@@ -105,8 +105,8 @@ CString CVeltrixlApp::RestartSwitches(bool offlineSwitch) const {
   if (offlineSwitch) s += L" /f";
   if (global_operator_mode) s += L" /o";
   if (global_reverse_axes) s += L" /r";
-  const int oldId = m_pCmdInfo ? m_pCmdInfo->m_nOldLanguage : 0;
-  const int newId = m_pCmdInfo ? m_pCmdInfo->m_nNewLanguage : 0;
+  const int oldId = m_pCmdInfo ? m_pCmdInfo->m_nLanguageFirst : 0;
+  const int newId = m_pCmdInfo ? m_pCmdInfo->m_nLanguageSecond : 0;
   if (oldId && newId && oldId != newId) {
     CString help;
     help.Format(L" /help:%d:%d", oldId, newId);

@@ -160,8 +160,8 @@ int CVeltrixlApp::ExitInstance() {
 
   // A language switch or a workspace to import restarts the program.
   if (running != m_nLanguageId && m_nLanguageId != 0) {
-    m_pCmdInfo->m_nOldLanguage = running;
-    m_pCmdInfo->m_nNewLanguage = m_nLanguageId;
+    m_pCmdInfo->m_nLanguageFirst = running;
+    m_pCmdInfo->m_nLanguageSecond = m_nLanguageId;
     m_bRestartMarked = true;
   }
   if (!m_strPendingWorkspace.IsEmpty()) m_bRestartMarked = true;
@@ -173,7 +173,11 @@ int CVeltrixlApp::ExitInstance() {
 
   ReleaseAutomationObjects();
 
-  if (m_bLaunchRequest) {
+  if (m_bLaunchRequest && !m_launchArguments.empty()) {
+    std::vector<std::string> program;
+    for (const CString& a : m_launchArguments) program.push_back(a.ToUtf8());
+    StartAfterExit({}, program);
+  } else if (m_bLaunchRequest) {
     StartLaunchCommand();
   } else if (m_bRestartMarked) {
     WriteRestartScript(false, !online);

@@ -21,6 +21,8 @@ class CVTXCommandLineInfo;
 class CVTXReport;
 class CXMenu;
 class CXMenuItem;
+class CCmdUI;
+class CVTXpart_program;
 class CStartupLock;
 class CInstanceServer;
 class MessageBoxMap;
@@ -123,6 +125,18 @@ class CVeltrixlApp : public CWinApp {
 
   // ---- documents by name and the recent-file list ----
   void AddToRecentFileList(const CString& path);
+  // Opens a part-program file (a CAD file opens its program) or activates the program
+  // already open from it; the program, null when it could not be read.
+  CVTXpart_program* OpenDocumentFile(const CString& fileName);
+  void OnFileNew();
+  void OnFileOpen();
+  void OnFileClose();
+  void OnAppAbout();
+  void OnUpdateFileNewOpen(CCmdUI* pCmdUI);
+  void OnUpdateFileClose(CCmdUI* pCmdUI);
+  // Until the first open command the command line's files are still to be opened.
+  bool m_bFirstOpen = true;
+  CString m_strLastOpenFolder;
   const CStringArray& RecentFiles() const { return m_recentFiles; }
 
   // ---- customisation files ----
@@ -196,6 +210,8 @@ class CVeltrixlApp : public CWinApp {
   std::unique_ptr<CInstanceServer> m_pInstanceServer;
   CXMenu* m_pMenus[kMenus] = {};
   CString m_strLaunchCommand;
+  // The program a switch to another program of the suite starts once this one ended.
+  std::vector<CString> m_launchArguments;
   bool m_bLaunchRequest = false;
   bool m_bLaunchShown = false;
   CStringArray m_strings;
@@ -218,6 +234,9 @@ class CVeltrixlApp : public CWinApp {
   // The restart that exit decided on (old and new language of a switch, a workspace).
   bool m_bRestartMarked = false;
   bool m_bRestartStarted = false;
+
+ protected:
+  DECLARE_MESSAGE_MAP()
 
  private:
   void ReleaseAutomationObjects();

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "SOURCE/MAINFRM/SiblingPrograms.h"
+#include "core/helpers/MessageBox.h"
 #include "core/helpers/ProgramPaths.h"
 #include "platform/afx/CArchive.h"
 
@@ -45,4 +47,17 @@ void CCustomMenuItem::CopySettings(const CCustomMenuItem& other) {
   m_strCustom3 = other.m_strCustom3;
   m_nCustomValue = other.m_nCustomValue;
   m_guid = other.m_guid;
+}
+
+int CCustomWizardItem::Run(CVTXpart_program* program) {
+  std::vector<CString> arguments = ToolArguments(m_strCustom1);
+  if (!arguments.empty()) {
+    // The file is kept relative to the program folder.
+    std::filesystem::path file(arguments[0].ToUtf8());
+    if (file.is_relative()) file = std::filesystem::path(GetAppPath().ToUtf8()) / file;
+    arguments[0] = CString(file.lexically_normal().string().c_str());
+  }
+  if (StartProgramProcess(arguments, GetAppPath())) return 1;
+  VTXMessageBox(program, AfxLoadString(4971), MB_OK | MB_ICONEXCLAMATION);
+  return 0;
 }

@@ -33,7 +33,11 @@ class CCustomScriptItem : public CCustomMenuItem {
  public:
   int Kind() const override { return 2; }
 };
+// An outside tool: its file (with any arguments after it) is started as a program of
+// its own, with an argument vector and no shell.
 class CCustomWizardItem : public CCustomMenuItem {
  public:
   int Kind() const override { return 3; }
+  // 1 when the program started; else string 4971 is shown and the answer is 0.
+  int Run(CVTXpart_program* program) override;
 };

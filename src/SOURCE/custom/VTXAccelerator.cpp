@@ -1,4 +1,5 @@
 #include "SOURCE/custom/VTXAccelerator.h"
+#include "SOURCE/custom/AcceleratorKeyNames.h"
 
 #include "SOURCE/app/VeltrixlApp.h"
 #include "SOURCE/custom/CustomIds.h"
@@ -91,19 +92,6 @@ bool CVTXAccelerator::RemoveCommand(UINT commandId) {
 
 CString CVTXAccelerator::KeyText(const CAccelEntry& e) {
   CString text;
-  if (e.fVirt & FCONTROL) text += L"Ctrl+";
-  if (e.fVirt & FALT) text += L"Alt+";
-  if (e.fVirt & FSHIFT) text += L"Shift+";
-  if (e.key >= 0x70 && e.key <= 0x87) {
-    CString f;
-    f.Format(L"F%d", e.key - 0x6F);
-    text += f;
-  } else if ((e.key >= L'0' && e.key <= L'9') || (e.key >= L'A' && e.key <= L'Z')) {
-    text += static_cast<wchar_t>(e.key);
-  } else {
-    CString k;
-    k.Format(L"#%d", e.key);
-    text += k;
-  }
+  GetAcceleratorKeyText(e.fVirt, e.key, text);
   return text;
 }

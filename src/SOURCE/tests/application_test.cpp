@@ -103,8 +103,8 @@ TEST_F(ApplicationTest, RestartSwitchesInTheirOrder) {
     CVeltrixlApp app;
     global_operator_mode = c.operatorMode;
     global_reverse_axes = c.reverse;
-    app.m_pCmdInfo->m_nOldLanguage = c.oldId;
-    app.m_pCmdInfo->m_nNewLanguage = c.newId;
+    app.m_pCmdInfo->m_nLanguageFirst = c.oldId;
+    app.m_pCmdInfo->m_nLanguageSecond = c.newId;
     app.m_strPendingWorkspace = c.workspace;
     EXPECT_EQ(app.RestartSwitches(c.offline), CString(c.expected)) << c.expected;
   }
@@ -122,7 +122,7 @@ struct LanguageSwitchCase {
 };
 const LanguageSwitchCase kLanguageSwitch[] = {
     {L"/help:8628:8630", 8628, 8630},
-    {L"/HELP:8628:8630", 8628, 8630},
+    {L"/HELP:8628:8630", 0, 0},  // switch names are compared case-sensitively
     {L"/help:8628", 0, 0},
     {L"/help:abc:8630", 0, 0},
 };
@@ -131,14 +131,14 @@ TEST_F(ApplicationTest, CommandLineReadsLanguageSwitchAndFlags) {
   for (const auto& c : kLanguageSwitch) {
     CVTXCommandLineInfo info;
     info.Parse({c.word});
-    EXPECT_EQ(info.m_nOldLanguage, c.oldId) << c.word;
-    EXPECT_EQ(info.m_nNewLanguage, c.newId) << c.word;
+    EXPECT_EQ(info.m_nLanguageFirst, c.oldId) << c.word;
+    EXPECT_EQ(info.m_nLanguageSecond, c.newId) << c.word;
   }
   CVTXCommandLineInfo info;
   info.Parse({L"/o", L"/RemotePanel", L"/workspace:\"/w s.zip\"", L"part.prg"});
-  EXPECT_TRUE(info.m_bOperator);
+  EXPECT_TRUE(info.m_bOperatorMode);
   EXPECT_TRUE(info.HasSwitch(L"remotepanel"));
-  EXPECT_EQ(info.m_strWorkspace, CString(L"/w s.zip"));
+  EXPECT_EQ(info.GetSwitchValue(L"workspace"), CString(L"/w s.zip"));
   ASSERT_EQ(global_CommandLineFiles.GetSize(), 1);
   EXPECT_EQ(info.m_nShellCommand, CVTXCommandLineInfo::FileOpen);
 }

@@ -6,10 +6,13 @@
 #     resource-library message.
 set -u
 program="$1"
+# The offscreen platform with a screen of 1920 by 1200 pixels (the main window needs
+# at least 1024 by 768).
+screen="$2"
 work=$(mktemp -d /tmp/vtxapp-smoke-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 export VTX_REGISTRY_DIR="$work/registry"
-export QT_QPA_PLATFORM=offscreen
+export QT_QPA_PLATFORM="offscreen:configfile=$screen"
 
 "$program" >"$work/out" 2>&1 &
 pid=$!

@@ -135,3 +135,67 @@ void CMenu::CopyItemsFrom(const CMenu& other) {
     }
   }
 }
+
+CMenu* CMenu::GetSubMenu(int position) const {
+  const auto actions = m_menu->actions();
+  if (position < 0 || position >= actions.size() || !actions[position]->menu()) return nullptr;
+  return const_cast<CMenu*>(PopupOf(actions[position]->menu()));
+}
+
+CString CMenu::GetMenuString(int position) const {
+  const auto actions = m_menu->actions();
+  if (position < 0 || position >= actions.size()) return CString();
+  const QAction* action = actions[position];
+  return CString((action->menu() ? action->menu()->title() : action->text()).toStdWString().c_str());
+}
+
+namespace {
+
+// The first item of the command in the menu or its submenus, depth first.
+QAction* FindCommand(QMenu* menu, UINT command) {
+  for (QAction* action : menu->actions()) {
+    if (action->isSeparator()) continue;
+    if (action->menu()) {
+      if (QAction* found = FindCommand(action->menu(), command)) return found;
+    } else if (CommandOf(action) == command) {
+      return action;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+BOOL CMenu::SetCommandText(UINT command, const CString& text) {
+  QAction* action = FindCommand(m_menu, command);
+  if (!action) return FALSE;
+  action->setText(Q(text));
+  return TRUE;
+}
+
+CString CMenu::GetCommandText(UINT command) const {
+  const QAction* action = FindCommand(m_menu, command);
+  return action ? CString(action->text().toStdWString().c_str()) : CString();
+}
+
+BOOL CMenu::CheckCommand(UINT command, BOOL check) {
+  QAction* action = FindCommand(m_menu, command);
+  if (!action) return FALSE;
+  action->setCheckable(true);
+  action->setChecked(check != FALSE);
+  return TRUE;
+}
+
+BOOL CMenu::IsCommandChecked(UINT command) const {
+  const QAction* action = FindCommand(m_menu, command);
+  return action && action->isChecked() ? TRUE : FALSE;
+}
+
+BOOL CMenu::SetItemText(int position, const CString& text) {
+  const auto actions = m_menu->actions();
+  if (position < 0 || position >= actions.size()) return FALSE;
+  QAction* action = actions[position];
+  if (action->menu()) action->menu()->setTitle(Q(text));
+  else action->setText(Q(text));
+  return TRUE;
+}

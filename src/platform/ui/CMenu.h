@@ -30,6 +30,17 @@ class CMenu {
   // FALSE when the command is in no item.
   BOOL HasCommand(UINT command) const;
   BOOL IsCommandEnabled(UINT command) const;
+  // The popup at `position`, null for an item, a separator or beyond the end.
+  CMenu* GetSubMenu(int position) const;
+  // The text of the item at `position` (a popup's title), empty beyond the end.
+  CString GetMenuString(int position) const;
+  // The text of the item at `position`; FALSE beyond the end.
+  BOOL SetItemText(int position, const CString& text);
+  // The first item of the command, searching submenus; FALSE when none.
+  BOOL SetCommandText(UINT command, const CString& text);
+  CString GetCommandText(UINT command) const;
+  BOOL CheckCommand(UINT command, BOOL check);
+  BOOL IsCommandChecked(UINT command) const;
   // Empties the menu.
   void RemoveAllItems();
   // Replaces the items with a deep copy of `other`'s (submenus included, enabled state kept).

@@ -1,6 +1,7 @@
 #include "platform/ui/CToolBar.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QPointer>
 #include <QToolBar>
 
@@ -18,7 +19,7 @@ CToolBar::CToolBar() {
   m_bar = new QToolBar;
 }
 
-CToolBar::~CToolBar() { delete m_bar; }
+CToolBar::~CToolBar() { delete m_bar.data(); }
 
 QAction* CToolBar::Action(int position) const {
   const auto actions = m_bar->actions();
@@ -104,3 +105,26 @@ BOOL CToolBar::CustomizeDelete(int position) {
   OnToolbarChange();
   return TRUE;
 }
+
+void CToolBar::SetButtonIcon(int position, const QIcon& icon) {
+  if (QAction* action = Action(position)) action->setIcon(icon);
+}
+
+void CToolBar::HideButton(UINT command, BOOL hide) {
+  const int index = CommandToIndex(command);
+  if (index >= 0) Action(index)->setVisible(hide == FALSE);
+}
+
+BOOL CToolBar::IsButtonHidden(UINT command) const {
+  const int index = CommandToIndex(command);
+  return index >= 0 && !Action(index)->isVisible() ? TRUE : FALSE;
+}
+
+void CToolBar::SetWindowText(const CString& title) {
+  m_bar->setWindowTitle(Q(title));
+  m_bar->toggleViewAction()->setText(Q(title));
+}
+
+void CToolBar::ShowBar(BOOL show) { m_bar->setVisible(show != FALSE); }
+
+BOOL CToolBar::IsBarVisible() const { return m_bar->isHidden() ? FALSE : TRUE; }

@@ -5,10 +5,13 @@
 // it, then reports the change with OnToolbarChange; inserting is asked with OnQueryInsert.
 #include <functional>
 
+#include <QPointer>
+#include <QToolBar>
+
 #include "platform/afx/CString.h"
 #include "platform/afx/WinTypes.h"
 
-class QToolBar;
+class QIcon;
 class QAction;
 
 class CToolBar {
@@ -32,6 +35,11 @@ class CToolBar {
   // position out of range).
   int GetButtonImage(int position) const;
   void SetButtonImage(int position, int image);
+  // The picture the button shows.
+  void SetButtonIcon(int position, const QIcon& icon);
+  // Shows or hides the button (it keeps its position).
+  void HideButton(UINT command, BOOL hide);
+  BOOL IsButtonHidden(UINT command) const;
   // -1 when no button sends the command.
   int CommandToIndex(UINT command) const;
   void EnableButton(UINT command, BOOL enable);
@@ -44,10 +52,13 @@ class CToolBar {
 
   void SetCommandHandler(std::function<void(UINT)> handler) { m_handler = std::move(handler); }
   QToolBar* Window() const { return m_bar; }
+  void SetWindowText(const CString& title);
+  void ShowBar(BOOL show);
+  BOOL IsBarVisible() const;
 
  private:
   QAction* Action(int position) const;
 
-  QToolBar* m_bar;  // owned, until a frame takes it as a child
+  QPointer<QToolBar> m_bar;  // owned; a frame that shows it deletes it with itself
   std::function<void(UINT)> m_handler;
 };

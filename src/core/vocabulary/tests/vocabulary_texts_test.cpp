@@ -403,6 +403,8 @@ TEST_F(ShippedTables, FormatTextsTakeTheArgumentsTheirCallersPass) {
       {1577, "s"},  {4776, "sd"},
       // the embedded object's name in the question before it is opened
       {1579, "s"},
+      // the main frame: the program whose changes are to be saved; the product in the about box
+      {16520, "s"}, {18100, "s"},
       // file errors: the file name is put in place of the one placeholder
       {2380, "s"},  {5483, "s"},  {5741, "s"},  {5905, "s"},  {61729, "s"}, {61730, "s"}, {61732, "s"}, {61734, "s"},
   };
