@@ -5,6 +5,8 @@
 #include "SOURCE/MAINFRM/MainFrame.h"
 #include "core/program/part_program.h"
 #include "core/helpers/ProgramPaths.h"
+#include "core/Globals.h"
+#include "platform/afx/StringHelpers.h"
 #include "SOURCE/settings/NetworkConfigImport.h"
 #include "SOURCE/custom/MigrateWarningFormat.h"
 #include <filesystem>
@@ -73,6 +75,8 @@ bool CProgramStartup::InitInstance() {
   // The vocabulary fill takes one more reference on the resource library when it
   // makes it current again, and gives it back when it is this same module.
   global_Inst_ResDLL = m_hResource;
+  // The product's display name: the first line of "vtxnomen" beside the program.
+  global_App_Name = ProductDisplayName(GetAppPath() + L"/vtxnomen");
   InitVocabulary();
   InitCommandTypes();
   // Every setting of the program with its default; stored values are read at once.
@@ -125,6 +129,17 @@ void CProgramStartup::PrepareUserEnvironment() {
       MigrateWarningFormat().WriteOptionsFile(folder);
     m_app->LoadMessageBoxOptions();
   }
+}
+
+CString ProductDisplayName(const CString& nameFile) {
+  std::FILE* f = std::fopen(nameFile.ToUtf8().c_str(), "r");
+  if (!f) return L"Veltrix";
+  char line[256] = {};
+  const bool read = std::fgets(line, sizeof line, f) != nullptr;
+  std::fclose(f);
+  std::string name = read ? line : "";
+  while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
+  return CString(AfxUtf8ToWide(name).c_str());
 }
 
 int MainWindowShowCommand(const CString& savedPosition) {

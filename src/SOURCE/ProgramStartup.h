@@ -48,6 +48,9 @@ class CProgramStartup {
   bool m_bExited = false;
 };
 
+// The product's display name: the first line of the name file, "Veltrix" without one.
+CString ProductDisplayName(const CString& nameFile);
+
 // The show command of the main window: maximised unless the saved window position
 // (five numbers x, y, width, height, show command) says otherwise.
 int MainWindowShowCommand(const CString& savedPosition);

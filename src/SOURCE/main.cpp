@@ -2,6 +2,7 @@
 // (ProgramStartup.h) without which it does not start.
 
 #include "SOURCE/ProgramStartup.h"
+#include "SOURCE/MAINFRM/MainFrame.h"
 #include "SOURCE/app/CommandLineInfo.h"
 #include "SOURCE/app/VeltrixlApp.h"
 #include "platform/afx/StringHelpers.h"
@@ -78,9 +79,18 @@ int main(int argc, char** argv) {
   std::unique_ptr<QSocketNotifier> quitNotifier;
   if (signalsCaught) {
     quitNotifier = std::make_unique<QSocketNotifier>(g_signalPipe[0], QSocketNotifier::Read);
-    QObject::connect(quitNotifier.get(), &QSocketNotifier::activated, qt.get(), [] {
+    // The first signal closes the main window as its close box does (the bar state and
+    // the customisation are written); a second one, or a run without window, ends the loop.
+    QObject::connect(quitNotifier.get(), &QSocketNotifier::activated, qt.get(), [&app] {
+      static bool closeAsked = false;
       char buf[16];
       while (::read(g_signalPipe[0], buf, sizeof buf) > 0) {
+      }
+      CMainFrame* frame = app.MainFrame();
+      if (!closeAsked && frame && frame->GetSafeHwnd()) {
+        closeAsked = true;
+        frame->PostMessage(WM_CLOSE);
+        return;
       }
       QCoreApplication::quit();
     });

@@ -99,7 +99,7 @@ TEST_F(MainWindowTest, ShowsTitleMenusToolbarsAndStatusBar) {
   Pump();
   QMainWindow* window = frame.Window();
   EXPECT_TRUE(window->isVisible());
-  EXPECT_TRUE(frame.GetWindowText().Find(L"Metrology") >= 0) << frame.GetWindowText().ToUtf8();
+  EXPECT_EQ(frame.GetWindowText().Find(L"Veltrix Metrology"), 0) << frame.GetWindowText().ToUtf8();
   QStringList menus;
   for (QAction* a : window->menuBar()->actions()) menus << a->text();
   EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&View", "&Insert", "&Window", "&Help"}));
@@ -217,6 +217,17 @@ TEST(MainFrameRules, ScreenSizeAndTitle) {
   std::fclose(f);
   EXPECT_EQ(CMainFrame::BuildTitle(L"Veltrix", L"Metrology", L"2026 R1", CString(file.c_str())),
             CString(L"Veltrix Special Edition"));
+  std::filesystem::remove(file);
+}
+
+TEST(MainFrameRules, ProductNameFromItsFile) {
+  EXPECT_EQ(ProductDisplayName(L"/nonexistent/vtxnomen"), CString(L"Veltrix"));
+  const std::string file = std::filesystem::temp_directory_path() / "vtx-nomen-test";
+  FILE* f = std::fopen(file.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("Veltrix Vision\nsecond line\n", f);
+  std::fclose(f);
+  EXPECT_EQ(ProductDisplayName(CString(file.c_str())), CString(L"Veltrix Vision"));
   std::filesystem::remove(file);
 }
 
