@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QMessageBox>
 
+#include "SOURCE/DocumentFrameServices.h"
+#include "SOURCE/MAINFRM/ChildTabbedFrame.h"
 #include "SOURCE/MAINFRM/FrameCommands.h"
 #include "SOURCE/MAINFRM/FrameServices.h"
 #include "SOURCE/MAINFRM/MainFrame.h"
@@ -14,6 +16,7 @@
 #include "SOURCE/app/VeltrixlApp.h"
 #include "core/Globals.h"
 #include "core/files/FileManager.h"
+#include "core/helpers/DriverMessages.h"
 #include "core/helpers/MessageBox.h"
 #include "core/helpers/ProgramPaths.h"
 #include "core/program/part_program.h"
@@ -114,6 +117,40 @@ const bool registered = [] {
   boxes.MainWindowMinimised = [] { return global_main_frame && global_main_frame->IsIconic() ? 1 : 0; };
   boxes.OwnerWindow = []() -> HWND { return global_main_frame ? global_main_frame->GetSafeHwnd() : nullptr; };
   FileManagerServices().ShowFileDialog = &ShowOpenDialog;
+  auto& doc = DocumentFrameServices();
+  doc.CanEditProgram = [](CVTXpart_program* program, int, int) {
+    return global_main_frame && program && !global_main_frame->Closing() &&
+           !(DriverServices().Executing && DriverServices().Executing(program));
+  };
+  doc.ProgramWindowMenu = []() -> CMenu* { return global_main_frame ? &global_main_frame->MainMenu() : nullptr; };
+  doc.SaveBarState = [] {
+    if (global_main_frame) global_main_frame->SaveWindowLayout(nullptr, CString(), false);
+  };
+  doc.HideProgramToolbars = [] {
+    if (global_main_frame) global_main_frame->HideToolBars();
+  };
+  doc.ShowStatusBar = [] {
+    if (global_main_frame) global_main_frame->SendMessage(WM_COMMAND, ID_STATUS_BAR_NORMAL, 0);
+  };
+  doc.ActivateProgram = [](CVTXpart_program* program) {
+    if (global_main_frame) global_main_frame->SetActivePartProgram(program);
+    else global_part_program_active = program;
+  };
+  doc.ActivateGraphicsFrame = [](CVTXpart_program* program) {
+    CChildTabbedFrameCadLiv* frame = CChildTabbedFrameCadLiv::OfProgram(program);
+    if (!frame) return false;
+    frame->MDIActivate();
+    return true;
+  };
+  doc.GraphicsFrameIsActive = [](CVTXpart_program* program) {
+    CChildTabbedFrameCadLiv* frame = CChildTabbedFrameCadLiv::OfProgram(program);
+    return frame && global_main_frame && global_main_frame->MDIGetActive() == frame;
+  };
+  doc.HasGraphicsFrame = [](CVTXpart_program* program) { return CChildTabbedFrameCadLiv::OfProgram(program) != nullptr; };
+  doc.GraphicsTabActive = [](CVTXpart_program* program) {
+    CChildTabbedFrameCadLiv* frame = CChildTabbedFrameCadLiv::OfProgram(program);
+    return frame && frame->GetActiveRole() == 0;
+  };
   return true;
 }();
 
