@@ -511,11 +511,11 @@ void CRiruVar::Format(CRiruVar format, CRiruVar value, CVTXpart_program* program
     CString literal = f.Mid(at, conv[k].start - at);
     literal.Replace(L"%%", L"%");
     out += literal;
-    CString spec = f.Mid(conv[k].start, conv[k].end - conv[k].start);
-    spec.Remove(L'l');
+    CString conversion = f.Mid(conv[k].start, conv[k].end - conv[k].start);
+    conversion.Remove(L'l');
     CString piece;
-    if (ints) piece.Format(spec, value.i);
-    else piece.Format(spec, coords[k]);
+    if (ints) piece.Format(conversion, value.i);
+    else piece.Format(conversion, coords[k]);
     out += piece;
     at = conv[k].end;
   }

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "INTERFAC/MachineInterface.h"
 #include "core/Globals.h"
 #include "core/callbacks/AutoSaveRecovery.h"
 #include "core/command/CommandServices.h"
 #include "core/files/File_Header.h"
 #include "core/helpers/MachineSelection.h"
+#include "core/program/MachineInterfaceBase.h"
 #include "core/helpers/MessageBox.h"
 #include "core/helpers/ProfileSettings.h"
 #include "core/helpers/ProgramStorage.h"
@@ -52,7 +52,7 @@ CVTXFile_Header* HeaderOf(CVTXpart_program* p) {
 
 // The machine a new program took, and the program that had it before.
 struct Binding {
-  CMachineInterface* machine = nullptr;
+  CMachineInterfaceBase* machine = nullptr;
   CVTXpart_program* previousOwner = nullptr;
 };
 
@@ -62,7 +62,8 @@ Binding BindMachine(CVTXpart_program* p, const wchar_t* machineName) {
   CString name = machineName ? CString(machineName) : CString();
   if (name.IsEmpty()) GetFreeMachineName(name);
   Binding b;
-  b.machine = FindOrCreateMachine(name, p);
+  if (!S().FindOrCreateMachine) return b;
+  b.machine = S().FindOrCreateMachine(p, name);
   if (!b.machine) return b;
   b.previousOwner = b.machine->GetPartProgram();
   b.machine->SetPartProgram(p);
@@ -71,7 +72,7 @@ Binding BindMachine(CVTXpart_program* p, const wchar_t* machineName) {
     b.machine = nullptr;
     return b;
   }
-  p->Online = b.machine->MachineNumber >= 1 && b.machine->GetDriver() ? 1 : 0;
+  p->Online = S().MachineHasDriver && S().MachineHasDriver(b.machine) ? 1 : 0;
   p->ReadControllerCapabilities();
   b.machine->SetPartProgram(p);
   return b;

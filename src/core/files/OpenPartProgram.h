@@ -11,6 +11,7 @@
 #include "platform/afx/WinTypes.h"
 
 class CVTXpart_program;
+class CMachineInterfaceBase;
 
 // Loads a program file. slot: in, the program to load into (intoExisting); out, the
 // program opened; it gets back what it held on entry when loading fails. machineName:
@@ -77,6 +78,14 @@ struct COpenProgramServices {
   // A timer of the program's graphics view, fired once at once.
   // Empty: no timer runs (no automatic saves). Provided by: the graphics view.
   void (*SetGraphicsTimer)(CVTXpart_program* program, UINT_PTR id, UINT milliseconds) = nullptr;
+  // The named machine (the first free one when the name is empty), found or made for
+  // the program.
+  // Empty: null, and the program opens without a machine. Provided by: the machine interface.
+  CMachineInterfaceBase* (*FindOrCreateMachine)(CVTXpart_program* program, const CString& name) = nullptr;
+  // 1 when the machine is a numbered machine whose driver is loaded (the program runs
+  // online).
+  // Empty: 0 (offline). Provided by: the machine interface.
+  int (*MachineHasDriver)(CMachineInterfaceBase* machine) = nullptr;
   // The automation clients hear that a program was opened.
   // Empty: nothing is told. Provided by: the automation objects.
   void (*FireOpenPartProgram)(CVTXpart_program* program) = nullptr;
